@@ -1,0 +1,77 @@
+#include "engine/Engine.h"
+
+#include "engine/base/Random.h"
+#include "engine/base/RunLocal.h"
+#include "engine/base/Time.h"
+#include "engine/input/Input.h"
+#include "engine/io/Resources.h"
+#include "engine/scene/Layers.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/Scheduler.h"
+#include "engine/scene/TreeLibrary.h"
+
+namespace korvel {
+namespace {
+
+RunLocal<bool> quitRequested;
+
+}  // namespace
+
+/// Each may use those above it. The scene comes last, so that it is the first to go.
+struct Engine::Services {
+    const EngineSetup setup;
+
+    Time time{};
+    Random random{setup.seed};
+
+    Resources resources{setup.resourceFolder};
+
+    Layers layers{};
+    TreeLibrary trees{};
+
+    Input input{};
+
+    Scheduler scheduler{};
+
+    Scene scene{};
+};
+
+Engine::Engine(const EngineSetup& setup) {
+    ++detail::currentRun;
+    services.reset(new Services{setup});
+}
+
+Engine::~Engine() {
+    services->scene.Quit();
+}
+
+void Engine::Step(double elapsed) {
+    Services& s = *services;
+    s.time.BeginFrame(elapsed);
+
+    s.input.BeginFrame();
+    s.scene.RunStarts();
+
+    s.input.LatchButtons();
+
+    s.scene.Update();
+    s.scheduler.FireTimers();
+    s.scheduler.ResumeRoutines(false);
+
+    s.scene.LateUpdate();
+    s.scene.EndFrame();
+}
+
+void Engine::SetBackground(bool away) {
+    services->scene.NotifyBackground(away);
+}
+
+void Engine::RequestQuit() {
+    *quitRequested = true;
+}
+
+bool Engine::IsQuitRequested() {
+    return *quitRequested;
+}
+
+}  // namespace korvel

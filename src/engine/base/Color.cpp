@@ -1,0 +1,20 @@
+#include "engine/base/Color.h"
+
+#include <charconv>
+#include <cstdint>
+
+namespace korvel {
+
+std::optional<Color> Color::Parse(std::string_view text) {
+    if (!text.starts_with('#') || (text.size() != 7 && text.size() != 9)) return std::nullopt;
+    uint32_t bits = 0;
+    const char* last = text.data() + text.size();
+    if (std::from_chars(text.data() + 1, last, bits, 16).ptr != last) return std::nullopt;
+    if (text.size() == 7) bits = bits << 8 | 0xff;
+    const auto channel = [bits](int shift) {
+        return static_cast<float>(bits >> shift & 0xff) / 255;
+    };
+    return Color{channel(24), channel(16), channel(8), channel(0)};
+}
+
+}  // namespace korvel

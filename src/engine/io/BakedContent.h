@@ -1,0 +1,103 @@
+#pragma once
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "engine/base/Fields.h"
+
+// The records that the bake writes and the engine reads. Lengths are drawing units with y down,
+// except where they are said to be pixels.
+
+namespace korvel {
+
+struct BakedPicture {
+    void Fields(FieldVisitor& field) {
+        field("name", name);
+        field("page", page);
+        field("pixels", pixels);
+        field("size", size);
+        field("origin", origin);
+        field("ink", ink);
+        field("slice", slice);
+        field("opaque", opaque);
+    }
+
+    std::string name;
+    /// Index into the atlas's `pages`.
+    int page = 0;
+    /// x, y, width and height in pixels of the page. Its edge pixels are repeated around it.
+    std::array<int, 4> pixels{};
+    /// The frame, and the origin from the frame's top-left corner.
+    Vec2 size{0};
+    Vec2 origin{0};
+    /// The part of the frame that `pixels` covers: x, y, width, height. The rest is empty.
+    std::array<float, 4> ink{};
+    /// Left, top, right, bottom.
+    std::array<float, 4> slice{};
+    /// From and to which y of the frame every pixel is opaque across the frame's whole width.
+    Vec2 opaque{0};
+};
+
+struct BakedAtlas {
+    void Fields(FieldVisitor& field) {
+        field("pages", pages);
+        field("pictures", pictures);
+    }
+
+    /// Resource paths of PNG files with premultiplied alpha.
+    std::vector<std::string> pages;
+    /// Among them `atlasWhite`, so that plain shapes need no change of texture.
+    std::vector<BakedPicture> pictures;
+};
+
+/// The resource that lists the pictures of a folder, or of the folders that it gathers. A picture
+/// is in the nearest such file above it.
+inline constexpr const char* atlasFileName = "atlas.index";
+inline constexpr const char* atlasWhite = "#white";
+
+/// A figure's part "x" has a half-sharp twin "x#flash", white wherever it has ink.
+inline constexpr const char* silhouetteSuffix = "#flash";
+
+/// The resource "<figure>.rig": what the bake finds in a figure's drawing.
+struct BakedRig {
+    struct Bone {
+        void Fields(FieldVisitor& field) {
+            field("name", name);
+            field("parent", parent);
+            field("pivot", pivot);
+            field("hidden", hidden);
+            field("additive", additive);
+        }
+
+        std::string name;
+        /// An earlier bone's index, or -1.
+        int parent = -1;
+        Vec2 pivot{0};
+        bool hidden = false;
+        bool additive = false;
+    };
+
+    struct Part {
+        void Fields(FieldVisitor& field) {
+            field("bone", bone);
+            field("picture", picture);
+        }
+
+        int bone = 0;
+        /// Its origin is the drawing's. Empty for a bone without shapes: the place in the drawing
+        /// order where a skin's picture goes.
+        std::string picture;
+    };
+
+    void Fields(FieldVisitor& field) {
+        field("bones", bones);
+        field("parts", parts);
+    }
+
+    std::vector<Bone> bones;
+    /// In drawing order.
+    std::vector<Part> parts;
+};
+
+}  // namespace korvel

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "engine/render/Painter.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Layers.h"
+
+namespace korvel {
+
+/// A component that is drawn while it is live. In the world, graphics are drawn by sorting layer,
+/// then by order, then as they stand in the tree; on a canvas, only as they stand in the tree.
+class Graphic : public Component {
+public:
+    void Fields(FieldVisitor& field) override {
+        field("color", color);
+        field("blend", blend);
+        field("sortingLayer", sortingLayer);
+        field("order", order);
+        field("visible", visible);
+    }
+
+    virtual void Draw(Painter& painter) = 0;
+
+    Color color;
+    Blend blend = Blend::normal;
+    SortingLayer sortingLayer;
+    int order = 0;
+    /// An invisible graphic goes on animating.
+    bool visible = true;
+};
+
+}  // namespace korvel

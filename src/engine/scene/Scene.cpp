@@ -1,0 +1,165 @@
+#include "engine/scene/Scene.h"
+
+#include "engine/scene/TreeBuilder.h"
+#include "engine/scene/TreeLibrary.h"
+
+namespace korvel {
+namespace {
+
+std::unique_ptr<Node> BuildTree(const std::string& name) {
+    if (const XmlElement* tree = TreeLibrary::Current().Find(name))
+        return TreeBuilder::Build(*tree);
+    Log::Error("there is no tree \"{}\"", name);
+    return std::make_unique<Node>(name);
+}
+
+}  // namespace
+
+Scene::Scene() : root(std::make_unique<Node>("")) {
+    root->active = true;
+}
+
+Scene::~Scene() {
+    Quit();
+}
+
+void Scene::KeepAcrossScenes(Node& node) {
+    node.keptAcrossScenes = true;
+    if (node.Parent()) node.SetParent(nullptr);
+}
+
+Node& Scene::Create(std::string name, Node* parent) {
+    Node* node = new Node(std::move(name));
+    node->SetParent(parent);
+    return *node;
+}
+
+Node& Scene::Instantiate(const Template& source, Node* parent,
+                         const std::function<void(Node&)>& prepare) {
+    Node* node = BuildTree(source.name).release();
+    if (prepare) prepare(*node);
+    node->SetParent(parent);
+    return *node;
+}
+
+void Scene::Enlist(Component& component) {
+    if (!component.started) unstarted.emplace_back(component);
+    if (!std::exchange(component.listed, true)) listed.emplace_back(component);
+}
+
+void Scene::RunStarts() {
+    for (size_t i = 0; i < unstarted.size(); ++i) {
+        Component* component = unstarted[i].get();
+        if (!component || !component->live || component->started) continue;
+        component->started = true;
+        component->Start();
+    }
+    unstarted.clear();
+}
+
+template <class Call>
+void Scene::ForEachStarted(const Call& call) {
+    RunStarts();
+    for (size_t i = 0, count = listed.size(); i < count; ++i) {
+        Component* component = listed[i].get();
+        if (component && component->live && component->started) call(*component);
+    }
+    RunStarts();
+}
+
+void Scene::Update() {
+    ForEachStarted([](Component& component) { component.Update(); });
+}
+
+void Scene::LateUpdate() {
+    ForEachStarted([](Component& component) { component.LateUpdate(); });
+}
+
+void Scene::NotifyBackground(bool away) {
+    ForEachStarted([away](Component& component) { component.OnBackground(away); });
+}
+
+void Scene::EndFrame() {
+    DestroyCondemned();
+    if (pendingLoad) {
+        Unload(false);
+        unloaded.Emit();
+        Open(*std::exchange(pendingLoad, std::nullopt));
+        // So that the first picture of a scene already shows what its starts and layouts set up.
+        LateUpdate();
+        DestroyCondemned();
+    }
+    std::erase_if(listed, [](const Ref<Component>& component) {
+        if (component) component->listed = component->live;
+        return !component || !component->listed;
+    });
+}
+
+void Scene::Quit() {
+    Unload(true);
+}
+
+void Scene::DestroyCondemned() {
+    while (!condemnedNodes.empty() || !condemnedComponents.empty()) {
+        for (const Ref<Component>& component : std::exchange(condemnedComponents, {})) {
+            if (component) DestroyComponent(*component);
+        }
+        DestroyNodes(std::exchange(condemnedNodes, {}));
+    }
+}
+
+void Scene::DestroyComponent(Component& component) {
+    component.SetEnabled(false);
+    if (std::exchange(component.created, false)) component.OnDestroy();
+    component.Retire();
+    std::erase_if(component.node().components,
+                  [&](const auto& owned) { return owned.get() == &component; });
+}
+
+void Scene::DestroyNodes(const std::vector<Ref<Node>>& nodes) {
+    for (const Ref<Node>& node : nodes) {
+        if (!node) continue;
+        node->condemned = node->dying = true;
+        node->RefreshActive();
+    }
+    for (const Ref<Node>& node : nodes) {
+        if (!node) continue;
+        node->ForEach([](Node& doomed) {
+            for (size_t i = 0; i < doomed.components.size(); ++i) {
+                Component& component = *doomed.components[i];
+                if (std::exchange(component.created, false)) component.OnDestroy();
+            }
+        });
+    }
+    for (const Ref<Node>& node : nodes) {
+        if (!node) continue;
+        node->Detach();
+        delete node.get();
+    }
+}
+
+void Scene::Unload(bool keptNodesToo) {
+    // Kept nodes are services that the others still use while they go. Callbacks may also leave
+    // new nodes behind, hence the loop.
+    for (;;) {
+        std::vector<Ref<Node>> own;
+        std::vector<Ref<Node>> kept;
+        for (Node* node : root->children) (node->keptAcrossScenes ? kept : own).emplace_back(node);
+        if (own.empty() && (!keptNodesToo || kept.empty())) break;
+        DestroyNodes(own.empty() ? kept : own);
+    }
+    DestroyCondemned();
+}
+
+void Scene::Open(std::string sceneName) {
+    name = std::move(sceneName);
+    const std::unique_ptr<Node> built = BuildTree("scenes/" + name);
+    std::vector<Component*> affected;
+    for (Node* node : std::vector(built->children)) {
+        node->Attach(*root);
+        node->PropagateActive(true, affected);
+    }
+    Node::Announce(affected);
+}
+
+}  // namespace korvel
