@@ -1,0 +1,78 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "engine/render/Graphic.h"
+
+namespace korvel {
+
+/// Shows a figure and plays its clips; see "Figures" in docs/content.md. Track 1 is laid over
+/// track 0, and takes over the bones that its clip names.
+///
+/// A handler of the signals may do anything: play another clip, hide the node, recycle it. The rest
+/// of a clip that it replaced is then never heard of. A hidden skeleton keeps its clips and goes on
+/// with them when shown, unless `clip` starts it afresh.
+class SkeletonAnimation : public Graphic {
+public:
+    static constexpr int trackCount = 2;
+
+    SkeletonAnimation();
+    ~SkeletonAnimation() override;
+
+    void Fields(FieldVisitor& field) override;
+    std::string Problem() const override;
+    void Draw(Painter& painter) override;
+
+    /// Replaces the track's clip and its queue, blending from the pose on show over `mixSeconds`.
+    /// `started` fires at once; keys at time 0 fire with the next update. An empty name plays an
+    /// empty clip, and a name that the figure lacks is an error.
+    void Play(int track, std::string_view name, bool looped, float mixSeconds = 0);
+    /// Plays when what is before it on the track has completed, or at once if nothing is.
+    void Queue(int track, std::string_view name, bool looped, float mixSeconds = 0);
+    /// Lets go of the track's bones over `mixSeconds`. An empty clip fires no signal.
+    void PlayEmpty(int track, float mixSeconds = 0);
+    /// Stops both tracks and holds the pose on show.
+    void ClearTracks();
+
+    /// Empty when there is none. A clip that has completed stays current, holding its last pose.
+    const std::string& CurrentClip(int track = 0) const;
+    /// 0 for a clip that the figure lacks.
+    float ClipLength(std::string_view name) const;
+    bool HasClip(std::string_view name) const;
+    bool HasEvent(std::string_view name) const;
+    bool HasSkin(std::string_view name) const;
+    bool HasBone(std::string_view name) const;
+
+    /// An empty name is the figure as it was drawn.
+    void SetSkin(std::string_view name);
+    /// Shows another figure, at rest and with no skin.
+    void SetFigure(std::string name);
+
+    Signal<const std::string& /*clip*/> started;
+    Signal<const std::string& /*clip*/, const std::string& /*name*/> event;
+    /// At the end of every pass of a loop too, and never for a clip that was replaced.
+    Signal<const std::string& /*clip*/> completed;
+
+    std::string figure;
+    std::string skin;
+    /// Played on track 0 whenever the component is enabled.
+    std::string clip;
+    bool loop = true;
+    /// Runs on real time, so that it goes on while the game is paused.
+    bool unscaled = false;
+    float timeScale = 1;
+    /// Whether clips switch hit-box and effect nodes. On a canvas they never do.
+    bool keysNodes = true;
+    /// How far the figure is whitened, from 0 to 1.
+    float flash = 0;
+
+private:
+    struct State;
+
+    std::unique_ptr<State> state;
+};
+
+}  // namespace korvel
