@@ -1,0 +1,14 @@
+#pragma once
+
+#include "engine/base/NamedEnum.h"
+
+namespace korvel {
+
+/// Aldric, Brunna, Sylwen, Kaelen and Vesper. The names are part of preference keys.
+NAMED_ENUM(HeroType, None, Player1, Player2, Player3, Player4, Player5, End);
+
+/// The look that a weapon gives its hero: an index into that hero's list of skins.
+NAMED_ENUM(SkinPlayer, skin1, Blaze, ChaosEarth, Emperor, Heroic, InternalFlame, King, Ragnarok,
+           Undea);
+
+}  // namespace korvel
