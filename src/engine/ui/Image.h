@@ -1,0 +1,30 @@
+#pragma once
+
+#include "engine/ui/Widget.h"
+
+namespace korvel {
+
+/// Where a partly filled image starts from. The round ones start at the top.
+NAMED_ENUM(FillFrom, left, right, bottom, top, clockwise, counterClockwise);
+
+/// A picture over the node's rectangle, or plain colour when it has none.
+class Image : public Widget {
+public:
+    void Fields(FieldVisitor& field) override;
+    void Arrange() override;
+    void Draw(Painter& painter) override;
+
+    Picture image;
+    /// Shown in its place while the control that it lies in is disabled.
+    Picture disabledImage;
+    /// Fits the picture inside the rectangle. Sliced pictures always stretch.
+    bool keepAspect = true;
+    /// How much of it shows, from 0 to 1.
+    float fill = 1;
+    FillFrom fillFrom = FillFrom::left;
+
+private:
+    void DrawFilled(Painter& painter, const Picture& picture, Paint paint) const;
+};
+
+}  // namespace korvel
