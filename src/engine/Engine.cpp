@@ -4,6 +4,8 @@
 #include "engine/base/RunLocal.h"
 #include "engine/base/Time.h"
 #include "engine/input/Input.h"
+#include "engine/io/DataFolder.h"
+#include "engine/io/Prefs.h"
 #include "engine/io/Resources.h"
 #include "engine/scene/Layers.h"
 #include "engine/scene/Scene.h"
@@ -25,6 +27,8 @@ struct Engine::Services {
     Random random{setup.seed};
 
     Resources resources{setup.resourceFolder};
+    DataFolder dataFolder{setup.dataFolder, setup.syncWrites};
+    Prefs prefs{};
 
     Layers layers{};
     TreeLibrary trees{};
@@ -60,10 +64,12 @@ void Engine::Step(double elapsed) {
 
     s.scene.LateUpdate();
     s.scene.EndFrame();
+    s.prefs.Flush();
 }
 
 void Engine::SetBackground(bool away) {
     services->scene.NotifyBackground(away);
+    services->prefs.Flush();
 }
 
 void Engine::RequestQuit() {

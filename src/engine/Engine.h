@@ -12,6 +12,8 @@ struct EngineSetup {
     /// Where saves and preferences go.
     std::string dataFolder;
     uint64_t seed = 0;
+    /// Whether saving waits for the disk, which a throw-away data folder has no need of.
+    bool syncWrites = true;
 };
 
 /// One run of the program: it owns the engine's services and steps them in order. It needs an

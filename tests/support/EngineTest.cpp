@@ -19,8 +19,8 @@ EngineTest::~EngineTest() {
 
 void EngineTest::Relaunch(uint64_t seed) {
     engine.reset();
-    engine =
-        std::make_unique<Engine>(EngineSetup{Resources::DefaultFolder(), dataFolder.Path(), seed});
+    engine = std::make_unique<Engine>(
+        EngineSetup{Resources::DefaultFolder(), dataFolder.Path(), seed, false});
 }
 
 void EngineTest::Step(int frames) {

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "engine/base/Fields.h"
+#include "engine/io/Resources.h"
 
 namespace korvel {
 
@@ -44,5 +45,9 @@ T LoadTable(const std::string& name) {
     detail::ReadTable(name, [&](FieldVisitor& field) { VisitField(field, value); });
     return value;
 }
+
+/// Where a path such as "items/3/id" leads in the table "<name>.json", or as near as it gets. It
+/// is for the `ContentError` of a rule that spans tables, and reads the file again.
+Place PlaceInTable(const std::string& name, std::string_view path);
 
 }  // namespace korvel

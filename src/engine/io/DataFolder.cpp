@@ -1,0 +1,143 @@
+#include "engine/io/DataFolder.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <filesystem>
+
+#include "engine/io/Files.h"
+
+namespace korvel {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::error_code LastError() {
+    return {errno, std::generic_category()};
+}
+
+bool IsThere(const std::string& path) {
+    std::error_code error;
+    return fs::exists(path, error);
+}
+
+std::string PreviousCopyOf(const std::string& path) {
+    return path + ".bak";
+}
+
+std::error_code WriteAll(int descriptor, std::string_view bytes) {
+    while (!bytes.empty()) {
+        const ssize_t written = write(descriptor, bytes.data(), bytes.size());
+        if (written < 0 && errno != EINTR) return LastError();
+        if (written > 0) bytes.remove_prefix(static_cast<size_t>(written));
+    }
+    return {};
+}
+
+/// Anything left at the path is removed first, so that the file is sure to get this mode.
+std::error_code WriteNewFile(const std::string& path, std::string_view bytes, mode_t mode,
+                             bool sync) {
+    unlink(path.c_str());
+    const int descriptor = open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
+    if (descriptor < 0) return LastError();
+    std::error_code error = WriteAll(descriptor, bytes);
+    if (!error && sync && fsync(descriptor) != 0) error = LastError();
+    if (close(descriptor) != 0 && !error) error = LastError();
+    return error;
+}
+
+/// A second link keeps the old content without there being a moment at which the file is absent.
+void KeepPreviousCopy(const std::string& path) {
+    if (!IsThere(path)) return;
+    const std::string previous = PreviousCopyOf(path);
+    std::error_code error;
+    fs::remove(previous, error);
+    fs::create_hard_link(path, previous, error);
+    if (error) fs::copy_file(path, previous, error);
+    if (error) Log::Warning("Cannot keep a copy of {}: {}", path, error.message());
+}
+
+void SyncFolder(const fs::path& folder) {
+    const int descriptor = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (descriptor < 0) return;
+    fsync(descriptor);
+    close(descriptor);
+}
+
+std::error_code Replace(const std::string& path, std::string_view bytes, mode_t mode, bool sync) {
+    const fs::path folder = fs::path(path).parent_path();
+    const std::string temporary = path + ".tmp";
+    std::error_code error;
+    fs::create_directories(folder, error);
+    if (!error) error = WriteNewFile(temporary, bytes, mode, sync);
+    if (!error) {
+        KeepPreviousCopy(path);
+        fs::rename(temporary, path, error);
+    }
+    if (error) {
+        unlink(temporary.c_str());
+    } else if (sync) {
+        SyncFolder(folder);
+    }
+    return error;
+}
+
+std::string FreeNameBeside(const std::string& path) {
+    for (int number = 1;; ++number) {
+        std::string name = fmt::format("{}.damaged-{}", path, number);
+        if (!IsThere(name)) return name;
+    }
+}
+
+}  // namespace
+
+std::string DataFolder::PathOf(std::string_view file) {
+    return fs::path(Current().folder) / fs::path(file).relative_path();
+}
+
+bool DataFolder::Has(std::string_view file) {
+    return IsThere(PathOf(file));
+}
+
+bool DataFolder::Write(std::string_view file, std::string_view bytes, Access access) {
+    const std::string path = PathOf(file);
+    const mode_t mode = access == Access::OwnerOnly ? 0600 : 0666;
+    const std::error_code error = Current().stuck.contains(path)
+                                      ? std::make_error_code(std::errc::file_exists)
+                                      : Replace(path, bytes, mode, Current().syncWrites);
+    if (error) Log::Warning("Cannot save {}: {}", path, error.message());
+    return !error;
+}
+
+bool DataFolder::Read(std::string_view file, const Reader& reader) {
+    const std::string path = PathOf(file);
+    if (!IsThere(path)) return false;
+    if (Current().ReadOrSetAside(path, reader)) return true;
+
+    const std::string previous = PreviousCopyOf(path);
+    if (!IsThere(previous) || !Current().ReadOrSetAside(previous, reader)) return false;
+    Log::Warning("Using the previous copy of {}", path);
+    std::error_code error;
+    if (!IsThere(path)) fs::rename(previous, path, error);
+    if (error) Log::Warning("Cannot restore {}: {}", path, error.message());
+    return true;
+}
+
+bool DataFolder::ReadOrSetAside(const std::string& path, const Reader& reader) {
+    const std::optional<std::string> bytes = ReadFile(path);
+    if (bytes && reader(*bytes)) return true;
+
+    const std::string aside = FreeNameBeside(path);
+    std::error_code error;
+    fs::rename(path, aside, error);
+    if (error) {
+        stuck.insert(path);
+        Log::Warning("Cannot read {} or set it aside: {}", path, error.message());
+    } else {
+        Log::Warning("Cannot read {}; it is kept as {}", path, aside);
+    }
+    return false;
+}
+
+}  // namespace korvel

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <functional>
+#include <set>
+#include <string>
+#include <string_view>
+
+#include "engine/base/Service.h"
+
+namespace korvel {
+
+/// The folder that holds what the player has done. Files are given by their path in it. Beside a
+/// file may lie its previous content, "<file>.bak", and what could not be read, "<file>.damaged-N".
+class DataFolder : public Service<DataFolder> {
+public:
+    enum class Access { Ordinary, OwnerOnly };
+    /// Takes a file's bytes and says whether they made sense.
+    using Reader = std::function<bool(const std::string& bytes)>;
+
+    DataFolder(std::string folder, bool syncWrites)
+        : folder(std::move(folder)), syncWrites(syncWrites) {}
+
+    static std::string PathOf(std::string_view file);
+    static bool Has(std::string_view file);
+
+    /// Replaces the file whole or not at all, making folders as needed. A failure is logged.
+    static bool Write(std::string_view file, std::string_view bytes,
+                      Access access = Access::Ordinary);
+
+    /// Gives the file to the reader. One that makes no sense is set aside, and its previous copy
+    /// takes its place and is tried in turn. False when there was nothing that made sense.
+    static bool Read(std::string_view file, const Reader& reader);
+
+private:
+    bool ReadOrSetAside(const std::string& path, const Reader& reader);
+
+    std::string folder;
+    bool syncWrites;
+    /// Unreadable files that could not be moved, and so must not be replaced.
+    std::set<std::string> stuck;
+};
+
+}  // namespace korvel
