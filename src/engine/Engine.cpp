@@ -7,6 +7,7 @@
 #include "engine/io/DataFolder.h"
 #include "engine/io/Prefs.h"
 #include "engine/io/Resources.h"
+#include "engine/render/Pictures.h"
 #include "engine/scene/Layers.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Scheduler.h"
@@ -32,6 +33,7 @@ struct Engine::Services {
 
     Layers layers{};
     TreeLibrary trees{};
+    Pictures pictures{};
 
     Input input{};
 
@@ -43,6 +45,7 @@ struct Engine::Services {
 Engine::Engine(const EngineSetup& setup) {
     ++detail::currentRun;
     services.reset(new Services{setup});
+    services->scene.unloaded.Connect(Scene::Root(), [] { Pictures::Current().ForgetWanted(); });
 }
 
 Engine::~Engine() {

@@ -19,6 +19,8 @@ public:
     }
 
     virtual void Draw(Painter& painter) = 0;
+    /// Calls `Picture::Preload` for what it will draw.
+    virtual void Preload() const {}
 
     Color color;
     Blend blend = Blend::normal;
@@ -27,5 +29,14 @@ public:
     /// An invisible graphic goes on animating.
     bool visible = true;
 };
+
+/// Preloads the graphics of a node and of all below it, hidden ones too.
+inline void PreloadGraphics(Node& root) {
+    root.ForEach([](Node& node) {
+        for (const auto& component : node.Components()) {
+            if (auto* graphic = dynamic_cast<Graphic*>(component.get())) graphic->Preload();
+        }
+    });
+}
 
 }  // namespace korvel

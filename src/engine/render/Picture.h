@@ -6,7 +6,10 @@
 
 namespace korvel {
 
-/// Names a baked picture. Its atlas is loaded when it is first drawn or measured.
+struct PictureEntry;
+
+/// Names a picture, baked or made at run time. It remembers what it finds, so keep it rather than
+/// making it anew for every frame. A picture that does not exist is empty and draws nothing.
 class Picture {
 public:
     Picture() = default;
@@ -16,9 +19,16 @@ public:
     explicit operator bool() const { return !name.empty(); }
     bool operator==(const Picture& other) const { return name == other.name; }
 
-    bool Exists() const;
+    bool Exists() const { return Entry() != nullptr; }
     /// The frame around the origin, in drawing units with y up.
     Rect Frame() const;
+    /// The part of the frame that is not empty.
+    Rect Ink() const;
+    /// Has its texture made with the next frame, so that showing it later causes no hitch.
+    void Preload() const;
+
+    /// For the renderer.
+    const PictureEntry* Entry() const;
 
     friend void VisitField(FieldVisitor& field, Picture& picture) {
         std::string name = picture.name;
@@ -28,6 +38,9 @@ public:
 
 private:
     std::string name;
+    mutable const PictureEntry* entry = nullptr;
+    /// The run of the engine that `entry` belongs to.
+    mutable int run = 0;
 };
 
 }  // namespace korvel

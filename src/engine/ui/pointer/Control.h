@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/ui/pointer/PointerTarget.h"
 #include "engine/ui/Widget.h"
+#include "engine/ui/pointer/PointerTarget.h"
 
 namespace korvel {
 

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <array>
+#include <optional>
+#include <string>
+
+#include "engine/base/Math.h"
+#include "engine/base/Ref.h"
+#include "engine/render/Bitmap.h"
+#include "engine/render/Picture.h"
+
+namespace korvel {
+
+struct PixelRect {
+    int x = 0;
+    int y = 0;
+    int width = 0;
+    int height = 0;
+};
+
+/// The pixels behind one texture, with premultiplied alpha.
+struct PicturePage : Object {
+    /// The resource that holds a baked page; a page made at run time keeps its `bitmap` instead.
+    std::string file;
+    Bitmap bitmap;
+    /// The rows of `bitmap` that its texture has not seen yet.
+    int changedFrom = 0;
+    int changedTo = 0;
+    /// A point in pixels where the page is plain white.
+    std::optional<Vec2> white;
+    /// Drawn or preloaded in this scene.
+    bool wanted = false;
+};
+
+/// All that is known of a picture. Lengths are drawing units around its origin, with y up.
+struct PictureEntry {
+    PicturePage* page = nullptr;
+    PixelRect pixels;
+    Rect frame;
+    /// The part of the frame that `pixels` covers.
+    Rect ink;
+    /// Left, top, right, bottom.
+    std::array<float, 4> slice{};
+    /// Between these heights nothing shows through.
+    float opaqueBottom = 0;
+    float opaqueTop = 0;
+    /// Its white twin, if it has one.
+    Picture silhouette;
+};
+
+}  // namespace korvel
