@@ -1,5 +1,6 @@
 #include "engine/Engine.h"
 
+#include "engine/audio/Audio.h"
 #include "engine/base/Random.h"
 #include "engine/base/RunLocal.h"
 #include "engine/base/Time.h"
@@ -36,6 +37,7 @@ struct Engine::Services {
     Pictures pictures{};
 
     Input input{};
+    Audio audio{};
 
     Scheduler scheduler{};
 
@@ -55,6 +57,7 @@ Engine::~Engine() {
 void Engine::Step(double elapsed) {
     Services& s = *services;
     s.time.BeginFrame(elapsed);
+    s.audio.Step(elapsed);
 
     s.input.BeginFrame();
     s.scene.RunStarts();
