@@ -1,0 +1,33 @@
+# The target `content` bakes assets/ into resources/ and checks the result.
+
+pkg_check_modules(Bake REQUIRED IMPORTED_TARGET librsvg-2.0 libpng)
+
+# The bake takes only the few pieces of the engine that it calls.
+add_library(korvel_engine_archive STATIC $<TARGET_OBJECTS:korvel_engine>)
+target_include_directories(korvel_engine_archive INTERFACE src)
+target_link_libraries(korvel_engine_archive INTERFACE fmt::fmt spdlog::spdlog PkgConfig::Io)
+
+file(GLOB_RECURSE sources CONFIGURE_DEPENDS tools/bake/*.cpp)
+add_executable(korvel-bake ${sources})
+target_include_directories(korvel-bake PRIVATE tools)
+target_link_libraries(korvel-bake PRIVATE korvel_engine_archive PkgConfig::Bake)
+target_link_options(korvel-bake PRIVATE LINKER:--as-needed)
+
+# The list is a file of its own so that removing an asset counts as a change.
+file(GLOB_RECURSE assets CONFIGURE_DEPENDS assets/*)
+file(CONFIGURE OUTPUT assets.list CONTENT "${assets}" @ONLY)
+
+add_custom_command(OUTPUT resources/manifest
+    COMMAND korvel-bake ${PROJECT_SOURCE_DIR}/assets resources
+    DEPENDS korvel-bake ${assets} ${PROJECT_BINARY_DIR}/assets.list
+    COMMENT "Baking the content")
+add_custom_target(content ALL DEPENDS resources/manifest)
+
+function(korvel_programs_need_content)
+    foreach(program korvel korvel-playtest korvel-tests)
+        if(TARGET ${program})
+            add_dependencies(${program} content)
+        endif()
+    endforeach()
+endfunction()
+cmake_language(DEFER CALL korvel_programs_need_content)

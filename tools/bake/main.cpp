@@ -1,0 +1,49 @@
+#include <atomic>
+#include <cstdlib>
+#include <exception>
+
+#include "bake/Fault.h"
+#include "bake/Job.h"
+#include "bake/Output.h"
+#include "bake/Parallel.h"
+#include "engine/base/Log.h"
+
+/// The drawing libraries keep their font and thread caches until the process ends.
+extern "C" const char* __asan_default_options() {
+    return "detect_leaks=0";
+}
+
+namespace korvel::bake {
+namespace {
+
+bool Bake(const std::string& assets, const std::string& resources) {
+    const std::vector<Source> sources = ReadSources(assets);
+    const Cache cache(Cache::DefaultFolder());
+    const std::vector<Job> jobs = PlanJobs(sources, cache);
+
+    Output output(resources);
+    std::atomic<bool> sound = true;
+    InParallel(jobs.size(), [&](size_t index) {
+        try {
+            output.Update(jobs[index]);
+        } catch (const Fault& fault) {
+            ContentError(fault.place, fault.field, fault.reason);
+            sound = false;
+        }
+    });
+    output.Finish();
+    return sound;
+}
+
+}  // namespace
+}  // namespace korvel::bake
+
+int main(int argc, char** argv) {
+    try {
+        if (argc != 3) throw std::invalid_argument("usage: korvel-bake ASSETS RESOURCES");
+        return korvel::bake::Bake(argv[1], argv[2]) ? EXIT_SUCCESS : EXIT_FAILURE;
+    } catch (const std::exception& error) {
+        korvel::Log::Error("{}", error.what());
+        return EXIT_FAILURE;
+    }
+}
