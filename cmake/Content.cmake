@@ -17,11 +17,12 @@ target_link_options(korvel-bake PRIVATE LINKER:--as-needed)
 file(GLOB_RECURSE assets CONFIGURE_DEPENDS assets/*)
 file(CONFIGURE OUTPUT assets.list CONTENT "${assets}" @ONLY)
 
-add_custom_command(OUTPUT resources/manifest
+add_custom_command(OUTPUT baked.stamp
     COMMAND korvel-bake ${PROJECT_SOURCE_DIR}/assets resources
+    COMMAND ${CMAKE_COMMAND} -E touch baked.stamp
     DEPENDS korvel-bake ${assets} ${PROJECT_BINARY_DIR}/assets.list
     COMMENT "Baking the content")
-add_custom_target(content ALL DEPENDS resources/manifest)
+add_custom_target(content ALL DEPENDS baked.stamp)
 
 function(korvel_programs_need_content)
     foreach(program korvel korvel-playtest korvel-tests)

@@ -3,13 +3,17 @@
 #include <set>
 
 #include "bake/Disk.h"
+#include "bake/pictures/Atlas.h"
+#include "bake/pictures/Cut.h"
 
 namespace korvel::bake {
 namespace {
 
+namespace fs = std::filesystem;
+
 const std::set<std::string> copiedEndings{".xml", ".json", ".terms", ".figure", ".setup"};
 
-const std::filesystem::path systemFonts = "/usr/share/fonts/truetype";
+const fs::path systemFonts = "/usr/share/fonts/truetype";
 constexpr const char* fonts[] = {"vollkorn/Vollkorn-Black.ttf", "lato/Lato-Regular.ttf",
                                  "lato/Lato-Bold.ttf", "lato/Lato-Black.ttf",
                                  "lato/Lato-BlackItalic.ttf"};
@@ -18,14 +22,54 @@ Job CopyJob(const Source& source) {
     return {KeyOf(source), [source] { return Bundle{{source.file, source.text}}; }};
 }
 
-Job FontJob(const std::filesystem::path& path) {
+Job FontJob(const fs::path& path) {
     return CopyJob({"fonts" / path.filename(), ReadWhole(path)});
+}
+
+Job CachedJob(const std::string& key, const std::function<Bundle()>& make, const Cache& cache) {
+    return {key, [key, make, &cache] { return cache.Obtain(key, make); }};
+}
+
+Job AtlasJob(const fs::path& folder, const std::vector<const Source*>& drawings,
+             const Cache& cache) {
+    std::string inputs = folder;
+    for (const Source* drawing : drawings) inputs += '\n' + KeyOf(*drawing);
+    const auto make = [folder, drawings, &cache] {
+        return PackAtlas(folder, CutDrawings(drawings, cache));
+    };
+    return CachedJob(KeyOf(inputs), make, cache);
+}
+
+/// The nearest folder above the file that gathers its subfolders, or else the file's own.
+fs::path AtlasFolderOf(const fs::path& file, const std::set<fs::path>& gathering) {
+    for (fs::path folder = file; !folder.empty();) {
+        folder = folder.parent_path();
+        if (gathering.contains(folder)) return folder;
+    }
+    return file.parent_path();
+}
+
+std::map<fs::path, std::vector<const Source*>> DrawingsByAtlas(const std::vector<Source>& sources) {
+    std::set<fs::path> gathering;
+    for (const Source& source : sources) {
+        const fs::path path = source.file;
+        if (path.filename() == "atlas") gathering.insert(path.parent_path());
+    }
+    std::map<fs::path, std::vector<const Source*>> atlases;
+    for (const Source& source : sources) {
+        if (source.Ending() != ".svg") continue;
+        atlases[AtlasFolderOf(source.file, gathering)].push_back(&source);
+    }
+    return atlases;
 }
 
 }  // namespace
 
-std::vector<Job> PlanJobs(const std::vector<Source>& sources, const Cache&) {
+std::vector<Job> PlanJobs(const std::vector<Source>& sources, const Cache& cache) {
     std::vector<Job> jobs;
+    for (const auto& [folder, drawings] : DrawingsByAtlas(sources)) {
+        jobs.push_back(AtlasJob(folder, drawings, cache));
+    }
     for (const Source& source : sources) {
         if (copiedEndings.contains(source.Ending())) jobs.push_back(CopyJob(source));
     }

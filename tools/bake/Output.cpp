@@ -1,7 +1,7 @@
 #include "bake/Output.h"
 
 #include <algorithm>
-#include <fstream>
+#include <utility>
 
 #include "bake/Disk.h"
 #include "engine/base/Strings.h"
@@ -12,7 +12,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-/// Each line is a key, a tab and a file. A later line for the same file holds over an earlier one.
+/// Each line is a key, a tab and a file.
 constexpr const char* manifestName = "manifest";
 
 std::string ManifestLine(const std::string& key, const std::string& file) {
@@ -24,12 +24,10 @@ std::string ManifestLine(const std::string& key, const std::string& file) {
 Output::Output(fs::path resources) : folder(std::move(resources)) {
     fs::create_directories(folder);
     const std::string manifest = ReadFile(folder / manifestName).value_or("");
-    std::map<std::string_view, std::string_view> keys;
     for (const std::string_view line : Split(manifest, "\n")) {
         const std::vector<std::string_view> columns = Split(line, "\t");
-        if (columns.size() == 2) keys[columns[1]] = columns[0];
+        if (columns.size() == 2) oldFilesByKey.emplace(columns[0], columns[1]);
     }
-    for (const auto& [file, key] : keys) oldFilesByKey.emplace(key, file);
 }
 
 void Output::Update(const Job& job) {
@@ -37,10 +35,7 @@ void Output::Update(const Job& job) {
     const Bundle made = job.make();
 
     const std::scoped_lock lock(mutex);
-    // Should this bake be interrupted, the next must not take these files for the old ones.
-    std::ofstream manifest(folder / manifestName, std::ios::app);
-    for (const auto& [file, bytes] : made) manifest << ManifestLine("unfinished", file);
-    manifest.close();
+    if (!std::exchange(isChanging, true)) DisownOldFiles();
     for (const auto& [file, bytes] : made) {
         WriteWhole(folder / file, bytes);
         keyByFile[file] = job.key;
@@ -64,6 +59,12 @@ bool Output::KeepFilesOf(const std::string& key) {
     const std::scoped_lock lock(mutex);
     for (auto entry = first; entry != last; ++entry) keyByFile[entry->second] = key;
     return true;
+}
+
+void Output::DisownOldFiles() const {
+    std::string manifest;
+    for (const auto& [key, file] : oldFilesByKey) manifest += ManifestLine("unknown", file);
+    WriteWhole(folder / manifestName, manifest);
 }
 
 void Output::Remove(const fs::path& file) const {

@@ -22,11 +22,14 @@ public:
 
 private:
     bool KeepFilesOf(const std::string& key);
+    /// Should this bake be interrupted, the next must not trust what it finds.
+    void DisownOldFiles() const;
     void Remove(const std::filesystem::path& file) const;
 
     std::filesystem::path folder;
     std::multimap<std::string, std::string> oldFilesByKey;
     std::mutex mutex;
+    bool isChanging = false;
     std::map<std::string, std::string> keyByFile;
 };
 

@@ -1,0 +1,102 @@
+#include "bake/pictures/Atlas.h"
+
+#include <fmt/core.h>
+
+#define STB_RECT_PACK_IMPLEMENTATION
+#include <stb/stb_rect_pack.h>
+
+#include "engine/io/Json.h"
+
+namespace korvel::bake {
+namespace {
+
+constexpr int widthStep = 64;
+
+/// Each box has the index of its picture as its id.
+struct PageLayout {
+    std::vector<stbrp_rect> placed;
+    std::vector<stbrp_rect> leftOver;
+    int width = 0;
+    int height = 0;
+
+    int Area() const { return width * height; }
+};
+
+PageLayout LayOut(std::vector<stbrp_rect> boxes, int width) {
+    std::vector<stbrp_node> nodes(width);
+    stbrp_context context;
+    stbrp_init_target(&context, width, maxPageSide, nodes.data(), width);
+    stbrp_pack_rects(&context, boxes.data(), static_cast<int>(boxes.size()));
+
+    PageLayout layout;
+    for (const stbrp_rect& box : boxes) {
+        (box.was_packed ? layout.placed : layout.leftOver).push_back(box);
+        if (!box.was_packed) continue;
+        layout.width = std::max(layout.width, box.x + box.w);
+        layout.height = std::max(layout.height, box.y + box.h);
+    }
+    return layout;
+}
+
+/// The smallest page for the boxes, or for as many as the largest page takes.
+PageLayout TightestLayout(const std::vector<stbrp_rect>& boxes) {
+    const PageLayout widest = LayOut(boxes, maxPageSide);
+    PageLayout best = widest;
+    for (int width = widthStep; width < maxPageSide; width += widthStep) {
+        PageLayout layout = LayOut(widest.placed, width);
+        if (layout.leftOver.empty() && layout.Area() < best.Area()) best = std::move(layout);
+    }
+    best.leftOver = widest.leftOver;
+    return best;
+}
+
+std::vector<stbrp_rect> BoxesOf(const std::vector<LoosePicture>& pictures) {
+    std::vector<stbrp_rect> boxes;
+    for (const LoosePicture& picture : pictures) {
+        boxes.push_back({.id = static_cast<int>(boxes.size()),
+                         .w = picture.ink.Width() + 2 * pictureBorder,
+                         .h = picture.ink.Height() + 2 * pictureBorder});
+    }
+    return boxes;
+}
+
+Bitmap PaintPage(const PageLayout& layout, int number, std::vector<LoosePicture>& pictures) {
+    Bitmap page(layout.width, layout.height);
+    for (const stbrp_rect& box : layout.placed) {
+        auto& [record, ink] = pictures[box.id];
+        record.page = number;
+        record.pixels = {box.x + pictureBorder, box.y + pictureBorder, ink.Width(), ink.Height()};
+        page.Paste(ink, record.pixels[0], record.pixels[1], pictureBorder);
+    }
+    return page;
+}
+
+LoosePicture WhiteBlock() {
+    constexpr int side = 4;
+    return {{.name = atlasWhite,
+             .size = Vec2(side),
+             .origin = Vec2(side / 2),
+             .ink = {0, 0, side, side},
+             .opaque = {0, side}},
+            Bitmap(side, side, {UINT8_MAX, UINT8_MAX, UINT8_MAX, UINT8_MAX})};
+}
+
+}  // namespace
+
+Bundle PackAtlas(const std::filesystem::path& folder, Cut cut) {
+    cut.pictures.push_back(WhiteBlock());
+    Bundle files = std::move(cut.rigs);
+    BakedAtlas atlas;
+    for (std::vector<stbrp_rect> boxes = BoxesOf(cut.pictures); !boxes.empty();) {
+        const PageLayout layout = TightestLayout(boxes);
+        const int number = static_cast<int>(atlas.pages.size());
+        atlas.pages.push_back(folder / fmt::format("atlas-{}.png", number));
+        files[atlas.pages.back()] = PaintPage(layout, number, cut.pictures).ToPng();
+        boxes = layout.leftOver;
+    }
+    for (const LoosePicture& picture : cut.pictures) atlas.pictures.push_back(picture.record);
+    files[folder / atlasFileName] = ToJson(atlas);
+    return files;
+}
+
+}  // namespace korvel::bake

@@ -1,0 +1,107 @@
+#include "bake/pictures/Cut.h"
+
+#include <set>
+
+#include "bake/Fault.h"
+#include "bake/Parallel.h"
+#include "bake/pictures/FigureCutter.h"
+#include "bake/pictures/Rasterize.h"
+#include "engine/io/Json.h"
+
+namespace korvel::bake {
+namespace {
+
+// In the cache, a drawing is a record and an image for each picture, and perhaps a rig.
+const std::string recordEnding = ".json";
+const std::string imageEnding = ".png";
+const std::string rigEnding = ".rig";
+
+/// Filtering mixes the band's first and last row with their neighbours, so those do not count.
+Vec2 OpaqueRows(const Bitmap& bitmap) {
+    const PixelBox band = bitmap.OpaqueBand();
+    const int top = band.y == 0 ? 0 : band.y + 1;
+    const int end = band.y + band.height;
+    const int bottom = end == bitmap.Height() ? end : end - 1;
+    return top < bottom ? Vec2(top, bottom) : Vec2(0);
+}
+
+void AddPicture(Bundle& bundle, const Cutout& cutout, const std::string& name, const Bitmap& bitmap,
+                Vec2 pixelSize) {
+    const PixelBox whole{0, 0, bitmap.Width(), bitmap.Height()};
+    const PixelBox ink = cutout.slice ? whole : bitmap.InkBox();
+    const Vec2 inkCorner = Vec2(ink.x, ink.y) * pixelSize;
+    const Vec2 inkSize = Vec2(ink.width, ink.height) * pixelSize;
+    const BakedPicture record{.name = name,
+                              .size = cutout.frame.Size(),
+                              .origin = cutout.origin - cutout.frame.min,
+                              .ink = {inkCorner.x, inkCorner.y, inkSize.x, inkSize.y},
+                              .slice = cutout.slice.value_or(std::array<float, 4>{}),
+                              .opaque = OpaqueRows(bitmap) * pixelSize.y};
+    bundle[name + recordEnding] = ToJson(record);
+    bundle[name + imageEnding] = bitmap.Cropped(ink).ToPng();
+}
+
+Bundle TakeCutout(const Drawing& drawing, const Cutout& cutout) {
+    const Bitmap bitmap = Rasterize(drawing, cutout);
+    const Vec2 pixelSize = cutout.frame.Size() / Vec2(cutout.width, cutout.height);
+    Bundle bundle;
+    AddPicture(bundle, cutout, cutout.name, bitmap, pixelSize);
+    if (cutout.needsSilhouette) {
+        AddPicture(bundle, cutout, cutout.name + silhouetteSuffix, bitmap.HalfSilhouette(),
+                   2.0f * pixelSize);
+    }
+    return bundle;
+}
+
+Bundle CutDrawing(const Source& source) {
+    const Drawing drawing(source);
+    Bundle bundle;
+    std::vector<Cutout> cutouts = ReadSheet(drawing);
+    if (!drawing.ElementsWith("data-pivot").empty()) {
+        const FigureCutter figure(drawing);
+        cutouts.insert(cutouts.end(), figure.Parts().begin(), figure.Parts().end());
+        bundle[source.Name() + rigEnding] = ToJson(figure.Rig());
+    } else if (cutouts.empty()) {
+        cutouts.push_back(ReadCutout(drawing, drawing.Root()));
+    }
+
+    std::vector<Bundle> taken(cutouts.size());
+    InParallel(cutouts.size(), [&](size_t i) { taken[i] = TakeCutout(drawing, cutouts[i]); });
+    for (Bundle& picture : taken) bundle.merge(picture);
+    return bundle;
+}
+
+Cut Unpack(const Bundle& bundle) {
+    Cut cut;
+    for (const auto& [file, bytes] : bundle) {
+        if (file.ends_with(rigEnding)) cut.rigs[file] = bytes;
+        if (!file.ends_with(recordEnding)) continue;
+        const BakedPicture record = FromJson<BakedPicture>(bytes).value();
+        cut.pictures.push_back({record, Bitmap::FromPng(bundle.at(record.name + imageEnding))});
+    }
+    return cut;
+}
+
+}  // namespace
+
+Cut CutDrawings(const std::vector<const Source*>& drawings, const Cache& cache) {
+    std::vector<Cut> cuts(drawings.size());
+    InParallel(drawings.size(), [&](size_t i) {
+        const Source& source = *drawings[i];
+        cuts[i] = Unpack(cache.Obtain(KeyOf(source), [&] { return CutDrawing(source); }));
+    });
+
+    Cut all;
+    std::set<std::string> names;
+    for (size_t i = 0; i < cuts.size(); ++i) {
+        all.rigs.merge(cuts[i].rigs);
+        for (LoosePicture& picture : cuts[i].pictures) {
+            if (!names.insert(picture.record.name).second)
+                throw Fault{{drawings[i]->file, 1}, picture.record.name, "is drawn by two files"};
+            all.pictures.push_back(std::move(picture));
+        }
+    }
+    return all;
+}
+
+}  // namespace korvel::bake
