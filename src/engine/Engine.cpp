@@ -1,5 +1,6 @@
 #include "engine/Engine.h"
 
+#include "engine/animation/Tweener.h"
 #include "engine/audio/Audio.h"
 #include "engine/base/Random.h"
 #include "engine/base/RunLocal.h"
@@ -8,6 +9,7 @@
 #include "engine/io/DataFolder.h"
 #include "engine/io/Prefs.h"
 #include "engine/io/Resources.h"
+#include "engine/physics/Physics.h"
 #include "engine/render/Pictures.h"
 #include "engine/scene/Layers.h"
 #include "engine/scene/Scene.h"
@@ -40,6 +42,8 @@ struct Engine::Services {
     Audio audio{};
 
     Scheduler scheduler{};
+    Tweener tweener{};
+    Physics physics{};
 
     Scene scene{};
 };
@@ -64,9 +68,11 @@ void Engine::Step(double elapsed) {
 
     s.input.LatchButtons();
 
+    s.physics.Advance();
     s.scene.Update();
     s.scheduler.FireTimers();
     s.scheduler.ResumeRoutines(false);
+    s.tweener.Step();
 
     s.scene.LateUpdate();
     s.scene.EndFrame();

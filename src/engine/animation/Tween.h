@@ -89,6 +89,12 @@ public:
     static void Kill(const Object& target);
 
 private:
+    template <class Target, class Start>
+    static Tween Make(Target& target, float seconds, Start begin);
+    template <class Field, class T>
+    Tween With(Field RunningTween::*field, T value) const;
+    static void SetAll(const Object& target, bool RunningTween::*flag, bool value);
+
     std::weak_ptr<RunningTween> running;
 };
 

@@ -11,6 +11,8 @@ class Time : public Service<Time> {
 public:
     /// A longer frame counts as this long, so that a hitch does not throw anything through a wall.
     static constexpr float maxDelta = 0.1f;
+    /// Frame times add up with rounding; what lasts exactly n frames should not take n + 1.
+    static constexpr double slack = 1e-6;
 
     static float Now() { return static_cast<float>(Current().now); }
     static double PreciseNow() { return Current().now; }

@@ -3,12 +3,6 @@
 #include "engine/base/Time.h"
 
 namespace korvel {
-namespace {
-
-/// Frame times add up with rounding; a wait of exactly n frames should not take n + 1.
-constexpr double slack = 1e-6;
-
-}  // namespace
 
 std::suspend_always Routine::promise_type::await_transform(Wait wait) {
     running->Suspend(Handle::from_promise(*this), std::move(wait));
@@ -40,8 +34,8 @@ bool RunningRoutine::IsDue(bool inPhysicsStep) const {
     if (inPhysicsStep) return wait.kind == Wait::Kind::PhysicsStep;
     if (Time::Frame() == suspendedInFrame) return false;
     switch (wait.kind) {
-        case Wait::Kind::GameTime: return Time::PreciseNow() + slack >= dueAt;
-        case Wait::Kind::RealTime: return Time::RealNow() + slack >= dueAt;
+        case Wait::Kind::GameTime: return Time::PreciseNow() + Time::slack >= dueAt;
+        case Wait::Kind::RealTime: return Time::RealNow() + Time::slack >= dueAt;
         case Wait::Kind::Condition: return wait.condition();
         case Wait::Kind::PhysicsStep: break;
     }
@@ -90,7 +84,7 @@ bool Scheduler::HasTimer(const Component& owner, std::string_view name) const {
 void Scheduler::FireTimers() {
     for (size_t i = 0, count = timers.size(); i < count; ++i) {
         Timer& timer = timers[i];
-        if (!timer.owner || Time::PreciseNow() + slack < timer.dueAt) continue;
+        if (!timer.owner || Time::PreciseNow() + Time::slack < timer.dueAt) continue;
         timer.dueAt += timer.period;
         if (timer.period <= 0) timer.owner = {};
         // A copy, since the action may add timers and so move this one.
