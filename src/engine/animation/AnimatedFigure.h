@@ -9,18 +9,18 @@
 
 namespace korvel {
 
-/// Shows a figure and plays its clips; see "Figures" in docs/content.md. Track 1 is laid over
+/// A skeleton: shows a figure and plays its clips ("Figures" in docs/content.md). Track 1 lies over
 /// track 0, and takes over the bones that its clip names.
 ///
 /// A handler of the signals may do anything: play another clip, hide the node, recycle it. The rest
 /// of a clip that it replaced is then never heard of. A hidden skeleton keeps its clips and goes on
 /// with them when shown, unless `clip` starts it afresh.
-class SkeletonAnimation : public Graphic {
+class AnimatedFigure : public Graphic {
 public:
     static constexpr int trackCount = 2;
 
-    SkeletonAnimation();
-    ~SkeletonAnimation() override;
+    AnimatedFigure();
+    ~AnimatedFigure() override;
 
     void Fields(FieldVisitor& field) override;
     std::string Problem() const override;
