@@ -5,6 +5,8 @@
 #include "bake/Disk.h"
 #include "bake/pictures/Atlas.h"
 #include "bake/pictures/Cut.h"
+#include "bake/sounds/Effect.h"
+#include "bake/sounds/Music.h"
 
 namespace korvel::bake {
 namespace {
@@ -28,6 +30,11 @@ Job FontJob(const fs::path& path) {
 
 Job CachedJob(const std::string& key, const std::function<Bundle()>& make, const Cache& cache) {
     return {key, [key, make, &cache] { return cache.Obtain(key, make); }};
+}
+
+Job SoundJob(const Source& source, Bundle (*bake)(const Source&), const Cache& cache) {
+    return CachedJob(
+        KeyOf(source), [&source, bake] { return bake(source); }, cache);
 }
 
 Job AtlasJob(const fs::path& folder, const std::vector<const Source*>& drawings,
@@ -71,7 +78,10 @@ std::vector<Job> PlanJobs(const std::vector<Source>& sources, const Cache& cache
         jobs.push_back(AtlasJob(folder, drawings, cache));
     }
     for (const Source& source : sources) {
-        if (copiedEndings.contains(source.Ending())) jobs.push_back(CopyJob(source));
+        const std::string ending = source.Ending();
+        if (copiedEndings.contains(ending)) jobs.push_back(CopyJob(source));
+        if (ending == ".sox") jobs.push_back(SoundJob(source, BakeEffect, cache));
+        if (ending == ".abc") jobs.push_back(SoundJob(source, BakeMusic, cache));
     }
     for (const char* font : fonts) jobs.push_back(FontJob(systemFonts / font));
     return jobs;
