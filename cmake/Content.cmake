@@ -1,6 +1,7 @@
 # The target `content` bakes assets/ into resources/ and checks the result.
 
-pkg_check_modules(Bake REQUIRED IMPORTED_TARGET librsvg-2.0 libpng)
+pkg_check_modules(Rsvg REQUIRED IMPORTED_TARGET librsvg-2.0)
+find_package(PNG REQUIRED)
 
 # The bake takes only the few pieces of the engine that it calls.
 add_library(korvel_engine_archive STATIC $<TARGET_OBJECTS:korvel_engine>)
@@ -10,7 +11,7 @@ target_link_libraries(korvel_engine_archive INTERFACE fmt::fmt spdlog::spdlog Pk
 file(GLOB_RECURSE sources CONFIGURE_DEPENDS tools/bake/*.cpp)
 add_executable(korvel-bake ${sources})
 target_include_directories(korvel-bake PRIVATE tools)
-target_link_libraries(korvel-bake PRIVATE korvel_engine_archive PkgConfig::Bake)
+target_link_libraries(korvel-bake PRIVATE korvel_engine_archive PkgConfig::Rsvg PNG::PNG)
 target_link_options(korvel-bake PRIVATE LINKER:--as-needed)
 
 # The list is a file of its own so that removing an asset counts as a change.

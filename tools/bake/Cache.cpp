@@ -14,9 +14,12 @@
 namespace korvel::bake {
 namespace {
 
+namespace fs = std::filesystem;
+
 /// Raise this whenever the same sources should bake to something else.
 constexpr int formatVersion = 1;
 
+constexpr uintmax_t maxBytes = 1 << 30;
 constexpr std::string_view endMark = "end";
 
 std::string Flatten(const Bundle& bundle) {
@@ -64,8 +67,7 @@ std::string KeyOf(const Source& source) {
     return KeyOf(source.file + '\n' + source.text);
 }
 
-std::filesystem::path Cache::DefaultFolder() {
-    namespace fs = std::filesystem;
+fs::path Cache::DefaultFolder() {
     const char* caches = std::getenv("XDG_CACHE_HOME");
     if (caches && *caches) return fs::path(caches) / "korvel-bake";
     const char* home = std::getenv("HOME");
@@ -78,7 +80,23 @@ Bundle Cache::Obtain(const std::string& key, const std::function<Bundle()>& make
     }
     Bundle made = make();
     WriteWhole(folder / key, Flatten(made));
+    hasGrown = true;
     return made;
+}
+
+void Cache::Prune() const {
+    if (!hasGrown) return;
+    std::error_code takenByAnotherBake;
+    std::multimap<fs::file_time_type, fs::path, std::greater<>> newestFirst;
+    for (const fs::path& entry : fs::directory_iterator(folder))
+        newestFirst.emplace(fs::last_write_time(entry, takenByAnotherBake), entry);
+
+    uintmax_t total = 0;
+    for (const auto& [time, entry] : newestFirst) {
+        const uintmax_t size = fs::file_size(entry, takenByAnotherBake);
+        if (!takenByAnotherBake) total += size;
+        if (total > maxBytes) fs::remove(entry, takenByAnotherBake);
+    }
 }
 
 }  // namespace korvel::bake

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -25,8 +26,12 @@ public:
     /// What is kept under the key, or else what `make` gives, which is then kept.
     Bundle Obtain(const std::string& key, const std::function<Bundle()>& make) const;
 
+    /// If this bake has added to the cache, drops the oldest entries beyond a gigabyte.
+    void Prune() const;
+
 private:
     std::filesystem::path folder;
+    mutable std::atomic<bool> hasGrown = false;
 };
 
 }  // namespace korvel::bake

@@ -1,11 +1,9 @@
-#include <atomic>
 #include <cstdlib>
 #include <exception>
 
 #include "bake/Fault.h"
 #include "bake/Job.h"
 #include "bake/Output.h"
-#include "bake/Parallel.h"
 #include "engine/base/Log.h"
 
 /// The drawing libraries keep their font and thread caches until the process ends.
@@ -22,17 +20,10 @@ bool Bake(const std::string& assets, const std::string& resources) {
     const std::vector<Job> jobs = PlanJobs(sources, cache);
 
     Output output(resources);
-    std::atomic<bool> sound = true;
-    InParallel(jobs.size(), [&](size_t index) {
-        try {
-            output.Update(jobs[index]);
-        } catch (const Fault& fault) {
-            ContentError(fault.place, fault.field, fault.reason);
-            sound = false;
-        }
-    });
+    const bool succeeded = AttemptEach(jobs.size(), [&](size_t i) { output.Update(jobs[i]); });
     output.Finish();
-    return sound;
+    cache.Prune();
+    return succeeded;
 }
 
 }  // namespace

@@ -86,10 +86,11 @@ Cut Unpack(const Bundle& bundle) {
 
 Cut CutDrawings(const std::vector<const Source*>& drawings, const Cache& cache) {
     std::vector<Cut> cuts(drawings.size());
-    InParallel(drawings.size(), [&](size_t i) {
+    const bool succeeded = AttemptEach(drawings.size(), [&](size_t i) {
         const Source& source = *drawings[i];
         cuts[i] = Unpack(cache.Obtain(KeyOf(source), [&] { return CutDrawing(source); }));
     });
+    if (!succeeded) throw Abandoned{};
 
     Cut all;
     std::set<std::string> names;

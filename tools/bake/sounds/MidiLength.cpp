@@ -79,7 +79,9 @@ double MidiLength(std::string_view midi) {
     const int ticksPerQuarter = header.Number(2);
 
     Tempos tempos{{0, 500'000}};
-    int end = 0;
+    int end = ReadTrack(file.Chunk(), tempos);
+    // The first of several tracks holds only the tempos, and may run on past the music.
+    if (!file.AtEnd()) end = 0;
     while (!file.AtEnd()) end = std::max(end, ReadTrack(file.Chunk(), tempos));
 
     // abc2midi ends a track a few ticks off the bar line.

@@ -1,0 +1,197 @@
+#include <gmock/gmock.h>
+
+#include <set>
+
+#include "bake/pictures/Bitmap.h"
+#include "engine/io/BakedContent.h"
+#include "engine/io/Files.h"
+#include "engine/io/Json.h"
+#include "tools/BakeTest.h"
+
+namespace korvel {
+namespace {
+
+using testing::ElementsAre;
+using testing::FieldsAre;
+using testing::FloatNear;
+using testing::Pointwise;
+
+constexpr uint32_t clear = 0;
+constexpr uint32_t red = 0xff0000ff;
+constexpr uint32_t blue = 0x0000ffff;
+constexpr uint32_t white = 0xffffffff;
+
+class PictureBakeTest : public BakeTest {
+protected:
+    std::string Resource(const std::string& file) const {
+        return ReadFile(PathOf("resources/" + file)).value();
+    }
+
+    void BakeAtlas() {
+        ASSERT_EQ(Bake(), "");
+        atlas = FromJson<BakedAtlas>(Resource("art/atlas.index")).value();
+    }
+
+    BakedPicture Find(const std::string& name) const {
+        const auto found = std::ranges::find(atlas.pictures, name, &BakedPicture::name);
+        return atlas.pictures.at(found - atlas.pictures.begin());
+    }
+
+    /// As 0xrrggbbaa, counting from the picture's first pixel on its page.
+    uint32_t PixelOf(const BakedPicture& picture, int x, int y) const {
+        const auto page = bake::Bitmap::FromPng(Resource(atlas.pages.at(picture.page)));
+        const bake::Pixel pixel = page.At(picture.pixels[0] + x, picture.pixels[1] + y);
+        return uint32_t{pixel.red} << 24 | pixel.green << 16 | pixel.blue << 8 | pixel.alpha;
+    }
+
+    /// At a point counted from the picture's origin.
+    uint32_t ColorAt(const std::string& name, Vec2 point) const {
+        const BakedPicture picture = Find(name);
+        const auto [left, top, width, height] = picture.ink;
+        const Vec2 share = (point + picture.origin - Vec2(left, top)) / Vec2(width, height);
+        if (!Rect{Vec2(0), Vec2(1)}.Contains(share)) return clear;
+        return PixelOf(picture, static_cast<int>(share.x * picture.pixels[2]),
+                       static_cast<int>(share.y * picture.pixels[3]));
+    }
+
+    BakedAtlas atlas;
+};
+
+TEST_F(PictureBakeTest, ASheetDrawsEachGroupAloneAndTrimsAllButSlicedOnes) {
+    Write("assets/art/sheet.svg", Svg(R"svg(
+      <rect width="100" height="100" fill="#0f0"/>
+      <g fill="#f00" transform="translate(10 0)">
+        <g id="coin" data-frame="0 0 40 40" data-origin="10 10">
+          <rect id="square" y="10" width="10" height="10"/>
+        </g>
+      </g>
+      <g id="plate" data-frame="0 0 40 20" data-slice="4 5 6 7" data-resolution="2">
+        <use href="#square" fill="#fff" opacity=".5"/>
+      </g>)svg"));
+    BakeAtlas();
+
+    const BakedPicture coin = Find("art/sheet/coin");
+    EXPECT_EQ(coin.size, Vec2(40));
+    EXPECT_THAT(coin.ink, Pointwise(FloatNear(0.01f), {9.33f, 9.33f, 11.33f, 11.33f}));
+    EXPECT_EQ(ColorAt(coin.name, {5, 5}), red);
+    EXPECT_EQ(PixelOf(coin, 0, 0), clear);
+
+    const BakedPicture plate = Find("art/sheet/plate");
+    EXPECT_EQ(plate.origin, Vec2(20, 10));
+    EXPECT_THAT(plate.slice, ElementsAre(4, 5, 6, 7));
+    EXPECT_THAT(plate.pixels, ElementsAre(testing::_, testing::_, 120, 60));
+    EXPECT_EQ(ColorAt(plate.name, {-15, 5}), 0x80808080) << "premultiplied";
+    EXPECT_EQ(ColorAt(atlasWhite, {0, 0}), white);
+}
+
+TEST_F(PictureBakeTest, ATiledLayerIsSolidUpToAndBeyondItsEdges) {
+    Write("assets/art/ground.svg", Svg(R"svg(
+      <filter id="soft" y="-50%" height="200%"><feGaussianBlur stdDeviation="2"/></filter>
+      <rect x="-50" y="40" width="200" height="90" fill="#00f" filter="url(#soft)"/>)svg"));
+    BakeAtlas();
+
+    const BakedPicture ground = Find("art/ground");
+    for (const int x : {-1, 0, 149, 150}) EXPECT_EQ(PixelOf(ground, x, 50), blue) << x;
+    EXPECT_NEAR(ground.opaque.x, 46, 2);
+    EXPECT_EQ(ground.opaque.y, 100);
+}
+
+TEST_F(PictureBakeTest, AFigureIsCutIntoRunsOfShapesBetweenItsBones) {
+    Write("assets/art/imp.svg", Svg(R"(
+      <g id="hips" data-pivot="1 2" fill="#f00">
+        <g id="body" data-pivot="3 4">
+          <rect width="10" height="10"/>
+          <g fill="#00f">
+            <rect x="20" width="10" height="10"/>
+            <g id="eye" data-pivot="5 6" data-hidden="true" data-blend="add" display="none">
+              <rect x="40" width="10" height="10"/>
+            </g>
+          </g>
+          <rect x="60" width="10" height="10"/>
+          <g id="hand" data-pivot="7 8"/>
+        </g>
+      </g>
+      <g id="portrait" data-frame="0 50 50 50" data-origin="0 50"><use href="#hips" y="50"/></g>)"));
+    BakeAtlas();
+
+    const BakedRig rig = FromJson<BakedRig>(Resource("art/imp.rig")).value();
+    EXPECT_THAT(rig.bones, ElementsAre(FieldsAre("hips", -1, Vec2(1, 2), false, false),
+                                       FieldsAre("body", 0, Vec2(3, 4), false, false),
+                                       FieldsAre("eye", 1, Vec2(5, 6), true, true),
+                                       FieldsAre("hand", 1, Vec2(7, 8), false, false)));
+    EXPECT_THAT(rig.parts,
+                ElementsAre(FieldsAre(0, ""), FieldsAre(1, "art/imp/0"), FieldsAre(2, "art/imp/1"),
+                            FieldsAre(1, "art/imp/2"), FieldsAre(3, "")));
+
+    const auto squares = [&](const std::string& name) {
+        std::vector<uint32_t> colors;
+        for (const float x : {5, 25, 45, 65}) colors.push_back(ColorAt(name, {x, 5}));
+        return colors;
+    };
+    EXPECT_THAT(squares("art/imp/0"), ElementsAre(red, blue, clear, clear));
+    EXPECT_THAT(squares("art/imp/0#flash"), ElementsAre(white, white, clear, clear));
+    EXPECT_THAT(squares("art/imp/1"), ElementsAre(clear, clear, blue, clear));
+    EXPECT_THAT(squares("art/imp/2"), ElementsAre(clear, clear, clear, red));
+    EXPECT_THAT(squares("art/imp/portrait"), ElementsAre(red, blue, clear, clear));
+}
+
+TEST_F(PictureBakeTest, AGatheringAtlasTakesInSubfoldersAndSpillsOntoMorePages) {
+    const std::string large = R"(data-frame="0 0 1400 1400" data-slice="0 0 0 0")";
+    Write("assets/art/atlas", "");
+    Write("assets/art/red.svg", Svg(R"(<rect width="9" height="9" fill="#f00"/>)", large));
+    Write("assets/art/deep/blue.svg", Svg(R"(<rect width="9" height="9" fill="#00f"/>)", large));
+    BakeAtlas();
+
+    EXPECT_EQ(atlas.pages.size(), 2);
+    EXPECT_EQ(PixelOf(Find("art/red"), 0, 0), red);
+    EXPECT_EQ(PixelOf(Find("art/deep/blue"), 0, 0), blue);
+}
+
+TEST_F(PictureBakeTest, ARebakeRedoesOnlyWhatChanged) {
+    namespace fs = std::filesystem;
+    const std::string redSquare = Svg(R"(<rect width="100" height="100" fill="#f00"/>)");
+    for (const char* file : {"art/one.svg", "art/two.svg", "other/three.svg"})
+        Write(std::string("assets/") + file, redSquare);
+    Write("assets/levels/first.json", "{}");
+    BakeAtlas();
+
+    // What has been written since the last call, which makes every file old.
+    const auto written = [&](const std::string& folder) {
+        const auto longAgo = fs::file_time_type::clock::now() - std::chrono::hours(1);
+        std::set<std::string> files;
+        for (const auto& entry : fs::recursive_directory_iterator(PathOf(folder))) {
+            if (!entry.is_regular_file() || entry.last_write_time() < longAgo) continue;
+            files.insert(entry.path().lexically_relative(PathOf(folder)));
+            fs::last_write_time(entry, longAgo);
+        }
+        return files;
+    };
+    written("resources");
+    written("cache");
+
+    Write("assets/art/one.svg", Svg(R"(<rect width="100" height="100" fill="#00f"/>)"));
+    BakeAtlas();
+    EXPECT_EQ(ColorAt("art/one", {0, 0}), blue);
+    EXPECT_EQ(ColorAt("art/two", {0, 0}), red);
+    EXPECT_THAT(written("resources"),
+                ElementsAre("art/atlas-0.png", "art/atlas.index", "manifest"));
+    EXPECT_EQ(written("cache").size(), 2) << "one drawing and one atlas";
+
+    fs::remove_all(PathOf("assets/other"));
+    fs::remove(PathOf("resources/levels/first.json"));
+    Write("assets/art/one.svg", redSquare);
+    BakeAtlas();
+    EXPECT_EQ(ColorAt("art/one", {0, 0}), red);
+    EXPECT_FALSE(fs::exists(PathOf("resources/other")));
+    EXPECT_EQ(Resource("levels/first.json"), "{}");
+    EXPECT_EQ(written("cache").size(), 0);
+
+    fs::remove_all(PathOf("resources"));
+    for (const auto& entry : fs::directory_iterator(PathOf("cache/korvel-bake")))
+        fs::resize_file(entry, entry.file_size() / 2);
+    BakeAtlas();
+    EXPECT_EQ(ColorAt("art/two", {0, 0}), red) << "a damaged cache is made anew";
+}
+
+}  // namespace
+}  // namespace korvel
