@@ -9,6 +9,7 @@
 #include "engine/io/DataFolder.h"
 #include "engine/io/Prefs.h"
 #include "engine/io/Resources.h"
+#include "engine/io/http/Http.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Pictures.h"
 #include "engine/scene/Layers.h"
@@ -33,6 +34,7 @@ struct Engine::Services {
     Resources resources{setup.resourceFolder};
     DataFolder dataFolder{setup.dataFolder, setup.syncWrites};
     Prefs prefs{};
+    Http http{};
 
     Layers layers{};
     TreeLibrary trees{};
@@ -69,6 +71,7 @@ void Engine::Step(double elapsed) {
     s.input.LatchButtons();
 
     s.physics.Advance();
+    s.http.Step();
     s.scene.Update();
     s.scheduler.FireTimers();
     s.scheduler.ResumeRoutines(false);

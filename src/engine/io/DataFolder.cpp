@@ -124,6 +124,14 @@ bool DataFolder::Read(std::string_view file, const Reader& reader) {
     return true;
 }
 
+void DataFolder::Remove(std::string_view file) {
+    for (const std::string& path : {PreviousCopyOf(PathOf(file)), PathOf(file)}) {
+        std::error_code error;
+        fs::remove(path, error);
+        if (error) Log::Warning("Cannot remove {}: {}", path, error.message());
+    }
+}
+
 bool DataFolder::ReadOrSetAside(const std::string& path, const Reader& reader) {
     const std::optional<std::string> bytes = ReadFile(path);
     if (bytes && reader(*bytes)) return true;

@@ -31,6 +31,9 @@ public:
     /// takes its place and is tried in turn. False when there was nothing that made sense.
     static bool Read(std::string_view file, const Reader& reader);
 
+    /// Removes the file, if there is one, and its previous copy.
+    static void Remove(std::string_view file);
+
 private:
     bool ReadOrSetAside(const std::string& path, const Reader& reader);
 
