@@ -1,0 +1,22 @@
+#pragma once
+
+#include "support/EngineTest.h"
+
+namespace korvel {
+
+/// A running engine with the game's long-lived services up, and still no scene.
+class GameTest : public EngineTest {
+protected:
+    GameTest() { StartServices(); }
+
+    /// Quits and starts again on the same data folder, services and all.
+    void Relaunch(uint64_t seed = 1) {
+        EngineTest::Relaunch(seed);
+        StartServices();
+    }
+
+private:
+    static void StartServices() { Scene::Instantiate({"core/services"}); }
+};
+
+}  // namespace korvel
