@@ -5,7 +5,7 @@
 namespace korvel {
 
 /// Where a partly filled image starts from. The round ones start at the top.
-NAMED_ENUM(FillFrom, left, right, bottom, top, clockwise, counterClockwise);
+NAMED_ENUM(FillWay, left, right, bottom, top, clockwise, counterClockwise);
 
 /// A picture over the node's rectangle, or plain colour when it has none.
 class Image : public Widget {
@@ -21,9 +21,10 @@ public:
     bool keepAspect = true;
     /// How much of it shows, from 0 to 1.
     float fill = 1;
-    FillFrom fillFrom = FillFrom::left;
+    FillWay fillFrom = FillWay::left;
 
 private:
+    bool KeepsAspect(const Picture& picture) const;
     void DrawFilled(Painter& painter, const Picture& picture, Paint paint) const;
 };
 

@@ -36,13 +36,14 @@ public:
 private:
     struct Finger {
         Touch touch;
-        /// What it came down on, even if that was deaf.
+        /// What it came down on, even if that was deaf, until a drag is intercepted.
         Ref<PointerTarget> origin;
         Ref<PointerTarget> holder;
         bool slides = false;
     };
 
     void Handle(const PointerEvent& event);
+    std::vector<Finger>::iterator FingerOf(int id);
     void Press(const PointerEvent& event);
     void Drag(Finger& finger);
     void Lift(int id, bool mayTap);

@@ -46,7 +46,7 @@ private:
     Language language = Language::English;
 };
 
-/// A term in the current language; an unknown one shows as itself.
+/// A term in the current language. An unknown one shows as itself, a missing parameter as nothing.
 ///     Tr("Stage {[N]}", {{"N", "3"}})
 std::string Tr(std::string_view term, const TermParameters& parameters = {});
 

@@ -6,14 +6,14 @@
 
 namespace korvel {
 
-enum class Look { Normal, Hovered, Pressed, Disabled };
+enum class ControlState { Normal, Hovered, Pressed, Disabled };
 
 /// A graphic that fills its node's rectangle, on a canvas or in the world. Along an axis where the
 /// node has no size, it gives the node its own.
 class Widget : public Graphic, public Arranger {
 public:
     /// Set by the control that it lies in. It shades what is drawn and leaves `color` alone.
-    Look look = Look::Normal;
+    ControlState state = ControlState::Normal;
 
 protected:
     void OnEnable() override { KeepArranged(*this); }

@@ -19,6 +19,11 @@ public:
         field("margin", margin);
     }
 
+    /// The node's live target. Of several, a `Blocker` counts last.
+    static PointerTarget* On(const Node& node);
+
+    /// Live and interactable, and so is every group around it.
+    bool Hears() const;
     /// Whether a tap on it means something.
     virtual bool TakesTaps() const { return false; }
 
@@ -42,5 +47,8 @@ protected:
     /// Whether a finger may slide onto it from another such target, or from nothing.
     virtual bool TakesSlides() const { return false; }
 };
+
+/// Keeps the pointer from all that lies beneath. Over the whole screen, it makes a dialog modal.
+class Blocker : public PointerTarget {};
 
 }  // namespace korvel

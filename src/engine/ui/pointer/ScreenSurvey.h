@@ -22,11 +22,10 @@ public:
         Rect clip;
         float alpha = 1;
         int canvasOrder = 0;
-        bool interactable = true;
         bool blocksPointer = true;
         PointerTarget* target = nullptr;
 
-        bool IsDeaf() const { return !interactable || !target || !target->interactable; }
+        bool IsDeaf() const { return !target || !target->Hears(); }
     };
 
     ScreenSurvey();
