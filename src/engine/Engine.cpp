@@ -16,6 +16,10 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/Scheduler.h"
 #include "engine/scene/TreeLibrary.h"
+#include "engine/ui/Pointer.h"
+#include "engine/ui/Terms.h"
+#include "engine/ui/layout/Arranger.h"
+#include "engine/ui/text/Fonts.h"
 
 namespace korvel {
 namespace {
@@ -39,8 +43,11 @@ struct Engine::Services {
     Layers layers{};
     TreeLibrary trees{};
     Pictures pictures{};
+    Fonts fonts{};
+    Terms terms{};
 
     Input input{};
+    Pointer pointer{};
     Audio audio{};
 
     Scheduler scheduler{};
@@ -68,6 +75,7 @@ void Engine::Step(double elapsed) {
     s.input.BeginFrame();
     s.scene.RunStarts();
 
+    s.pointer.Step();
     s.input.LatchButtons();
 
     s.physics.Advance();
@@ -79,6 +87,7 @@ void Engine::Step(double elapsed) {
 
     s.scene.LateUpdate();
     s.scene.EndFrame();
+    Arranger::SettleAll();
     s.prefs.Flush();
 }
 

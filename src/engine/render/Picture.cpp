@@ -22,6 +22,10 @@ Rect Picture::Ink() const {
     return Entry() ? entry->ink : Rect{};
 }
 
+bool Picture::IsSliced() const {
+    return Entry() && entry->slice != std::array<float, 4>{};
+}
+
 void Picture::Preload() const {
     if (!Entry()) return;
     entry->page->wanted = true;

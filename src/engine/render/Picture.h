@@ -24,6 +24,8 @@ public:
     Rect Frame() const;
     /// The part of the frame that is not empty.
     Rect Ink() const;
+    /// Whether it has borders that keep their size when it stretches.
+    bool IsSliced() const;
     /// Has its texture made with the next frame, so that showing it later causes no hitch.
     void Preload() const;
 

@@ -13,6 +13,7 @@ public:
     void Fields(FieldVisitor& field) override;
     void Arrange() override;
     void Draw(Painter& painter) override;
+    void Preload() const override { image.Preload(); }
 
     Picture image;
     /// Shown in its place while the control that it lies in is disabled.

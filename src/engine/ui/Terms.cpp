@@ -1,6 +1,7 @@
 #include "engine/ui/Terms.h"
 
 #include <set>
+#include <utility>
 
 #include "engine/io/JsonValue.h"
 #include "engine/io/Prefs.h"

@@ -30,7 +30,8 @@ void DrawIcon(Painter& painter, const TextLayout::Placed& placed, float size, co
               Paint paint) {
     const Vec2 center = placed.pen + Vec2(placed.advance / 2, TextLayout::iconRise * size);
     const Vec2 extent{placed.advance, TextLayout::iconHeight * size};
-    painter.Fill(placed.letter.icon, Rect::Around(place.Point(center), place.Vector(extent)), paint);
+    painter.Fill(placed.letter.icon, Rect::Around(place.Point(center), place.Vector(extent)),
+                 paint);
 }
 
 }  // namespace

@@ -93,7 +93,8 @@ void TextField::OnDisable() {
 void TextField::OnTap(const Touch& touch) {
     Focus();
     const Node& line = label->node();
-    const float x = line.WorldTransform().Inverse().Point(touch.position).x - line.LocalRect().min.x;
+    const float x =
+        line.WorldTransform().Inverse().Point(touch.position).x - line.LocalRect().min.x;
     while (caretIndex > 0 && x < (CaretOffset(caretIndex - 1) + CaretOffset(caretIndex)) / 2)
         --caretIndex;
 }
@@ -104,7 +105,8 @@ ControlState TextField::CurrentState() const {
 
 void TextField::Update() {
     if (Focused() == this && !Hears()) Blur();
-    if (Focused() != this || std::exchange(keyboard->readIn, Time::Frame()) == Time::Frame()) return;
+    if (Focused() != this || std::exchange(keyboard->readIn, Time::Frame()) == Time::Frame())
+        return;
     for (const TypingEvent& event : Input::Typed()) {
         if (Focused()) Focused()->Apply(event);
     }

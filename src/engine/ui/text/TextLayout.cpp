@@ -121,7 +121,8 @@ TextLayout Place(const std::vector<Line>& lines, const TextStyle& style, float s
     TextLayout layout{.size = size, .lines = static_cast<int>(lines.size())};
     const float lineHeight = style.lineSpacing * size;
     layout.extent.y = lineHeight * static_cast<float>(lines.size());
-    for (const Line& line : lines) layout.extent.x = std::max(layout.extent.x, WidthOf(line) * size);
+    for (const Line& line : lines)
+        layout.extent.x = std::max(layout.extent.x, WidthOf(line) * size);
 
     const float indent = FractionsOf(style.align, VerticalAlign::middle).x;
     const float capHeight = Fonts::Face(style.font).CapHeight() * size;
@@ -130,7 +131,8 @@ TextLayout Place(const std::vector<Line>& lines, const TextStyle& style, float s
         pen.x = (layout.extent.x - WidthOf(line) * size) * indent;
         for (const Measured& measured : line) {
             pen.x += measured.kerning * size;
-            layout.letters.push_back({measured.letter, measured.font, pen, measured.advance * size});
+            layout.letters.push_back(
+                {measured.letter, measured.font, pen, measured.advance * size});
             pen.x += measured.advance * size;
         }
         pen.y -= lineHeight;
