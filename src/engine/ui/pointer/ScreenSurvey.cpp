@@ -40,7 +40,7 @@ bool IsHit(const Entry& entry, Vec2 point) {
 
 ScreenSurvey::ScreenSurvey() {
     for (Node* node : Scene::Root().Children()) Visit(*node, {}, false);
-    std::ranges::stable_sort(entries, {}, &Entry::canvasOrder);
+    std::ranges::stable_sort(entries, {}, &Entry::canvasDepth);
 }
 
 void ScreenSurvey::Visit(Node& node, const Entry& parent, bool onCanvas) {
@@ -48,9 +48,10 @@ void ScreenSurvey::Visit(Node& node, const Entry& parent, bool onCanvas) {
     Entry entry = parent;
     entry.node = &node;
     entry.transform = parent.transform * node.LocalTransform();
-    if (const Canvas* canvas = Live<Canvas>(node)) {
+    if (const Canvas* canvas = node.Get<Canvas>()) {
+        if (!canvas->IsLive()) return;
         onCanvas = true;
-        entry.canvasOrder = canvas->order;
+        entry.canvasDepth = {canvas->order, canvasCount++};
         entry.clip = Rect::Around(Vec2(0), canvasSize);
     }
     if (onCanvas) {

@@ -21,7 +21,8 @@ public:
         /// What the screen and the clips above it leave.
         Rect clip;
         float alpha = 1;
-        int canvasOrder = 0;
+        /// Its canvas's order, and how many canvases stand before that one in the tree.
+        std::pair<int, int> canvasDepth;
         bool blocksPointer = true;
         PointerTarget* target = nullptr;
 
@@ -45,6 +46,7 @@ private:
     const Entry* Find(const Node& node) const;
 
     std::vector<Entry> entries;
+    int canvasCount = 0;
 };
 
 }  // namespace korvel
