@@ -1,0 +1,48 @@
+#include "game/core/progress/DataCoin.h"
+
+#include <limits>
+
+#include "game/core/Config.h"
+#include "game/core/save/MyUtils.h"
+
+namespace korvel {
+
+namespace {
+
+template <class Amount>
+bool ChangeBalance(Amount DataCoin::*member, Amount amount) {
+    constexpr Amount most = std::numeric_limits<Amount>::max();
+    DataCoin wallet = DataCoin::Load();
+    Amount& balance = wallet.*member;
+    if (amount < 0 && (balance < 0 || balance + amount < 0)) return false;
+    const bool overflows = amount > 0 && balance > most - amount;
+    balance = overflows ? most : balance + amount;
+    return MyUtils::SaveData(Config::DATA_COIN, wallet);
+}
+
+}  // namespace
+
+void DataCoin::Fields(FieldVisitor& field) {
+    field("coin", coin);
+    field("gem", gem);
+    field("war", war);
+    field("ticket", ticket);
+    field("meat", meat);
+    field("stone", stone);
+}
+
+DataCoin DataCoin::Load() {
+    DataCoin wallet;
+    MyUtils::LoadGameData(Config::DATA_COIN, wallet);
+    return wallet;
+}
+
+bool DataCoin::Change(int64_t DataCoin::*balance, int64_t amount) {
+    return ChangeBalance(balance, amount);
+}
+
+bool DataCoin::Change(int DataCoin::*balance, int amount) {
+    return ChangeBalance(balance, amount);
+}
+
+}  // namespace korvel

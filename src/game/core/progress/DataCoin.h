@@ -1,0 +1,30 @@
+#pragma once
+
+#include <cstdint>
+
+#include "engine/base/Fields.h"
+
+namespace korvel {
+
+/// The player's currencies, saved as `Config::DATA_COIN`.
+struct DataCoin {
+    void Fields(FieldVisitor& field);
+
+    /// The balances as they stand in the file.
+    static DataCoin Load();
+
+    /// Adds to one balance in the file, as in `Change(&DataCoin::gem, -5)`. False, with the file as it
+    /// was, when the balance does not cover a spend or the file cannot be written.
+    static bool Change(int64_t DataCoin::*balance, int64_t amount);
+    static bool Change(int DataCoin::*balance, int amount);
+
+    int64_t coin = 0;
+    int64_t gem = 0;
+    /// War coins, for the arena's shop.
+    int war = 0;
+    int ticket = 0;
+    int64_t meat = 0;
+    int stone = 0;
+};
+
+}  // namespace korvel
