@@ -96,7 +96,7 @@ bool DataControl::GetDoubleExp() const {
 }
 
 int DataControl::HighScoreTournament() {
-    if (!Prefs::HasKey(Config::HIGH_SCORE_TOURNAMNET)) {
+    if (!Prefs::Has(Config::HIGH_SCORE_TOURNAMNET)) {
         Prefs::SetInt(Config::HIGH_SCORE_TOURNAMNET, Prefs::GetInt(Config::DATA_HIGH_SCORE));
     }
     return Prefs::GetInt(Config::HIGH_SCORE_TOURNAMNET);
@@ -115,7 +115,7 @@ void DataControl::SetBestWaveTournament(int wave) {
 }
 
 void DataControl::ResetPref() {
-    Prefs::DeleteKey(Config::HIGH_SCORE_TOURNAMNET);
+    Prefs::Delete(Config::HIGH_SCORE_TOURNAMNET);
 }
 
 int DataControl::GetDamageUpgrade(TypeItem typeItem, const ItemInfo& itemInfo, int level, int forge) const {
