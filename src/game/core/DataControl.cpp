@@ -118,31 +118,36 @@ void DataControl::ResetPref() {
     Prefs::Delete(Config::HIGH_SCORE_TOURNAMNET);
 }
 
-int DataControl::GetDamageUpgrade(TypeItem typeItem, const ItemInfo& itemInfo, int level, int forge) const {
+int DataControl::GetDamageUpgrade(TypeItem typeItem, const ItemInfo& itemInfo, int level,
+                                  int forge) const {
     if (typeItem == TypeItem::Skin || typeItem == TypeItem::Crytal) return 0;
     const ItemUpgrade& table = dataItemUpgrade.TableOf(typeItem, itemInfo.typeItemDetail);
     return Upgraded(Forged(itemInfo.minDamage, forge), table.ratioDamage, level);
 }
 
-int DataControl::GetHpUpgrade(TypeItem typeItem, const ItemInfo& itemInfo, int level, int forge) const {
+int DataControl::GetHpUpgrade(TypeItem typeItem, const ItemInfo& itemInfo, int level,
+                              int forge) const {
     if (typeItem != TypeItem::Skin) return 0;
     const ItemUpgrade& table = dataItemUpgrade.TableOf(typeItem, itemInfo.typeItemDetail);
     return Upgraded(Forged(itemInfo.minHp, forge), table.ratiohp, level);
 }
 
-int DataControl::GetHitUpgrade(TypeItem typeItem, const ItemInfo& itemInfo, int level, int forge) const {
+int DataControl::GetHitUpgrade(TypeItem typeItem, const ItemInfo& itemInfo, int level,
+                               int forge) const {
     if (typeItem != TypeItem::Crytal) return forge;
     const ItemUpgrade& table = dataItemUpgrade.TableOf(typeItem, itemInfo.typeItemDetail);
     return forge + Upgraded(static_cast<int>(itemInfo.minCritHit), table.ratioHit, level);
 }
 
-int DataControl::GetRateUpgrade(TypeItem typeItem, const ItemInfo& itemInfo, int level, int forge) const {
+int DataControl::GetRateUpgrade(TypeItem typeItem, const ItemInfo& itemInfo, int level,
+                                int forge) const {
     if (typeItem != TypeItem::Crytal) return forge;
     const ItemUpgrade& table = dataItemUpgrade.TableOf(typeItem, itemInfo.typeItemDetail);
     return forge + Upgraded(static_cast<int>(itemInfo.minCritRate), table.ratioRate, level);
 }
 
-int64_t DataControl::GetSellItem(int id, TypeItem typeItem, TypeItemDetail typeItemDetail, int level) const {
+int64_t DataControl::GetSellItem(int id, TypeItem typeItem, TypeItemDetail typeItemDetail,
+                                 int level) const {
     if (typeItem == TypeItem::Potion) {
         const ItemInfo* potion = dataItem.FindExp(id);
         return potion ? potion->coin : 0;

@@ -40,7 +40,8 @@ struct HeroInfo2 {
     int currentLevel = 1;
     float exp = 0;
     /// Weapon, armour, amulet.
-    std::array<SlotItem, 3> slotItems{{{TypeItem::WeaponSwood}, {TypeItem::Skin}, {TypeItem::Crytal}}};
+    std::array<SlotItem, 3> slotItems{
+        {{TypeItem::WeaponSwood}, {TypeItem::Skin}, {TypeItem::Crytal}}};
 };
 
 }  // namespace korvel

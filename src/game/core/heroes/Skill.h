@@ -9,7 +9,8 @@
 namespace korvel {
 
 struct DataSkillLevel {
-    /// Percent of the hero's attack. The first is the skill's effect; any more only feed its description.
+    /// Percent of the hero's attack. The first is the skill's effect; any more only feed its
+    /// description.
     std::vector<float> attackPer;
     /// The price of reaching this level.
     int coin = 0;

@@ -22,7 +22,8 @@ template <class Test>
 const ItemInfo* FirstVariant(const Items& items, TypeItemDetail rarity, Test isWanted) {
     for (const DataItemInfo& item : items) {
         if (!isWanted(item)) continue;
-        if (const ItemInfo* variant = FindBy(item.list, &ItemInfo::typeItemDetail, rarity)) return variant;
+        if (const ItemInfo* variant = FindBy(item.list, &ItemInfo::typeItemDetail, rarity))
+            return variant;
     }
     return nullptr;
 }
@@ -60,18 +61,21 @@ const ItemInfo* DataItem::FindItem(int id, TypeItem typeItem, TypeItemDetail typ
 }
 
 const ItemInfo* DataItem::FindItem(int id, TypeItemDetail typeItemDetail) const {
-    return FirstVariant(list, typeItemDetail, [&](const DataItemInfo& item) { return item.id == id; });
+    return FirstVariant(list, typeItemDetail,
+                        [&](const DataItemInfo& item) { return item.id == id; });
 }
 
 const DataItemInfo* DataItem::FindListItem(int id, TypeItem typeItem) const {
-    return FindIf(list, [&](const DataItemInfo& item) { return item.id == id && item.typeItem == typeItem; });
+    return FindIf(
+        list, [&](const DataItemInfo& item) { return item.id == id && item.typeItem == typeItem; });
 }
 
 const DataItemInfo* DataItem::FindItem(std::string_view nameItem) const {
     return FindIf(list, [&](const DataItemInfo& item) { return IsCalled(item, nameItem); });
 }
 
-const ItemInfo* DataItem::FindItemByName(TypeItem typeItem, std::string_view name, int typeDetail) const {
+const ItemInfo* DataItem::FindItemByName(TypeItem typeItem, std::string_view name,
+                                         int typeDetail) const {
     const auto rarity = static_cast<TypeItemDetail>(typeDetail + 1);
     const ItemInfo* variant = FirstVariant(list, rarity, [&](const DataItemInfo& item) {
         return item.typeItem == typeItem && IsCalled(item, name);
@@ -103,14 +107,16 @@ std::vector<const DataItemInfo*> DataItem::FindItemMap(int map, HeroType heroTyp
     return wearable;
 }
 
-const ItemInfo* DataItem::FindItemByCoin(int coinMin, int coinMax, const std::vector<TypeItem>& kinds) const {
+const ItemInfo* DataItem::FindItemByCoin(int coinMin, int coinMax,
+                                         const std::vector<TypeItem>& kinds) const {
     return PickByCoin(list, coinMin, coinMax, [&](const ItemInfo& variant) {
         return std::ranges::count(kinds, variant.typeItem) > 0;
     });
 }
 
 const ItemInfo* DataItem::FindItemAllByCoin(int coinMin, int coinMax, TypeItemDetail rarity) const {
-    return PickByCoin(list, coinMin, coinMax, [&](const ItemInfo& variant) { return variant.typeItemDetail == rarity; });
+    return PickByCoin(list, coinMin, coinMax,
+                      [&](const ItemInfo& variant) { return variant.typeItemDetail == rarity; });
 }
 
 const ItemInfo* DataItem::FindWeaponByCoin(int coinMin, int coinMax, TypeItemDetail rarity) const {
@@ -134,7 +140,8 @@ std::vector<const ItemInfo*> DataItem::FindItem(TypeItem typeItem, int normal, i
 const ItemInfo* DataItem::FindItem(int id, int normal, int rare) const {
     for (const DataItemInfo& item : list) {
         if (item.id == id) {
-            return AtOrNull(item.list, RarityIndex(RarityOfRoll(Random::Range(0, 101), normal, rare)));
+            return AtOrNull(item.list,
+                            RarityIndex(RarityOfRoll(Random::Range(0, 101), normal, rare)));
         }
         Log::Debug("item drop nullllllllllllllllllllllllllll {}", item.mName);
     }

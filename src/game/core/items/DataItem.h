@@ -32,7 +32,8 @@ struct DataItem {
     std::vector<const DataItemInfo*> FindItemMap(int map, HeroType heroType) const;
 
     // A random item among those with a variant whose coin price is in the range, ends included.
-    const ItemInfo* FindItemByCoin(int coinMin, int coinMax, const std::vector<TypeItem>& kinds) const;
+    const ItemInfo* FindItemByCoin(int coinMin, int coinMax,
+                                   const std::vector<TypeItem>& kinds) const;
     const ItemInfo* FindItemAllByCoin(int coinMin, int coinMax, TypeItemDetail rarity) const;
     const ItemInfo* FindWeaponByCoin(int coinMin, int coinMax, TypeItemDetail rarity) const;
 

@@ -81,7 +81,8 @@ int DataItem2::GetNextId() const {
     return std::ranges::max(listData, {}, &DataItemInfo2::id).id + 1;
 }
 
-void DataItem2::Add(int id2, TypeItem typeItem, TypeItemDetail typeItemDetail, int level, int star) {
+void DataItem2::Add(int id2, TypeItem typeItem, TypeItemDetail typeItemDetail, int level,
+                    int star) {
     listData.push_back({GetNextId(), id2, typeItem, typeItemDetail, level, star});
 }
 
@@ -92,7 +93,8 @@ void DataItem2::AddExp(int id2, int countExp) {
     if (stack) {
         stack->countEXP += countExp;
     } else {
-        listData.push_back({.id = GetNextId(), .id2 = id2, .typeItem = TypeItem::Potion, .countEXP = countExp});
+        listData.push_back(
+            {.id = GetNextId(), .id2 = id2, .typeItem = TypeItem::Potion, .countEXP = countExp});
     }
 }
 

@@ -31,7 +31,8 @@ const ItemInfo* DataItemDrop::FindItemDrop(int stage, int level, const DataItem&
     const DataItemDropInfo* row = Find(stage, level);
     if (!row) return nullptr;
     const int kindRoll = Random::Range(0, 101);
-    const TypeItemDetail rarity = RarityOfRoll(Random::Range(1, 101), row->typeItemDetail[0], row->typeItemDetail[1]);
+    const TypeItemDetail rarity =
+        RarityOfRoll(Random::Range(1, 101), row->typeItemDetail[0], row->typeItemDetail[1]);
     const std::string_view set = SetOfRoll(Random::Range(1, 101), row->listIdItem);
     const TypeItem kind = KindOfRoll(kindRoll, row->typeItem[0], row->typeItem[1]);
     return dataItem.FindItemByName(kind, set, RarityIndex(rarity));

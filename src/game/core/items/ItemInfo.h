@@ -17,9 +17,11 @@ inline constexpr std::array<std::string_view, 8> itemSetNames = {
 
 /// In the order of the heroes who wield them.
 inline constexpr std::array weaponKinds = {TypeItem::WeaponSwood, TypeItem::WeaponHammer,
-    TypeItem::WeaponBow, TypeItem::WeaponSpear, TypeItem::WeaponDagger};
+                                           TypeItem::WeaponBow, TypeItem::WeaponSpear,
+                                           TypeItem::WeaponDagger};
 
-inline constexpr std::array rarities = {TypeItemDetail::Normal, TypeItemDetail::Rare, TypeItemDetail::Legendary};
+inline constexpr std::array rarities = {TypeItemDetail::Normal, TypeItemDetail::Rare,
+                                        TypeItemDetail::Legendary};
 
 inline constexpr int weaponEffectCount = 5;
 

@@ -38,9 +38,12 @@ private:
     void CheckParts(const TurnInfo& wave) {
         const float firstPart = std::trunc(wave.StartPercent);
         const float deaths = wave.StepPercent;
-        Require(field, "StepPercent", deaths > 0 && deaths == std::trunc(deaths), "must be a whole number of deaths");
-        Require(field, "StepPercent", deaths <= firstPart, "the first part has too few enemies for so many deaths");
-        Require(field, "StartPercent", firstPart < static_cast<float>(wave.CountTotalEnemy()), "leaves nobody for the second part");
+        Require(field, "StepPercent", deaths > 0 && deaths == std::trunc(deaths),
+                "must be a whole number of deaths");
+        Require(field, "StepPercent", deaths <= firstPart,
+                "the first part has too few enemies for so many deaths");
+        Require(field, "StartPercent", firstPart < static_cast<float>(wave.CountTotalEnemy()),
+                "leaves nobody for the second part");
     }
 
     void CheckEntry(const TurnInfo& wave) {
@@ -49,15 +52,18 @@ private:
         Require(field, "enemyType", !NameOf(entry.enemyType).empty(), "no such enemy");
         Require(field, "count", entry.count > 0, "must be above 0");
         Require(field, "EnemyLevels", !entry.EnemyLevels.empty(), "the enemies need a level");
-        Require(field, "isBoss", entry.isBoss == (entry.enemyType >= EnemyType::boss1), "is for the five bosses, and each of them needs it");
+        Require(field, "isBoss", entry.isBoss == (entry.enemyType >= EnemyType::boss1),
+                "is for the five bosses, and each of them needs it");
         if (entry.isBoss) CheckBoss(entry, wave);
     }
 
     void CheckBoss(const EnemyInfo& entry, const TurnInfo& wave) {
         bosses += entry.count;
         Require(field, "isBoss", bosses <= 1, "only one boss enters a battle");
-        Require(field, "isBoss", wave.StepPercent == 0, "a boss cannot be shared between a wave's two parts");
-        Require(field, "isBoss", number % levelsPerStage == 0, "survival plays this level too, so a boss must end a stage");
+        Require(field, "isBoss", wave.StepPercent == 0,
+                "a boss cannot be shared between a wave's two parts");
+        Require(field, "isBoss", number % levelsPerStage == 0,
+                "survival plays this level too, so a boss must end a stage");
     }
 
     FieldVisitor& field;

@@ -13,8 +13,8 @@ struct DataCoin {
     /// The balances as they stand in the file.
     static DataCoin Load();
 
-    /// Adds to one balance in the file, as in `Change(&DataCoin::gem, -5)`. False, with the file as it
-    /// was, when the balance does not cover a spend or the file cannot be written.
+    /// Adds to one balance in the file, as in `Change(&DataCoin::gem, -5)`. False, with the file as
+    /// it was, when the balance does not cover a spend or the file cannot be written.
     static bool Change(int64_t DataCoin::*balance, int64_t amount);
     static bool Change(int DataCoin::*balance, int amount);
 

@@ -30,7 +30,8 @@ REGISTER_COMPONENT(MapControl);
 
 void MapControl::OnCreate() {
     if (!ClaimInstance(Ins, *this)) return;
-    heroType = static_cast<HeroType>(Prefs::GetInt(Config::DATA_EQUIP_HERO, static_cast<int>(HeroType::Player1)));
+    heroType = static_cast<HeroType>(
+        Prefs::GetInt(Config::DATA_EQUIP_HERO, static_cast<int>(HeroType::Player1)));
     MergeShippedStages();
 }
 

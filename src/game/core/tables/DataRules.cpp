@@ -54,8 +54,11 @@ DataItem2 CheckDefaultBag(FieldVisitor& field, const DataItem& catalogue) {
                 "the catalogue has no such item");
         bag.listData.push_back(entry);
     });
-    const bool startsWithSword = !bag.listData.empty() && bag.listData[0].typeItem == WeaponKindOf(HeroType::Player1) && bag.listData[0].level == 1;
-    Require(field, "listData", startsWithSword, "the menu tutorial upgrades the first entry, which must be a sword at level 1");
+    const bool startsWithSword = !bag.listData.empty() &&
+                                 bag.listData[0].typeItem == WeaponKindOf(HeroType::Player1) &&
+                                 bag.listData[0].level == 1;
+    Require(field, "listData", startsWithSword,
+            "the menu tutorial upgrades the first entry, which must be a sword at level 1");
     return bag;
 }
 
@@ -65,9 +68,11 @@ void CheckDefaultHero(FieldVisitor& field, HeroType hero, const DataItem2& bag) 
     if (hero == HeroType::Player1) {
         Require(field, "isUnlock", record.isUnlock, "a new game needs its first hero");
     }
-    Require(field, "currentLevel", record.currentLevel == 0, "must be 0, which is shown as level 1");
+    Require(field, "currentLevel", record.currentLevel == 0,
+            "must be 0, which is shown as level 1");
     for (const SlotItem& slot : record.slotItems) {
-        Require(field, "slotItems", !slot.isSet || bag.FindItem(slot.id), "the default bag has no such entry");
+        Require(field, "slotItems", !slot.isSet || bag.FindItem(slot.id),
+                "the default bag has no such entry");
     }
 }
 
@@ -83,10 +88,12 @@ void CheckGameData() {
     ReadDefaultSave(Config::DATA_COIN, [](FieldVisitor& field) { DataCoin().Fields(field); });
     ReadDefaultSave(Config::DATA_MAP, CheckDefaultCampaign);
     DataItem2 bag;
-    ReadDefaultSave(Config::DATA_ITEM, [&](FieldVisitor& field) { bag = CheckDefaultBag(field, catalogue); });
+    ReadDefaultSave(Config::DATA_ITEM,
+                    [&](FieldVisitor& field) { bag = CheckDefaultBag(field, catalogue); });
     const HeroTable heroes = LoadHeroTable();
     for (const HeroInfo& hero : heroes.dataHero.listHeroes) {
-        ReadDefaultSave(hero.fileDataHero, [&](FieldVisitor& field) { CheckDefaultHero(field, hero.heroType, bag); });
+        ReadDefaultSave(hero.fileDataHero,
+                        [&](FieldVisitor& field) { CheckDefaultHero(field, hero.heroType, bag); });
     }
 }
 

@@ -56,7 +56,8 @@ private:
         HeroInfo hero;
         hero.maxLevel = static_cast<int>(table.listNextExp.size());
         field("heroType", hero.heroType);
-        Require(field, "heroType", hero.heroType == static_cast<HeroType>(index + 1), "heroes go from Player1 to Player5");
+        Require(field, "heroType", hero.heroType == static_cast<HeroType>(index + 1),
+                "heroes go from Player1 to Player5");
         field("nameHero", hero.nameHero);
         field("description", hero.description, Names::Term);
         field("prefab", hero.prefab);
@@ -69,7 +70,8 @@ private:
         field("critHitStart", hero.critHitStart);
         field("critRateStart", hero.critRateStart);
         field("fileDataHero", hero.fileDataHero);
-        Require(field, "fileDataHero", IsFreeFileName(hero.fileDataHero), "needs a .json file of its own");
+        Require(field, "fileDataHero", IsFreeFileName(hero.fileDataHero),
+                "needs a .json file of its own");
         ReadList(field, "normalAttacks", hero.normalAttacks, comboLength);
         hero.dataSkill = ReadSkills(hero.heroType);
         table.listSkin.push_back({skins, hero.heroType});
@@ -77,7 +79,8 @@ private:
     }
 
     bool IsFreeFileName(const std::string& name) const {
-        return name.ends_with(".json") && !FindBy(table.dataHero.listHeroes, &HeroInfo::fileDataHero, name);
+        return name.ends_with(".json") &&
+               !FindBy(table.dataHero.listHeroes, &HeroInfo::fileDataHero, name);
     }
 
     DataSkillInGame ReadSkills(HeroType hero) {
@@ -86,13 +89,16 @@ private:
         field("iconAtk", set.iconAtk);
         ReadRows(field, "skills", buttons.size(), [&](size_t i) {
             Skill skill = ReadSkill(buttons[i]);
-            Require(field, "typeName", !FindBy(skills, &Skill::typeName, skill.typeName), "this skill already has a button");
+            Require(field, "typeName", !FindBy(skills, &Skill::typeName, skill.typeName),
+                    "this skill already has a button");
             skills.push_back(std::move(skill));
         });
         if (hero == HeroType::Player1) {
-            Require(field, "skills", AtClamped(skills, healButton).typeName == healSkill, "the heal, skill 4, must be third");
+            Require(field, "skills", AtClamped(skills, healButton).typeName == healSkill,
+                    "the heal, skill 4, must be third");
         } else if (hero == HeroType::Player4) {
-            Require(field, "skills", FindBy(skills, &Skill::typeName, cloneSkill), "the clone, skill 5, needs a button");
+            Require(field, "skills", FindBy(skills, &Skill::typeName, cloneSkill),
+                    "the clone, skill 5, needs a button");
         }
         return set;
     }
@@ -101,7 +107,8 @@ private:
         Skill skill;
         skill.levelUnlock = button.levelUnlock;
         field("typeName", skill.typeName);
-        Require(field, "typeName", skill.typeName >= 1 && skill.typeName <= skillsPerKit, "a kit's skills are 1 to 5");
+        Require(field, "typeName", skill.typeName >= 1 && skill.typeName <= skillsPerKit,
+                "a kit's skills are 1 to 5");
         field("mName", skill.mName, Names::Term);
         field("icon", skill.icon);
         ReadPositive(field, "timeCoolDown", skill.timeCoolDown);
@@ -150,12 +157,14 @@ PetInfo ReadPetLevel(FieldVisitor& field, size_t level) {
 PetInfos ReadPet(FieldVisitor& field, size_t index) {
     PetInfos pet;
     field("idPet", pet.idPet);
-    Require(field, "idPet", pet.idPet == static_cast<TypePet>(index + 1), "pets go from pet1 to pet3");
+    Require(field, "idPet", pet.idPet == static_cast<TypePet>(index + 1),
+            "pets go from pet1 to pet3");
     field("namePet", pet.namePet);
     field("des", pet.des, Names::Term);
     field("prefab", pet.prefab);
     field("icon", pet.icon);
-    ReadRows(field, "levelPet", std::nullopt, [&](size_t level) { pet.levelPet.push_back(ReadPetLevel(field, level)); });
+    ReadRows(field, "levelPet", std::nullopt,
+             [&](size_t level) { pet.levelPet.push_back(ReadPetLevel(field, level)); });
     Require(field, "levelPet", !pet.levelPet.empty(), "a pet needs a level");
     return pet;
 }
@@ -164,14 +173,16 @@ PetInfos ReadPet(FieldVisitor& field, size_t index) {
 
 HeroTable LoadHeroTable() {
     HeroTable table;
-    ReadTable("core/tables/heroes", [&](FieldVisitor& field) { table = HeroTableReader(field).Read(); });
+    ReadTable("core/tables/heroes",
+              [&](FieldVisitor& field) { table = HeroTableReader(field).Read(); });
     return table;
 }
 
 DataPet LoadPetTable() {
     DataPet pets;
     ReadTable("core/tables/DataPet", [&](FieldVisitor& field) {
-        ReadRows(field, "listPet", petCount, [&](size_t i) { pets.listPet.push_back(ReadPet(field, i)); });
+        ReadRows(field, "listPet", petCount,
+                 [&](size_t i) { pets.listPet.push_back(ReadPet(field, i)); });
     });
     return pets;
 }

@@ -102,10 +102,12 @@ private:
     }
 
     void Add(const ItemInfo& item, std::string_view setName, int map) {
-        DataItemInfo entry{item.id, item.typeItem, fmt::format("{} {}", setName, item.nameItem), {}, map};
+        DataItemInfo entry{
+            item.id, item.typeItem, fmt::format("{} {}", setName, item.nameItem), {}, map};
         for (const std::string_view other : itemSetNames) {
             if (other == setName || entry.mName.find(other) == std::string::npos) continue;
-            Require(field, "nameItem", false, fmt::format("loot would take this for an item of the set \"{}\"", other));
+            Require(field, "nameItem", false,
+                    fmt::format("loot would take this for an item of the set \"{}\"", other));
         }
         for (const TypeItemDetail rarity : rarities) {
             entry.list.push_back(Variant(item, rarity, scales[RarityIndex(rarity)]));
@@ -145,14 +147,16 @@ private:
         field("nameItem", name, Names::Term);
         Require(field, "nameItem", !name.empty(), "needs a name");
         field("icon", icon);
-        Require(field, "icon", icon && icons.insert(icon.Name()).second, "needs an icon of its own");
+        Require(field, "icon", icon && icons.insert(icon.Name()).second,
+                "needs an icon of its own");
     }
 
     void CheckWhole() {
         for (const int id : promisedIds) {
             Require(field, "sets", HasItem(id), fmt::format("no item has the id {}", id));
         }
-        Require(field, "sets", effects.size() >= weaponEffectCount, "each of the five effects needs a weapon");
+        Require(field, "sets", effects.size() >= weaponEffectCount,
+                "each of the five effects needs a weapon");
         for (const EnumNames::Entry& goods : NamesOf(TypeItemIAP{}).Entries()) {
             const Picture icon = catalogue.FindIconItem(static_cast<TypeItemIAP>(goods.value));
             Require(field, "icons", bool(icon), fmt::format("\"{}\" has no icon", goods.name));
@@ -172,7 +176,8 @@ private:
 
 DataItem LoadItemTable() {
     DataItem catalogue;
-    ReadTable("core/tables/items", [&](FieldVisitor& field) { catalogue = ItemTableReader(field).Read(); });
+    ReadTable("core/tables/items",
+              [&](FieldVisitor& field) { catalogue = ItemTableReader(field).Read(); });
     return catalogue;
 }
 

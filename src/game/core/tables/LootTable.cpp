@@ -29,7 +29,8 @@ DataItemDropInfo ReadStageOdds(FieldVisitor& field) {
     ReadChances(field, "typeItemDetail", odds.typeItemDetail);
     const std::vector<int>& sets = odds.listIdItem;
     ReadList(field, "listIdItem", odds.listIdItem, itemSetNames.size());
-    Require(field, "listIdItem", sets.empty() || (std::ranges::is_sorted(sets) && sets.back() == 100),
+    Require(field, "listIdItem",
+            sets.empty() || (std::ranges::is_sorted(sets) && sets.back() == 100),
             "each chance is added to those before it, up to 100");
     return odds;
 }
@@ -50,7 +51,8 @@ DataItemDrop LoadLootTable() {
     ReadTable("core/tables/DataItemDrop", [&](FieldVisitor& field) {
         ReadRows(field, "stages", stageCount, [&](size_t) {
             const DataItemDropInfo odds = ReadStageOdds(field);
-            ReadRows(field, "levels", levelsPerStage, [&](size_t) { loot.listData.push_back(ReadLevel(field, odds)); });
+            ReadRows(field, "levels", levelsPerStage,
+                     [&](size_t) { loot.listData.push_back(ReadLevel(field, odds)); });
         });
     });
     return loot;

@@ -19,11 +19,13 @@ void ReadUpgrades(FieldVisitor& field, std::string_view kind, ItemInfoUpgrade::B
                   Columns<UpgradeList> columns) {
     ReadRows(field, kind, rows.size(), [&](size_t i) {
         field("itemDetail", rows[i].itemDetail);
-        Require(field, "itemDetail", rows[i].itemDetail == rarities[i], "rows go Normal, Rare, Legendary");
+        Require(field, "itemDetail", rows[i].itemDetail == rarities[i],
+                "rows go Normal, Rare, Legendary");
         ItemUpgrade& table = rows[i].itemUpgrades;
         field("coin", table.coin);
         Require(field, "coin", table.coin.size() >= 2, "an item needs a level to be upgraded to");
-        for (const auto& [name, list] : columns) ReadList(field, name, table.*list, table.coin.size());
+        for (const auto& [name, list] : columns)
+            ReadList(field, name, table.*list, table.coin.size());
     });
 }
 
@@ -35,7 +37,8 @@ void ReadAttempts(FieldVisitor& field, EpWeaponData& row) {
             "every attempt costs a stone or more");
 }
 
-ForgeRows ReadBonuses(FieldVisitor& field, std::string_view kind, ForgeRows rows, Columns<ForgeList> columns) {
+ForgeRows ReadBonuses(FieldVisitor& field, std::string_view kind, ForgeRows rows,
+                      Columns<ForgeList> columns) {
     ReadRows(field, kind, rows.size(), [&](size_t i) {
         for (const auto& [name, list] : columns) ReadList(field, name, rows[i].*list, mostStars);
     });
@@ -43,11 +46,13 @@ ForgeRows ReadBonuses(FieldVisitor& field, std::string_view kind, ForgeRows rows
 }
 
 int SetOf(const DataItemInfo& item) {
-    const auto set = std::ranges::find_if(itemSetNames, [&](std::string_view name) { return item.mName.starts_with(name); });
+    const auto set = std::ranges::find_if(
+        itemSetNames, [&](std::string_view name) { return item.mName.starts_with(name); });
     return static_cast<int>(set - itemSetNames.begin());
 }
 
-EpWeaponDatas PricedFor(const DataItemInfo& item, ForgeRows rows, const std::vector<int>& percents) {
+EpWeaponDatas PricedFor(const DataItemInfo& item, ForgeRows rows,
+                        const std::vector<int>& percents) {
     const int percent = AtClamped(percents, SetOf(item));
     for (EpWeaponData& row : rows) {
         for (int& coins : row.coinNeed) coins = coins * percent / 100;
@@ -60,9 +65,12 @@ EpWeaponDatas PricedFor(const DataItemInfo& item, ForgeRows rows, const std::vec
 ItemInfoUpgrade LoadUpgradeTable() {
     ItemInfoUpgrade tables;
     ReadTable("core/tables/upgrades", [&](FieldVisitor& field) {
-        ReadUpgrades(field, "weapon", tables.weaponUpgrade, {{"ratioDamage", &ItemUpgrade::ratioDamage}});
+        ReadUpgrades(field, "weapon", tables.weaponUpgrade,
+                     {{"ratioDamage", &ItemUpgrade::ratioDamage}});
         ReadUpgrades(field, "armour", tables.armorUpgade, {{"ratiohp", &ItemUpgrade::ratiohp}});
-        ReadUpgrades(field, "amulet", tables.amuletUpgrade, {{"ratioHit", &ItemUpgrade::ratioHit}, {"ratioRate", &ItemUpgrade::ratioRate}});
+        ReadUpgrades(
+            field, "amulet", tables.amuletUpgrade,
+            {{"ratioHit", &ItemUpgrade::ratioHit}, {"ratioRate", &ItemUpgrade::ratioRate}});
     });
     return tables;
 }
@@ -75,10 +83,18 @@ EpItemData LoadForgeTable(const DataItem& catalogue) {
     ReadTable("core/tables/forge", [&](FieldVisitor& field) {
         ReadList(field, "coinPercentBySet", percents, itemSetNames.size());
         ForgeRows attempts;
-        ReadRows(field, "attempts", attempts.size(), [&](size_t i) { ReadAttempts(field, attempts[i]); });
-        weapon = ReadBonuses(field, "weapon", attempts, {{"ratioDamage", &EpWeaponData::ratioDamage}, {"forgeCooldown", &EpWeaponData::forgeCooldown}});
-        armour = ReadBonuses(field, "armour", attempts, {{"ratiohp", &EpWeaponData::ratiohp}, {"forgeDecreaseDmg", &EpWeaponData::forgeDecreaseDmg}});
-        amulet = ReadBonuses(field, "amulet", attempts, {{"ratioHit", &EpWeaponData::ratioHit}, {"ratioRate", &EpWeaponData::ratioRate}, {"forgeAddExp", &EpWeaponData::forgeAddExp}});
+        ReadRows(field, "attempts", attempts.size(),
+                 [&](size_t i) { ReadAttempts(field, attempts[i]); });
+        weapon = ReadBonuses(field, "weapon", attempts,
+                             {{"ratioDamage", &EpWeaponData::ratioDamage},
+                              {"forgeCooldown", &EpWeaponData::forgeCooldown}});
+        armour = ReadBonuses(field, "armour", attempts,
+                             {{"ratiohp", &EpWeaponData::ratiohp},
+                              {"forgeDecreaseDmg", &EpWeaponData::forgeDecreaseDmg}});
+        amulet = ReadBonuses(field, "amulet", attempts,
+                             {{"ratioHit", &EpWeaponData::ratioHit},
+                              {"ratioRate", &EpWeaponData::ratioRate},
+                              {"forgeAddExp", &EpWeaponData::forgeAddExp}});
     });
 
     EpItemData tables;
