@@ -4,6 +4,7 @@
 #include "engine/io/Prefs.h"
 #include "game/core/Config.h"
 #include "game/core/progress/DataCoin.h"
+#include "game/core/services/LongLived.h"
 #include "game/core/tables/HeroTables.h"
 #include "game/core/tables/ItemTable.h"
 #include "game/core/tables/LootTable.h"
@@ -43,7 +44,7 @@ float SellFactor(TypeItemDetail rarity) {
 REGISTER_COMPONENT(DataControl);
 
 void DataControl::OnCreate() {
-    if (!ClaimInstance(Ins, *this)) return;
+    if (!BecomeLongLived(Ins, *this)) return;
     dataItem = LoadItemTable();
     dataItemUpgrade = LoadUpgradeTable();
     epItemData = LoadForgeTable(dataItem);

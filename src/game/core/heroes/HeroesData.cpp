@@ -1,12 +1,12 @@
 #include "game/core/heroes/HeroesData.h"
 
 #include "engine/base/Lists.h"
-#include "game/core/save/MyUtils.h"
+#include "game/core/saves/SaveFiles.h"
 
 namespace korvel {
 
 HeroInfo2& HeroInfo::LoadRecord() {
-    MyUtils::LoadGameData(fileDataHero, heroInfo2);
+    heroInfo2 = MyUtils::LoadGameData<HeroInfo2>(fileDataHero);
     return heroInfo2;
 }
 

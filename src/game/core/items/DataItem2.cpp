@@ -1,6 +1,8 @@
 #include "game/core/items/DataItem2.h"
 
 #include "engine/base/Lists.h"
+#include "game/core/Config.h"
+#include "game/core/saves/SaveFiles.h"
 
 namespace korvel {
 
@@ -29,6 +31,14 @@ void DataItemInfo2::Fields(FieldVisitor& field) {
     field("level", level);
     field("star", star);
     field("countEXP", countEXP);
+}
+
+DataItem2 DataItem2::Load() {
+    return MyUtils::LoadGameData<DataItem2>(Config::DATA_ITEM);
+}
+
+bool DataItem2::Save() const {
+    return MyUtils::SaveData(Config::DATA_ITEM, *this);
 }
 
 DataItemInfo2* DataItem2::FindItem(int id) {

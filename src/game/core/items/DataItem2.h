@@ -30,6 +30,9 @@ struct DataItem2 {
 
     void Fields(FieldVisitor& field) { field("listData", listData); }
 
+    static DataItem2 Load();
+    bool Save() const;
+
     DataItemInfo2* FindItem(int id);
     const DataItemInfo2* FindItem(int id) const;
 

@@ -3,7 +3,7 @@
 #include <limits>
 
 #include "game/core/Config.h"
-#include "game/core/save/MyUtils.h"
+#include "game/core/saves/SaveFiles.h"
 
 namespace korvel {
 
@@ -17,7 +17,7 @@ bool ChangeBalance(Amount DataCoin::*member, Amount amount) {
     if (amount < 0 && (balance < 0 || balance + amount < 0)) return false;
     const bool overflows = amount > 0 && balance > most - amount;
     balance = overflows ? most : balance + amount;
-    return MyUtils::SaveData(Config::DATA_COIN, wallet);
+    return wallet.Save();
 }
 
 }  // namespace
@@ -32,9 +32,11 @@ void DataCoin::Fields(FieldVisitor& field) {
 }
 
 DataCoin DataCoin::Load() {
-    DataCoin wallet;
-    MyUtils::LoadGameData(Config::DATA_COIN, wallet);
-    return wallet;
+    return MyUtils::LoadGameData<DataCoin>(Config::DATA_COIN);
+}
+
+bool DataCoin::Save() const {
+    return MyUtils::SaveData(Config::DATA_COIN, *this);
 }
 
 bool DataCoin::Change(int64_t DataCoin::*balance, int64_t amount) {

@@ -10,8 +10,8 @@ namespace korvel {
 struct DataCoin {
     void Fields(FieldVisitor& field);
 
-    /// The balances as they stand in the file.
     static DataCoin Load();
+    bool Save() const;
 
     /// Adds to one balance in the file, as in `Change(&DataCoin::gem, -5)`. False, with the file as
     /// it was, when the balance does not cover a spend or the file cannot be written.

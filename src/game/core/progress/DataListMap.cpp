@@ -4,8 +4,10 @@
 
 #include "engine/base/Lists.h"
 #include "engine/base/Log.h"
-#include "game/core/events/EventDispatcher.h"
+#include "game/core/Config.h"
 #include "game/core/progress/MapControl.h"
+#include "game/core/saves/SaveFiles.h"
+#include "game/core/services/EventDispatcher.h"
 
 namespace korvel {
 
@@ -35,15 +37,6 @@ void RecordStars(DataLevel& level, int star) {
     level.star = std::max(level.star, tiers);
 }
 
-void MoveOn(MapControl& run, DataListMap::Opened opened) {
-    if (opened == DataListMap::Opened::Level) {
-        run.SetLevel(run.Level() + 1);
-    } else if (opened == DataListMap::Opened::Stage) {
-        ++run.stage;
-        run.SetLevel(0);
-    }
-}
-
 }  // namespace
 
 void DataLevel::Fields(FieldVisitor& field) {
@@ -67,6 +60,14 @@ void DataListMap::Fields(FieldVisitor& field) {
     field("listStage", listStage);
 }
 
+DataListMap DataListMap::Load() {
+    return MyUtils::LoadGameData<DataListMap>(Config::DATA_MAP);
+}
+
+bool DataListMap::Save() const {
+    return MyUtils::SaveData(Config::DATA_MAP, *this);
+}
+
 DataLevel* DataListMap::FindLevel(int stage, int level) {
     DataMap* map = AtOrNull(listStage, stage);
     return map ? AtOrNull(map->listLevel, level) : nullptr;
@@ -79,22 +80,20 @@ void DataListMap::OpenNextMap(int stage, int level, bool isHack, int star) {
         return;
     }
     RecordStars(*won, star);
-    if (!won->isReward) EventDispatcher::Post(EventID::DailyQuest, firstVictoryQuest);
+    if (!won->isReward) EventDispatcher::PostEvent(EventID::DailyQuest, firstVictoryQuest);
     won->status = MapStatus::passed;
     if (!isHack) won->isReward = true;
-    MoveOn(*MapControl::Ins, OpenAfter(stage, level));
-}
 
-DataListMap::Opened DataListMap::OpenAfter(int stage, int level) {
+    MapControl& run = *MapControl::Ins;
     if (DataLevel* next = FindLevel(stage, level + 1)) {
         next->status = MapStatus::open;
-        return Opened::Level;
+        run.SetLevel(run.Level() + 1);
+    } else if (DataLevel* first = FindLevel(stage + 1, 0)) {
+        listStage[stage + 1].status = MapStatus::open;
+        first->status = MapStatus::open;
+        ++run.stage;
+        run.SetLevel(0);
     }
-    DataLevel* first = FindLevel(stage + 1, 0);
-    if (!first) return Opened::Nothing;
-    listStage[stage + 1].status = MapStatus::open;
-    first->status = MapStatus::open;
-    return Opened::Stage;
 }
 
 void DataListMap::OpenFullMap() {

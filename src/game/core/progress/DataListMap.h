@@ -53,6 +53,9 @@ struct DataMap {
 struct DataListMap {
     void Fields(FieldVisitor& field);
 
+    static DataListMap Load();
+    bool Save() const;
+
     /// Null when there is no such level.
     DataLevel* FindLevel(int stage, int level);
 
@@ -60,9 +63,6 @@ struct DataListMap {
     /// `isHack` the first victory's gems stay unpaid.
     void OpenNextMap(int stage, int level, bool isHack, int star);
 
-    enum class Opened { Nothing, Level, Stage };
-    /// Opens what follows a level: the next one, or else the next stage and its first level.
-    Opened OpenAfter(int stage, int level);
     /// Makes every level open, passed ones too. Stages keep their status.
     void OpenFullMap();
 

@@ -3,7 +3,7 @@
 #include "engine/io/Json.h"
 #include "engine/io/Prefs.h"
 #include "game/core/Config.h"
-#include "game/core/save/MyUtils.h"
+#include "game/core/services/LongLived.h"
 
 namespace korvel {
 
@@ -15,13 +15,13 @@ constexpr const char* stagesMergedKey = "UpdateDataMap";
 /// Once per installation, gives an older progress file the stages that were shipped since.
 void MergeShippedStages() {
     if (Prefs::GetInt(stagesMergedKey) != 0) return;
-    DataListMap saved;
-    MyUtils::LoadGameData(Config::DATA_MAP, saved);
+    DataListMap saved = DataListMap::Load();
+    // Not through the save layer, which would put the shipped file in the place of the saved one.
     const auto shipped = LoadTable<DataListMap>("Data/DataMap");
     for (size_t i = saved.listStage.size(); i < shipped.listStage.size(); ++i) {
         saved.listStage.push_back(shipped.listStage[i]);
     }
-    if (MyUtils::SaveData(Config::DATA_MAP, saved)) Prefs::SetInt(stagesMergedKey, 1);
+    if (saved.Save()) Prefs::SetInt(stagesMergedKey, 1);
 }
 
 }  // namespace
@@ -29,7 +29,7 @@ void MergeShippedStages() {
 REGISTER_COMPONENT(MapControl);
 
 void MapControl::OnCreate() {
-    if (!ClaimInstance(Ins, *this)) return;
+    if (!BecomeLongLived(Ins, *this)) return;
     heroType = static_cast<HeroType>(
         Prefs::GetInt(Config::DATA_EQUIP_HERO, static_cast<int>(HeroType::Player1)));
     MergeShippedStages();
@@ -44,14 +44,14 @@ void MapControl::SetLevel(int level) {
 }
 
 void MapControl::LoadDataMap() {
-    MyUtils::LoadGameData(Config::DATA_MAP, dataMap);
+    dataMap = DataListMap::Load();
 }
 
 void MapControl::SetMapCurrent(int startedStage, int startedLevel) {
     LoadDataMap();
     dataMap.currentStage = startedStage;
     dataMap.currentMapPlaying = startedLevel;
-    MyUtils::SaveData(Config::DATA_MAP, dataMap);
+    dataMap.Save();
 }
 
 }  // namespace korvel
