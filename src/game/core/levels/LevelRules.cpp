@@ -21,18 +21,23 @@ public:
 
     void Check() {
         LevelInfo level;
-        level.Fields(field);
+        field("level", level.level);
+        ReadRows(field, "listTurn", std::nullopt,
+                 [&](size_t) { level.listTurn.push_back(CheckWave()); });
         Require(field, "listTurn", !level.listTurn.empty(), "a level needs a wave");
-        ReadRows(field, "listTurn", std::nullopt, [this](size_t) { CheckWave(); });
     }
 
 private:
-    void CheckWave() {
+    TurnInfo CheckWave() {
         TurnInfo wave;
-        wave.Fields(field);
+        field("Name", wave.Name);
+        field("StartPercent", wave.StartPercent);
+        field("StepPercent", wave.StepPercent);
+        ReadRows(field, "listEnemy", std::nullopt,
+                 [&](size_t) { wave.listEnemy.push_back(CheckEntry(wave)); });
         Require(field, "listEnemy", !wave.listEnemy.empty(), "a wave without enemies never ends");
-        ReadRows(field, "listEnemy", std::nullopt, [&](size_t) { CheckEntry(wave); });
         if (wave.StepPercent != 0) CheckParts(wave);
+        return wave;
     }
 
     void CheckParts(const TurnInfo& wave) {
@@ -46,15 +51,16 @@ private:
                 "leaves nobody for the second part");
     }
 
-    void CheckEntry(const TurnInfo& wave) {
+    EnemyInfo CheckEntry(const TurnInfo& wave) {
         EnemyInfo entry;
         entry.Fields(field);
-        Require(field, "enemyType", !NameOf(entry.enemyType).empty(), "no such enemy");
+        Require(field, "enemyType", entry.enemyType != EnemyType{}, "the entry needs a kind");
         Require(field, "count", entry.count > 0, "must be above 0");
         Require(field, "EnemyLevels", !entry.EnemyLevels.empty(), "the enemies need a level");
         Require(field, "isBoss", entry.isBoss == (entry.enemyType >= EnemyType::boss1),
                 "is for the five bosses, and each of them needs it");
         if (entry.isBoss) CheckBoss(entry, wave);
+        return entry;
     }
 
     void CheckBoss(const EnemyInfo& entry, const TurnInfo& wave) {

@@ -31,10 +31,12 @@ void CheckStatus(FieldVisitor& field, int status, bool isFirst) {
 
 void CheckDefaultCampaign(FieldVisitor& field) {
     DataListMap campaign;
-    campaign.Fields(field);
+    field("currentMapPlaying", campaign.currentMapPlaying);
+    field("currentStage", campaign.currentStage);
     ReadRows(field, "listStage", stageCount, [&](size_t stageIndex) {
         DataMap stage;
-        stage.Fields(field);
+        field("nameMap", stage.nameMap);
+        field("status", stage.status);
         CheckStatus(field, stage.status, stageIndex == 0);
         ReadRows(field, "listLevel", levelsPerStage, [&](size_t levelIndex) {
             DataLevel level;

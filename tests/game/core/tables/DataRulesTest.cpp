@@ -64,7 +64,7 @@ TEST_F(DataRulesTest, ASpoiledTableFailsWithItsFileLineAndField) {
         {items, R"("id": 102,)", R"("id": 0,)", "id"},
         {items, R"("id": 1001,)", R"("id": 1099,)", "sets", R"("sets")"},
         {items, R"("WeaponHammer")", R"("WeaponSwood")", "typeItem"},
-        {items, "Thornwood Pike", "Kingly Pike", "nameItem"},
+        {items, "Sunspire Glaive", "Kingly Glaive", "nameItem"},
         {items, "bows/icon3", "bows/icon2", "icon"},
         {items, R"("idEffect": 5)", R"("idEffect": 6)", "idEffect"},
         {items, R"("id": 0,)", R"("id": 6,)", "id"},
