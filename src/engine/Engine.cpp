@@ -1,5 +1,6 @@
 #include "engine/Engine.h"
 
+#include "engine/animation/FigureLibrary.h"
 #include "engine/animation/Tweener.h"
 #include "engine/audio/Audio.h"
 #include "engine/base/Random.h"
@@ -45,6 +46,7 @@ struct Engine::Services {
     Pictures pictures{};
     Fonts fonts{};
     Terms terms{};
+    FigureLibrary figures{};
 
     Input input{};
     Pointer pointer{};

@@ -31,7 +31,6 @@ struct Figure {
     struct Part {
         int bone = 0;
         Picture picture;
-        Picture silhouette;
     };
 
     struct Spring {

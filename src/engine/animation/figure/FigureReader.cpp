@@ -69,19 +69,28 @@ private:
         if (limb.upper < 0 || limb.lower < 0) return;
         if (!ExpectChild(element, "lower", limb.lower, limb.upper)) return;
         if (limb.end >= 0 && !ExpectChild(element, "end", limb.end, limb.lower)) return;
-        limb.tip = {rig.bones[limb.end < 0 ? limb.lower : limb.end].pivot.x, 0};
+        if (limb.end < 0 && !Require(element, "tip")) return;
+        if (limb.end >= 0) limb.tip = rig.bones[limb.end].pivot;
         Read(element, "bend", limb.bend);
-        if (limb.end >= 0 && limb.bend == Bend::back) limb.tip = rig.bones[limb.end].pivot;
         Read(element, "tip", limb.tip);
         rig.limbs.push_back(std::move(limb));
+    }
+
+    Vec2 FarEndOf(int bone) const {
+        const Vec2 pivot = rig.bones[bone].pivot;
+        for (const Figure::Part& part : figure.parts) {
+            if (part.bone == bone && part.picture.Exists())
+                return Lerp(pivot, part.picture.Ink().Center() * Vec2(1, -1), 2);
+        }
+        const Vec2 hanging(0, 50);
+        return pivot + hanging;
     }
 
     void ReadSpring(const XmlElement& element) {
         ExpectOnly(element, "bone tip stiffness damping limit");
         Figure::Spring spring{.bone = ReadBone(element, "bone")};
         if (spring.bone < 0) return;
-        const Vec2 backAndDown(-45, 30);
-        spring.tip = rig.bones[spring.bone].pivot + backAndDown;
+        spring.tip = FarEndOf(spring.bone);
         Read(element, "tip", spring.tip);
         ReadPositive(element, "stiffness", spring.stiffness);
         ReadPositive(element, "damping", spring.damping);
@@ -216,10 +225,8 @@ private:
 Figure ReadFigure(const BakedRig& drawing, FigureSource& source) {
     Figure figure;
     figure.rig.bones = drawing.bones;
-    for (const auto& [bone, picture] : drawing.parts) {
-        const std::string silhouette = picture.empty() ? "" : picture + silhouetteSuffix;
-        figure.parts.push_back({bone, Picture(picture), Picture(silhouette)});
-    }
+    for (const auto& [bone, picture] : drawing.parts)
+        figure.parts.push_back({bone, Picture(picture)});
     FigureReader(source, figure).ReadAll();
     return figure;
 }

@@ -6,7 +6,6 @@ namespace {
 template <class Part>
 void OverlayNamed(std::vector<Part>& base, const std::vector<Part>& top) {
     for (size_t i = 0; i < base.size(); ++i) {
-        base[i].named = false;
         if (top[i].named) base[i] = top[i];
     }
 }
@@ -36,7 +35,14 @@ Pose Mix(const Pose& from, Pose to, float share) {
     return to;
 }
 
+Pose Unnamed(Pose pose) {
+    for (BonePose& bone : pose.bones) bone.named = false;
+    for (LimbPose& limb : pose.limbs) limb.named = false;
+    return pose;
+}
+
 Pose Overlay(Pose base, const Pose& top) {
+    base = Unnamed(std::move(base));
     OverlayNamed(base.bones, top.bones);
     OverlayNamed(base.limbs, top.limbs);
     return base;

@@ -64,6 +64,9 @@ void KeepSharedReach(LimbPose& from, const LimbPose& to);
 /// Blends two poses, turning each bone the short way.
 Pose Mix(const Pose& from, Pose to, float share);
 
+/// The same pose, with nothing counting as named.
+Pose Unnamed(Pose pose);
+
 /// `base`, with all that `top` names taken from it. Only that counts as named in the result.
 Pose Overlay(Pose base, const Pose& top);
 

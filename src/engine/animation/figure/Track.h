@@ -1,0 +1,60 @@
+#pragma once
+
+#include <deque>
+#include <optional>
+#include <vector>
+
+#include "engine/animation/figure/Figure.h"
+
+namespace korvel {
+
+/// One layer of a skeleton: the clip that it plays, how far that has come, and what follows.
+class Track {
+public:
+    struct Request {
+        /// None for an empty clip.
+        const FigureClip* clip = nullptr;
+        bool looped = false;
+        float mixSeconds = 0;
+    };
+
+    void Start(Request request);
+    /// Drops the clip, but keeps the pose that it last gave.
+    void Hold();
+
+    const FigureClip* Clip() const { return playing.clip; }
+    /// Whether a clip is on its way; a loop always is.
+    bool IsBusy() const;
+
+    void Advance(float seconds);
+    /// The time to the next key or the end of the pass; infinite with neither ahead.
+    float TimeToNextStop() const;
+    /// The next key whose time has come.
+    const Cue* TakeCue();
+    /// Whether a pass has ended, with all its keys taken.
+    bool TakeCompletion();
+
+    /// What the track makes of the pose beneath it.
+    Pose Over(const Pose& base, const Rig& rig) const;
+    /// Notes what was shown, for the next clip to blend from.
+    void Remember(const Pose& pose) { shown = pose; }
+    const std::vector<int>& Trails() const { return trails; }
+
+    std::deque<Request> queue;
+
+private:
+    float ClipTime() const;
+
+    Request playing;
+    /// From the start of the pass that `nextCue` is in, which may lag behind.
+    float time = 0;
+    float age = 0;
+    size_t nextCue = 0;
+    bool completed = false;
+    bool holding = false;
+    std::vector<int> trails;
+    std::optional<Pose> shown;
+    std::optional<Pose> mixedFrom;
+};
+
+}  // namespace korvel
