@@ -3,6 +3,7 @@
 #include "engine/base/Lists.h"
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
+#include "game/core/items/DataItem2.h"
 
 namespace korvel {
 
@@ -146,6 +147,14 @@ const ItemInfo* DataItem::FindItem(int id, int normal, int rare) const {
         Log::Debug("item drop nullllllllllllllllllllllllllll {}", item.mName);
     }
     return FallBack(list);
+}
+
+void DataItem::AddPostion() {
+    DataItem2 bag = DataItem2::Load();
+    bag.AddExp(1, 3);
+    bag.AddExp(2, 5);
+    bag.AddExp(3, 7);
+    bag.Save();
 }
 
 }  // namespace korvel

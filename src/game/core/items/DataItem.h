@@ -42,6 +42,9 @@ struct DataItem {
     /// One item in a rolled rarity. An unknown id gives the very first item.
     const ItemInfo* FindItem(int id, int normal, int rare) const;
 
+    /// For developers: puts some of each potion into the saved bag.
+    static void AddPostion();
+
     std::vector<DataItemInfo> list;
     /// The boosters, each at the index of its id.
     std::vector<DataSkillInfo> listSkillItem;
