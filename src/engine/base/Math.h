@@ -63,6 +63,17 @@ struct Rect {
         return min.x <= other.max.x && other.min.x <= max.x && min.y <= other.max.y &&
                other.min.y <= max.y;
     }
+    bool IsEmpty() const { return min.x >= max.x || min.y >= max.y; }
+
+    /// Empty when they do not overlap.
+    Rect Intersection(const Rect& other) const {
+        return {{std::max(min.x, other.min.x), std::max(min.y, other.min.y)},
+                {std::min(max.x, other.max.x), std::min(max.y, other.max.y)}};
+    }
+    Rect Including(Vec2 p) const {
+        return {{std::min(min.x, p.x), std::min(min.y, p.y)},
+                {std::max(max.x, p.x), std::max(max.y, p.y)}};
+    }
 };
 
 /// A 2D transform: where the two axes and the origin end up.
@@ -77,9 +88,24 @@ struct Affine {
         return {right * scale.x, Vec2(-right.y, right.x) * scale.y, position};
     }
 
+    /// Stretches one rectangle onto another.
+    static Affine Between(const Rect& from, const Rect& to) {
+        const Vec2 scale = to.Size() / from.Size();
+        return Of(to.min - from.min * scale, 0, scale);
+    }
+
     Vec2 Vector(Vec2 v) const { return x * v.x + y * v.y; }
     Vec2 Point(Vec2 p) const { return Vector(p) + origin; }
     float Determinant() const { return x.x * y.y - x.y * y.x; }
+
+    /// The upright rectangle around a transformed one.
+    Rect Bounds(const Rect& rect) const {
+        const Vec2 first = Point(rect.min);
+        return Rect{first, first}
+            .Including(Point({rect.max.x, rect.min.y}))
+            .Including(Point(rect.max))
+            .Including(Point({rect.min.x, rect.max.y}));
+    }
 
     Affine operator*(const Affine& inner) const {
         return {Vector(inner.x), Vector(inner.y), Point(inner.origin)};

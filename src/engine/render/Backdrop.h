@@ -26,9 +26,10 @@ private:
     void Follow();
 
     Ref<Camera> camera;
-    float drifted = 0;
-    /// What it has added to the node's x.
-    float shift = 0;
+    double drifted = 0;
+    /// The node's x without the camera's share and the drift, and with them.
+    float ownX = 0;
+    float placedX = 0;
 };
 
 }  // namespace korvel

@@ -101,9 +101,13 @@ private:
     void Begin();
     void Prewarm();
     void Simulate(float seconds);
+    /// From the node's space to the one that the particles live in.
+    Affine Emitter() const;
     void Emit(float seconds);
+    void Burst(const Affine& emitter);
     void Spawn(const Affine& emitter, float age);
     void Fly(Particle& particle, float seconds) const;
+    bool IsAligned() const { return align || stretch > 0; }
     Affine PlaceOf(const Particle& particle, Rect frame) const;
 
     std::vector<Particle> particles;

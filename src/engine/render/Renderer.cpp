@@ -1,0 +1,172 @@
+#include "engine/render/Renderer.h"
+
+#include <SDL.h>
+
+#include "engine/render/Canvas.h"
+#include "engine/render/Graphic.h"
+#include "engine/render/Window.h"
+#include "engine/render/camera/Camera.h"
+#include "engine/render/drawing/Batches.h"
+#include "engine/render/drawing/DrawOrder.h"
+#include "engine/render/drawing/ShapeList.h"
+#include "engine/render/drawing/Textures.h"
+#include "engine/scene/Scene.h"
+
+namespace korvel {
+namespace {
+
+constexpr float worldUnit = 0.01f;
+
+SDL_Color ToBytes(Color color) {
+    const auto byte = [](float value) { return static_cast<Uint8>(Clamp01(value) * 255 + 0.5f); };
+    return {byte(color.r), byte(color.g), byte(color.b), byte(color.a)};
+}
+
+SDL_BlendMode PremultipliedBlend() {
+    return SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA,
+                                      SDL_BLENDOPERATION_ADD, SDL_BLENDFACTOR_ONE,
+                                      SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
+}
+
+}  // namespace
+
+struct Renderer::Parts {
+    explicit Parts(Window& window) : window(window) {}
+
+    void Begin(Node& root, Rect view);
+    Placement Showing(Rect view, float unit) const;
+    void PaintAll(const std::vector<DrawOrder::Item>& items);
+    void Finish(Color background);
+    void Clear(Color background);
+    void Submit(const Batches::Batch& batch);
+
+    Window& window;
+    SDL_Renderer* device = window.Device();
+    PixelRect viewport;
+    Vec2 size{0};
+
+    DrawOrder order;
+    ShapeList shapes;
+    ScreenPainter painter{shapes};
+    Batches batches;
+    Textures textures{device};
+    std::vector<SDL_Vertex> vertices;
+};
+
+void Renderer::Parts::Begin(Node& root, Rect view) {
+    viewport = window.Viewport();
+    size = Vec2(viewport.width, viewport.height);
+    shapes.Begin(size);
+    order.Collect(root, Showing(view, worldUnit), Showing(Rect::Around(Vec2(0), canvasSize), 1));
+}
+
+Placement Renderer::Parts::Showing(Rect view, float unit) const {
+    return {Affine::Between(view, {{0, size.y}, {size.x, 0}}), {Vec2(0), size}, unit};
+}
+
+void Renderer::Parts::PaintAll(const std::vector<DrawOrder::Item>& items) {
+    for (const DrawOrder::Item& item : items) {
+        painter.MoveTo(item.placement);
+        item.graphic->Draw(painter);
+    }
+}
+
+void Renderer::Parts::Finish(Color background) {
+    batches.Begin(size);
+    shapes.Flush(batches);
+    for (const Batches::Batch& batch : batches.All()) {
+        if (batch.kind.page) batch.kind.page->wanted = true;
+    }
+    textures.Refresh();
+
+    Clear(background);
+    for (const Batches::Batch& batch : batches.All()) Submit(batch);
+}
+
+void Renderer::Parts::Clear(Color background) {
+    const SDL_Rect area{viewport.x, viewport.y, viewport.width, viewport.height};
+    SDL_RenderSetViewport(device, &area);
+    const bool hasBars = viewport.x > 0 || viewport.y > 0;
+    if (hasBars) {
+        SDL_SetRenderDrawColor(device, 0, 0, 0, 255);
+        SDL_RenderClear(device);
+    }
+    const SDL_Color bytes = ToBytes(background);
+    SDL_SetRenderDrawColor(device, bytes.r, bytes.g, bytes.b, 255);
+    SDL_SetRenderDrawBlendMode(device, SDL_BLENDMODE_NONE);
+    if (!hasBars) {
+        SDL_RenderClear(device);
+    } else if (background != black) {
+        SDL_RenderFillRect(device, nullptr);
+    }
+}
+
+void Renderer::Parts::Submit(const Batches::Batch& batch) {
+    const SDL_BlendMode blend = batch.kind.opaque ? SDL_BLENDMODE_NONE : PremultipliedBlend();
+    SDL_Texture* handle = nullptr;
+    Vec2 pageSize(1);
+    if (batch.kind.page) {
+        const Textures::Texture* texture = textures.Find(batch.kind.page);
+        if (!texture || !texture->handle) return;
+        handle = texture->handle.get();
+        pageSize = texture->size;
+        SDL_SetTextureBlendMode(handle, blend);
+    } else {
+        SDL_SetRenderDrawBlendMode(device, blend);
+    }
+
+    vertices.clear();
+    for (const ScreenVertex& vertex : batch.vertices) {
+        const Vec2 at = vertex.texel / pageSize;
+        vertices.push_back({{vertex.position.x, vertex.position.y},
+                            ToBytes(vertex.color),
+                            {Clamp01(at.x), Clamp01(at.y)}});
+    }
+    SDL_RenderGeometry(device, handle, vertices.data(), static_cast<int>(vertices.size()),
+                       batch.indices.data(), static_cast<int>(batch.indices.size()));
+}
+
+Renderer::Renderer(Window& window) : parts(std::make_unique<Parts>(window)) {}
+
+Renderer::~Renderer() = default;
+
+void Renderer::Draw() {
+    const Camera* camera = Camera::Main();
+    const Rect view = Camera::View();
+    parts->Begin(Scene::Root(), view);
+    parts->PaintAll(parts->order.World());
+    if (camera) {
+        parts->painter.MoveTo(parts->Showing(view, worldUnit));
+        parts->painter.Fill({}, view, {camera->veil});
+    }
+    parts->PaintAll(parts->order.Interface());
+    parts->Finish(camera ? camera->background : black);
+}
+
+void Renderer::DrawAlone(Node& root, Rect view, Color background, const Overlay& overlay) {
+    parts->Begin(root, view);
+    parts->PaintAll(parts->order.World());
+    parts->painter.MoveTo(parts->Showing(view, worldUnit));
+    if (overlay) overlay(parts->painter);
+    parts->Finish(background);
+}
+
+Bitmap Renderer::ReadPixels() const {
+    Bitmap frame(parts->viewport.width, parts->viewport.height);
+    if (frame.pixels.empty()) return frame;
+    if (SDL_RenderReadPixels(parts->device, nullptr, SDL_PIXELFORMAT_RGBA32, frame.pixels.data(),
+                             frame.width * 4) != 0)
+        Log::Error("cannot read the frame: {}", SDL_GetError());
+    for (Pixel& pixel : frame.pixels) pixel.a = 255;
+    return frame;
+}
+
+int Renderer::DrawCalls() const {
+    return static_cast<int>(parts->batches.All().size());
+}
+
+int Renderer::TextureCount() const {
+    return parts->textures.Count();
+}
+
+}  // namespace korvel

@@ -1,0 +1,63 @@
+#include "engine/render/drawing/Batches.h"
+
+#include "engine/render/drawing/PictureEntry.h"
+
+namespace korvel {
+namespace {
+
+bool Accepts(Batches::Kind batch, Batches::Kind shape) {
+    const bool canPaintPlain = batch.page && batch.page->white && !batch.opaque;
+    return batch == shape || (!shape.page && canPaintPlain);
+}
+
+}  // namespace
+
+void Batches::Begin(Vec2 screenSize) {
+    used = 0;
+    cellsPerPixel = Vec2(columns, rows) / screenSize;
+    topmost.fill(0);
+}
+
+template <class Visit>
+void Batches::ForCells(Rect area, const Visit& visit) {
+    const Vec2 from = area.min * cellsPerPixel;
+    const Vec2 to = area.max * cellsPerPixel;
+    const int firstColumn = std::max(static_cast<int>(from.x), 0);
+    const int lastColumn = std::min(static_cast<int>(to.x), columns - 1);
+    const int lastRow = std::min(static_cast<int>(to.y), rows - 1);
+    for (int row = std::max(static_cast<int>(from.y), 0); row <= lastRow; ++row) {
+        for (int column = firstColumn; column <= lastColumn; ++column)
+            visit(topmost[static_cast<size_t>(row * columns + column)]);
+    }
+}
+
+size_t Batches::BatchFor(Kind kind, size_t earliest) {
+    for (size_t i = earliest; i < used; ++i) {
+        if (Accepts(batches[i].kind, kind)) return i;
+    }
+    if (used == batches.size()) batches.emplace_back();
+    Batch& batch = batches[used];
+    batch.kind = kind;
+    batch.vertices.clear();
+    batch.indices.clear();
+    return used++;
+}
+
+void Batches::Add(const Polygon& polygon, Kind kind, bool nothingBehind) {
+    const Rect area = polygon.Bounds();
+    uint16_t earliest = 0;
+    if (!nothingBehind) ForCells(area, [&](uint16_t cell) { earliest = std::max(earliest, cell); });
+    const auto chosen = static_cast<uint16_t>(BatchFor(kind, earliest));
+    ForCells(area, [chosen](uint16_t& cell) { cell = std::max(cell, chosen); });
+
+    Batch& batch = batches[chosen];
+    const int first = static_cast<int>(batch.vertices.size());
+    for (ScreenVertex vertex : polygon.Vertices()) {
+        if (kind.page != batch.kind.page) vertex.texel = *batch.kind.page->white;
+        batch.vertices.push_back(vertex);
+    }
+    for (int last = first + 2; last < static_cast<int>(batch.vertices.size()); ++last)
+        batch.indices.insert(batch.indices.end(), {first, last - 1, last});
+}
+
+}  // namespace korvel

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <array>
+#include <span>
+
+#include "engine/base/Color.h"
+#include "engine/base/Math.h"
+
+namespace korvel {
+
+struct ScreenVertex {
+    /// Pixels of the viewport and of the page, both from the top left.
+    Vec2 position;
+    Vec2 texel;
+    /// Premultiplied.
+    Color color;
+};
+
+/// A convex shape on the screen that can be cut down.
+class Polygon {
+public:
+    explicit Polygon(std::span<const ScreenVertex> vertices);
+
+    /// Keeps the part whose `position`, or whose `texel`, lies within the rectangle.
+    void Cut(Vec2 ScreenVertex::*space, Rect rect);
+    Rect Bounds(Vec2 ScreenVertex::*space = &ScreenVertex::position) const;
+
+    bool IsEmpty() const { return count < 3; }
+    std::span<const ScreenVertex> Vertices() const { return {corners.data(), count}; }
+
+private:
+    /// Each straight cut adds at most one corner, and a shape meets no more than ten.
+    using Corners = std::array<ScreenVertex, 16>;
+
+    void CutAt(Vec2 ScreenVertex::*space, int axis, float limit, float side);
+
+    Corners corners;
+    size_t count;
+};
+
+}  // namespace korvel

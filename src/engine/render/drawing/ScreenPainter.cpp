@@ -1,0 +1,152 @@
+#include "engine/render/drawing/ScreenPainter.h"
+
+#include "engine/render/drawing/PictureEntry.h"
+#include "engine/render/drawing/ShapeList.h"
+
+namespace korvel {
+namespace {
+
+/// In pixels. A lower opaque band would not repay the draw call that it may cost.
+constexpr float minOpaqueHeight = 12;
+/// In drawing units.
+constexpr float minOpaqueWidth = 400;
+
+Rect TexelsOf(const PictureEntry& entry) {
+    const Vec2 corner(entry.pixels.x, entry.pixels.y);
+    return {corner, corner + Vec2(entry.pixels.width, entry.pixels.height)};
+}
+
+Vec2 TexelAt(const PictureEntry& entry, Vec2 point) {
+    const Rect texels = TexelsOf(entry);
+    const Vec2 fromTopLeft(point.x - entry.ink.min.x, entry.ink.max.y - point.y);
+    return texels.min + texels.Size() * fromTopLeft / entry.ink.Size();
+}
+
+/// The part of `part` that is worth drawing unblended; it may be empty.
+Rect OpaqueBand(const PictureEntry& entry, Rect part, const Affine& toScreen) {
+    const bool upright = toScreen.x.y == 0 && toScreen.y.x == 0;
+    if (!upright || entry.frame.Size().x < minOpaqueWidth) return {};
+    // Filtering reaches a texel beyond the band, except where the picture's edge is repeated.
+    const float texel = entry.ink.Size().y / static_cast<float>(entry.pixels.height);
+    Rect band = part;
+    if (entry.opaqueBottom > entry.ink.min.y + texel / 2)
+        band.min.y = std::max(band.min.y, entry.opaqueBottom + texel);
+    if (entry.opaqueTop < entry.ink.max.y - texel / 2)
+        band.max.y = std::min(band.max.y, entry.opaqueTop - texel);
+    return band.Size().y * std::abs(toScreen.y.y) >= minOpaqueHeight ? band : Rect{};
+}
+
+/// The four lines that bound the three slices along one axis.
+std::array<float, 4> SliceLines(float from, float to, float first, float last) {
+    const float squeeze = first + last > to - from ? (to - from) / (first + last) : 1;
+    return {from, from + first * squeeze, to - last * squeeze, to};
+}
+
+}  // namespace
+
+void ScreenPainter::MoveTo(const Placement& next) {
+    placement = next;
+    outerClips.clear();
+}
+
+Rect ScreenPainter::Visible() const {
+    return placement.toScreen.Inverse().Bounds(placement.clip);
+}
+
+void ScreenPainter::PushClip(Rect rect) {
+    outerClips.push_back(placement.clip);
+    placement.clip = placement.clip.Intersection(placement.toScreen.Bounds(rect));
+}
+
+void ScreenPainter::PopClip() {
+    placement.clip = outerClips.back();
+    outerClips.pop_back();
+}
+
+/// Under premultiplied blending, a colour with no alpha adds its light and hides nothing.
+Color ScreenPainter::Premultiplied(Color color, Blend blend) const {
+    const float alpha = Clamp01(color.a * placement.alpha);
+    return {Clamp01(color.r) * alpha, Clamp01(color.g) * alpha, Clamp01(color.b) * alpha,
+            blend == Blend::add ? 0 : alpha};
+}
+
+void ScreenPainter::Draw(const Picture& picture, const Affine& place, Paint paint) {
+    const PictureEntry* entry = picture.Entry();
+    if (!entry || paint.color.a <= 0) return;
+    DrawPart(*entry, entry->ink, placement.toScreen * place,
+             Premultiplied(paint.color, paint.blend));
+}
+
+void ScreenPainter::Fill(const Picture& picture, Rect rect, Paint paint) {
+    if (rect.IsEmpty() || paint.color.a <= 0) return;
+    const Color color = Premultiplied(paint.color, paint.blend);
+    if (const PictureEntry* entry = picture.Entry()) {
+        FillSliced(*entry, rect, color);
+    } else if (!picture) {
+        shapes.Add(Quad({.ink = rect}, rect, placement.toScreen, color), nullptr);
+    }
+}
+
+void ScreenPainter::FillSliced(const PictureEntry& entry, Rect rect, Color color) {
+    const auto [left, top, right, bottom] = entry.slice;
+    const float unit = placement.unit;
+    const auto fromX = SliceLines(entry.frame.min.x, entry.frame.max.x, left, right);
+    const auto fromY = SliceLines(entry.frame.min.y, entry.frame.max.y, bottom, top);
+    const auto toX = SliceLines(rect.min.x, rect.max.x, left * unit, right * unit);
+    const auto toY = SliceLines(rect.min.y, rect.max.y, bottom * unit, top * unit);
+    for (size_t y = 0; y < 3; ++y) {
+        for (size_t x = 0; x < 3; ++x) {
+            const Rect from{{fromX[x], fromY[y]}, {fromX[x + 1], fromY[y + 1]}};
+            const Rect to{{toX[x], toY[y]}, {toX[x + 1], toY[y + 1]}};
+            if (from.IsEmpty() || to.IsEmpty()) continue;
+            DrawPart(entry, from.Intersection(entry.ink),
+                     placement.toScreen * Affine::Between(from, to), color);
+        }
+    }
+}
+
+void ScreenPainter::DrawPart(const PictureEntry& entry, Rect part, const Affine& toScreen,
+                             Color color) {
+    if (part.IsEmpty()) return;
+    const Rect band = color.a == 1 ? OpaqueBand(entry, part, toScreen) : Rect{};
+    if (band.IsEmpty()) return shapes.Add(Quad(entry, part, toScreen, color), entry.page);
+
+    shapes.AddOpaque(Quad(entry, band, toScreen, color), entry.page);
+    const Rect below{part.min, {part.max.x, band.min.y}};
+    const Rect above{{part.min.x, band.max.y}, part.max};
+    for (Rect rest : {below, above}) {
+        if (!rest.IsEmpty()) shapes.Add(Quad(entry, rest, toScreen, color), entry.page);
+    }
+}
+
+Polygon ScreenPainter::Quad(const PictureEntry& entry, Rect part, const Affine& toScreen,
+                            Color color) const {
+    const auto corner = [&](Vec2 point) {
+        return ScreenVertex{toScreen.Point(point), TexelAt(entry, point), color};
+    };
+    Polygon quad(std::array{corner(part.min), corner({part.max.x, part.min.y}), corner(part.max),
+                            corner({part.min.x, part.max.y})});
+    quad.Cut(&ScreenVertex::position, placement.clip);
+    return quad;
+}
+
+void ScreenPainter::Triangles(const Picture& picture, std::span<const Vertex> vertices,
+                              Blend blend) {
+    const PictureEntry* entry = picture.Entry();
+    if (picture && (!entry || entry->ink.IsEmpty())) return;
+    const auto corner = [&](const Vertex& vertex) {
+        const Vec2 texel =
+            entry ? TexelAt(*entry, entry->frame.min + entry->frame.Size() * vertex.at) : Vec2(0);
+        return ScreenVertex{placement.toScreen.Point(vertex.position), texel,
+                            Premultiplied(vertex.color, blend)};
+    };
+    for (size_t i = 0; i + 2 < vertices.size(); i += 3) {
+        Polygon triangle(
+            std::array{corner(vertices[i]), corner(vertices[i + 1]), corner(vertices[i + 2])});
+        if (entry) triangle.Cut(&ScreenVertex::texel, TexelsOf(*entry));
+        triangle.Cut(&ScreenVertex::position, placement.clip);
+        shapes.Add(triangle, entry ? entry->page : nullptr);
+    }
+}
+
+}  // namespace korvel

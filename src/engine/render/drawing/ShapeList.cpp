@@ -1,0 +1,77 @@
+#include "engine/render/drawing/ShapeList.h"
+
+#include "engine/render/drawing/Batches.h"
+
+namespace korvel {
+namespace {
+
+/// Finer than the rasteriser can tell apart, in pixels.
+constexpr float tolerance = 0.01f;
+
+bool Continues(Rect row, Rect tile) {
+    return row.min.y == tile.min.y && row.max.y == tile.max.y &&
+           std::abs(tile.min.x - row.max.x) < tolerance;
+}
+
+}  // namespace
+
+void ShapeList::Begin(Vec2 screenSize) {
+    size = screenSize;
+    vertices.clear();
+    shapes.clear();
+    covers.clear();
+    growing = {};
+}
+
+void ShapeList::Add(const Polygon& polygon, PicturePage* page) {
+    if (polygon.IsEmpty()) return;
+    const std::span<const ScreenVertex> corners = polygon.Vertices();
+    shapes.push_back({vertices.size(), corners.size(), page});
+    vertices.insert(vertices.end(), corners.begin(), corners.end());
+}
+
+void ShapeList::AddOpaque(const Polygon& rectangle, PicturePage* page) {
+    if (rectangle.IsEmpty()) return;
+    const Rect area = rectangle.Bounds();
+    if (Continues(growing.area, area)) {
+        growing.area.max.x = area.max.x;
+    } else {
+        growing = {area, shapes.size()};
+    }
+    Add(rectangle, page);
+    shapes.back().opaque = true;
+
+    if (growing.area.min.x > tolerance || growing.area.max.x < size.x - tolerance) return;
+    covers.push_back(std::exchange(growing, {}));
+    shapes.back().covers = true;
+    shapes[covers.back().firstShape].covers = true;
+}
+
+void ShapeList::FindGaps(size_t firstCover) {
+    gaps.assign(1, {Vec2(0), size});
+    for (const Cover& cover : std::span(covers).subspan(firstCover)) {
+        for (size_t i = 0, count = gaps.size(); i < count; ++i) {
+            Rect below = gaps[i];
+            below.min.y = std::max(below.min.y, cover.area.max.y);
+            gaps[i].max.y = std::min(gaps[i].max.y, cover.area.min.y);
+            gaps.push_back(below);
+        }
+        std::erase_if(gaps, [](Rect gap) { return gap.min.y >= gap.max.y; });
+    }
+}
+
+void ShapeList::Flush(Batches& batches) {
+    size_t nextCover = 0;
+    FindGaps(nextCover);
+    for (size_t i = 0; i < shapes.size(); ++i) {
+        if (nextCover < covers.size() && covers[nextCover].firstShape == i) FindGaps(++nextCover);
+        const Shape& shape = shapes[i];
+        for (Rect gap : gaps) {
+            Polygon polygon(std::span(vertices).subspan(shape.firstVertex, shape.vertexCount));
+            polygon.Cut(&ScreenVertex::position, gap);
+            if (!polygon.IsEmpty()) batches.Add(polygon, {shape.page, shape.opaque}, shape.covers);
+        }
+    }
+}
+
+}  // namespace korvel
