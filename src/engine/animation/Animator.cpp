@@ -9,17 +9,6 @@ namespace korvel {
 REGISTER_COMPONENT(Animator);
 
 template <class T>
-void Animator::Overlay<T>::Write(T& value, const auto& combine) {
-    if (written != value) own = value;
-    written = value = combine(own);
-}
-
-template <class T>
-void Animator::Overlay<T>::Lift(T& value) {
-    if (std::exchange(written, std::nullopt) == value) value = own;
-}
-
-template <class T>
 bool Animator::Uses(std::optional<T> Key::*channel) const {
     return std::ranges::any_of(keys, [&](const Key& key) { return (key.*channel).has_value(); });
 }
@@ -44,10 +33,12 @@ void Animator::Key::Fields(FieldVisitor& field) {
     field("ease", ease);
     field("position", position);
     field("angle", angle);
-    field("scale", scale);
     field("color", color);
     field("alpha", alpha);
     field("image", image);
+    std::optional<Scale> given;
+    field("scale", given);
+    if (given) scale = given->factors;
 }
 
 void Animator::Fields(FieldVisitor& field) {
@@ -72,32 +63,35 @@ void Animator::OnEnable() {
     time = 0;
     finished = false;
     startedInFrame = Time::Frame();
-    Paint();
+    Apply();
 }
 
 void Animator::LateUpdate() {
     if (finished) return;
     if (Time::Frame() != startedInFrame) time += unscaled ? Time::RealDelta() : Time::Delta();
     if (loop && Length() > 0) time = std::fmod(time, Length());
-    Move();
-    Paint();
+    Apply();
     finished = time >= Length();
     if (finished && hideAtEnd) node().SetActive(false);
 }
 
 void Animator::OnDisable() {
-    position.Lift(node().position);
-    angle.Lift(node().angle);
-    scale.Lift(node().scale);
+    Move(Vec2(0), 0);
+    if (std::exchange(shownScale, std::nullopt) == node().scale) node().scale = ownScale;
 }
 
-void Animator::Move() {
-    if (const auto offset = Sample(&Key::position))
-        position.Write(node().position, [&](Vec2 own) { return own + *offset; });
-    if (const auto turn = Sample(&Key::angle))
-        angle.Write(node().angle, [&](float own) { return own + *turn; });
-    if (const auto factor = Sample(&Key::scale))
-        scale.Write(node().scale, [&](Vec2 own) { return own * *factor; });
+void Animator::Apply() {
+    Move(Sample(&Key::position).value_or(Vec2(0)), Sample(&Key::angle).value_or(0));
+    if (const auto factors = Sample(&Key::scale)) {
+        if (shownScale != node().scale) ownScale = node().scale;
+        shownScale = node().scale = ownScale * *factors;
+    }
+    Paint();
+}
+
+void Animator::Move(Vec2 newOffset, float newTurn) {
+    node().position += newOffset - std::exchange(offset, newOffset);
+    node().angle += newTurn - std::exchange(turn, newTurn);
 }
 
 void Animator::Paint() const {

@@ -43,17 +43,6 @@ public:
     bool hideAtEnd = false;
 
 private:
-    /// A value that the animator lays over one of the node's own, which others may still set.
-    template <class T>
-    struct Overlay {
-        void Write(T& value, const auto& combine);
-        /// Gives the node its own value back.
-        void Lift(T& value);
-
-        T own{};
-        std::optional<T> written;
-    };
-
     void OnEnable() override;
     void LateUpdate() override;
     void OnDisable() override;
@@ -62,15 +51,18 @@ private:
     std::optional<T> Sample(std::optional<T> Key::*channel) const;
     template <class T>
     bool Uses(std::optional<T> Key::*channel) const;
-    void Move();
+    void Move(Vec2 newOffset, float newTurn);
+    void Apply();
     void Paint() const;
 
     float time = 0;
     bool finished = false;
     uint64_t startedInFrame = 0;
-    Overlay<Vec2> position;
-    Overlay<float> angle;
-    Overlay<Vec2> scale;
+    // What it has done to the node, which others may move and scale meanwhile.
+    Vec2 offset{0};
+    float turn = 0;
+    Vec2 ownScale{1};
+    std::optional<Vec2> shownScale;
 };
 
 }  // namespace korvel

@@ -36,6 +36,12 @@ void VisitField(FieldVisitor& field, Color& value) {
     }
 }
 
+void VisitField(FieldVisitor& field, Scale& scale) {
+    if (field.BeginList(2) != 1) return VisitField(field, scale.factors);
+    field.Value(scale.factors.x);
+    scale.factors.y = scale.factors.x;
+}
+
 bool BeginFixedList(FieldVisitor& field, size_t length) {
     const size_t found = field.BeginList(length);
     if (found == length) return true;

@@ -92,6 +92,13 @@ void VisitField(FieldVisitor& field, int& value);
 void VisitField(FieldVisitor& field, Vec2& value);
 void VisitField(FieldVisitor& field, Color& value);
 
+/// Trees give it as one number for both axes, or as one for each.
+struct Scale {
+    Vec2 factors{1};
+};
+
+void VisitField(FieldVisitor& field, Scale& scale);
+
 /// Begins a list that must have exactly this length; if it has not, fails and ends it again.
 bool BeginFixedList(FieldVisitor& field, size_t length);
 

@@ -35,17 +35,6 @@ void VisitField(FieldVisitor& field, RectPoint& point) {
     point.fraction = Vec2(index % 3, index / 3) / 2.0f;
 }
 
-/// One number for both axes, or one for each.
-struct Scale {
-    Vec2& factors;
-};
-
-void VisitField(FieldVisitor& field, Scale& scale) {
-    if (field.BeginList(2) != 1) return VisitField(field, scale.factors);
-    field.Value(scale.factors.x);
-    scale.factors.y = scale.factors.x;
-}
-
 struct NodeAttributes {
     void Fields(FieldVisitor& field) {
         Scale scale{node.scale};
@@ -64,6 +53,7 @@ struct NodeAttributes {
         field("anchor", anchor);
         RectPoint pivot = anchor;
         field("pivot", pivot);
+        node.scale = scale.factors;
         node.layer = layer.number;
         node.anchor = anchor.fraction;
         node.pivot = pivot.fraction;

@@ -1,5 +1,7 @@
 #include "engine/render/drawing/ShapeList.h"
 
+#include <utility>
+
 #include "engine/render/drawing/Batches.h"
 
 namespace korvel {
@@ -25,8 +27,15 @@ void ShapeList::Begin(Vec2 screenSize) {
 
 void ShapeList::Add(const Polygon& polygon, PicturePage* page) {
     if (polygon.IsEmpty()) return;
+    const Rect area = polygon.Bounds();
+    const bool interruptsRow = area.min.y < growing.area.max.y && area.max.y > growing.area.min.y;
+    if (interruptsRow) growing = {};
+    Store(polygon, page, false);
+}
+
+void ShapeList::Store(const Polygon& polygon, PicturePage* page, bool opaque) {
     const std::span<const ScreenVertex> corners = polygon.Vertices();
-    shapes.push_back({vertices.size(), corners.size(), page});
+    shapes.push_back({vertices.size(), corners.size(), page, opaque});
     vertices.insert(vertices.end(), corners.begin(), corners.end());
 }
 
@@ -38,13 +47,11 @@ void ShapeList::AddOpaque(const Polygon& rectangle, PicturePage* page) {
     } else {
         growing = {area, shapes.size()};
     }
-    Add(rectangle, page);
-    shapes.back().opaque = true;
+    Store(rectangle, page, true);
 
     if (growing.area.min.x > tolerance || growing.area.max.x < size.x - tolerance) return;
+    for (Shape& shape : std::span(shapes).subspan(growing.firstShape)) shape.covers = shape.opaque;
     covers.push_back(std::exchange(growing, {}));
-    shapes.back().covers = true;
-    shapes[covers.back().firstShape].covers = true;
 }
 
 void ShapeList::FindGaps(size_t firstCover) {
@@ -67,7 +74,7 @@ void ShapeList::Flush(Batches& batches) {
         if (nextCover < covers.size() && covers[nextCover].firstShape == i) FindGaps(++nextCover);
         const Shape& shape = shapes[i];
         for (Rect gap : gaps) {
-            Polygon polygon(std::span(vertices).subspan(shape.firstVertex, shape.vertexCount));
+            Polygon polygon({&vertices[shape.firstVertex], shape.vertexCount});
             polygon.Cut(&ScreenVertex::position, gap);
             if (!polygon.IsEmpty()) batches.Add(polygon, {shape.page, shape.opaque}, shape.covers);
         }

@@ -37,6 +37,7 @@ private:
         size_t firstShape = 0;
     };
 
+    void Store(const Polygon& polygon, PicturePage* page, bool opaque);
     void FindGaps(size_t firstCover);
 
     Vec2 size{0};
