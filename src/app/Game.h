@@ -1,0 +1,29 @@
+#pragma once
+
+#include "engine/Engine.h"
+
+namespace korvel {
+
+struct GameSetup {
+    EngineSetup engine;
+    /// Opens the developer panels.
+    bool developer = false;
+};
+
+/// One launch of Korvel, in a window or in the playtest driver: the one place where the engine,
+/// the platform's services and the game are put together.
+class Game {
+public:
+    explicit Game(const GameSetup& setup);
+    /// Closing counts as going to the background first.
+    ~Game();
+
+    void Step(double elapsed) { engine.Step(elapsed); }
+    void SetBackground(bool away);
+
+private:
+    Engine engine;
+    bool inBackground = false;
+};
+
+}  // namespace korvel

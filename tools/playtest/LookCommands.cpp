@@ -1,0 +1,75 @@
+#include "engine/scene/Scene.h"
+#include "engine/ui/Text.h"
+#include "playtest/Playtest.h"
+#include "playtest/Target.h"
+
+namespace korvel {
+namespace {
+
+void Await(Playtest& test, const Target& target, bool shown, float seconds) {
+    if (test.WaitUntil([&] { return target.IsShown() == shown; }, seconds)) return;
+    throw Failure(target.Name() + (shown ? " is not shown" : " is still shown"));
+}
+
+void Wait(Playtest& test, Arguments& arguments) {
+    test.Wait(arguments.TakeSeconds());
+}
+
+void Until(Playtest& test, Arguments& arguments) {
+    const bool shown = !arguments.Accept("no");
+    const Target target(arguments.TakeWord());
+    Await(test, target, shown, arguments.TakeSeconds());
+}
+
+void Expect(Playtest& test, Arguments& arguments) {
+    const bool shown = !arguments.Accept("no");
+    Await(test, Target(arguments.TakeWord()), shown, 0.5f);
+}
+
+void See(Playtest& /*test*/, Arguments& /*arguments*/) {
+    const ScreenSurvey survey;
+    fmt::print("scene: {}\ntexts:", Scene::Name());
+    for (const ScreenSurvey::Entry& entry : survey.Entries()) {
+        const std::string text = VisibleTextOf(*entry.node);
+        if (text.empty() || survey.ReachOf(*entry.node) <= Reach::covered) continue;
+        fmt::print(" \"{}\"{}", text, entry.node->Get<Text>()->Overflows() ? " (cut off)" : "");
+    }
+    fmt::print("\ntappable:");
+    for (const Node* node : Tappables(survey))
+        fmt::print(" {}/{}", node->Parent() ? node->Parent()->name : "", node->name);
+    fmt::print("\n");
+}
+
+void Save(const Bitmap& picture, const std::string& file) {
+    if (!picture.SavePng(file)) throw Failure("cannot write " + file);
+}
+
+void Shot(Playtest& test, Arguments& arguments) {
+    Save(test.Screenshot(), arguments.TakeText());
+}
+
+void Film(Playtest& test, Arguments& arguments) {
+    constexpr int columns = 4;
+    constexpr int frameCount = 16;
+    const std::string file = arguments.TakeText();
+    const float seconds = arguments.TakeSeconds();
+    std::vector<Bitmap> frames;
+    for (int i = 0; i < frameCount; ++i) {
+        frames.push_back(test.Screenshot().Resized(480, 270));
+        test.Step();
+        test.Wait(seconds / frameCount - test.FrameSeconds());
+    }
+    Save(Bitmap::Grid(frames, columns), file);
+}
+
+const Command commands[] = {
+    {"wait SECONDS", "", Wait},
+    {"until [no] TARGET SECONDS", "waits for it to be shown, or gone", Until},
+    {"expect [no] TARGET", "the same, within half a second", Expect},
+    {"see", "prints the scene, the visible texts and what can be tapped", See},
+    {"shot FILE.png", "a screenshot", Shot},
+    {"film FILE.png SECONDS", "sixteen frames of the coming seconds", Film},
+};
+
+}  // namespace
+}  // namespace korvel

@@ -1,0 +1,68 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "app/Game.h"
+#include "engine/base/Environment.h"
+#include "engine/base/Math.h"
+#include "engine/base/Random.h"
+#include "engine/render/Bitmap.h"
+
+namespace korvel {
+
+class Renderer;
+class Window;
+
+struct PlaytestSetup {
+    GameSetup game;
+    int fps = 60;
+    /// Of screenshots.
+    int height = 720;
+};
+
+/// The real game on a simulated clock, drawn off screen and only when asked. An error in the game's
+/// log becomes a `Failure`.
+class Playtest {
+public:
+    explicit Playtest(PlaytestSetup setup);
+    ~Playtest();
+
+    /// Quits and starts again on the same data folder, and returns when the first screen is up.
+    void Relaunch();
+    /// Quits, so that an error on the way out is caught too.
+    void Finish();
+    void FailOnLoggedError();
+
+    float FrameSeconds() const { return 1 / static_cast<float>(setup.fps); }
+    void Step();
+    void Wait(float seconds);
+    /// Whether the condition came true within the time.
+    bool WaitUntil(const std::function<bool()>& condition, float seconds);
+    /// Goes to the background for a while.
+    void StayAway(float seconds);
+
+    /// Presses, moves over a tenth of a second, and lifts.
+    void Drag(Vec2 from, Vec2 to);
+    void Tap(Vec2 point) { Drag(point, point); }
+    void HoldButton(std::string_view button, float seconds);
+
+    Renderer& TheRenderer();
+    Bitmap Screenshot();
+
+    SimulatedEnvironment environment;
+    /// The script's own dice, apart from the game's.
+    RandomStream dice;
+
+private:
+    PlaytestSetup setup;
+    std::string firstError;
+    Log::Listener errorListener;
+    std::unique_ptr<Window> window;
+    std::unique_ptr<Renderer> renderer;
+    std::optional<Game> game;
+};
+
+}  // namespace korvel
