@@ -1,0 +1,51 @@
+#!/usr/bin/env bash
+# Starts the real program, in a real window where it needs one. Usage: window.sh PATH-TO-KORVEL
+set -euo pipefail
+korvel=$1
+scratch=$(mktemp -d)
+started=()
+trap 'kill "${started[@]}" 2>/dev/null || true; wait; rm -rf "$scratch"' EXIT
+unset DISPLAY WAYLAND_DISPLAY SDL_VIDEODRIVER
+export SDL_AUDIODRIVER=none
+
+fail() {
+    echo "$*" >&2
+    exit 1
+}
+
+# refuses WORDS COMMAND...: it must fail with one line that has those words.
+refuses() {
+    local words=$1 said
+    shift
+    said=$(timeout 20 "$@" 2>&1) && fail "started although: $words"
+    [[ $said == *"$words"* && $said != *$'\n'* ]] || fail "expected one line with '$words': $said"
+}
+
+eventually() {
+    for _ in $(seq 300); do
+        "$@" && return
+        sleep 0.1
+    done
+    fail "never came true: $*"
+}
+
+refuses display "$korvel" --data-dir "$scratch/data"
+touch "$scratch/file"
+refuses "cannot write" "$korvel" --data-dir "$scratch/file/data"
+cp "$korvel" "$scratch/korvel"
+refuses "resources are missing" "$scratch/korvel" --data-dir "$scratch/data"
+
+Xvfb -displayfd 3 -screen 0 1280x720x24 -nolisten tcp 3>"$scratch/display" 2>/dev/null &
+started+=($!)
+eventually test -s "$scratch/display"
+export DISPLAY=":$(cat "$scratch/display")"
+
+"$korvel" --data-dir "$scratch/data" >"$scratch/log" 2>&1 &
+game=$!
+started+=($game)
+eventually xdotool search --onlyvisible --name Korvel
+refuses "another copy" "$korvel" --data-dir "$scratch/data"
+
+kill -TERM $game
+wait $game || fail "closing the window ended with $?: $(cat "$scratch/log")"
+! grep '^error' "$scratch/log"
