@@ -1,6 +1,7 @@
 #include "playtest/Playtest.h"
 
 #include "engine/input/Input.h"
+#include "engine/io/http/Http.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Window.h"
 #include "engine/scene/Scene.h"
@@ -38,6 +39,7 @@ void Playtest::Step() {
     if (Engine::IsQuitRequested()) throw Failure("the game has quit");
     const double frame = 1.0 / setup.fps;
     environment.localSeconds += frame;
+    Http::WaitForTransfers();
     game->Step(frame);
     FailOnLoggedError();
 }
