@@ -79,6 +79,12 @@ bool Window::HasVsync() const {
     return SDL_GetRendererInfo(device, &info) == 0 && (info.flags & SDL_RENDERER_PRESENTVSYNC);
 }
 
+int Window::RefreshRate() const {
+    SDL_DisplayMode mode{};
+    SDL_GetCurrentDisplayMode(SDL_GetWindowDisplayIndex(window), &mode);
+    return mode.refresh_rate > 0 ? mode.refresh_rate : 60;
+}
+
 bool Window::IsMinimized() const {
     return SDL_GetWindowFlags(window) & SDL_WINDOW_MINIMIZED;
 }

@@ -35,6 +35,8 @@ public:
     void Present();
     /// Whether the driver says that `Present` waits for the display.
     bool HasVsync() const;
+    /// Of the display that the window is on; 60 where that is not known.
+    int RefreshRate() const;
     bool IsMinimized() const;
     bool IsFullscreen() const;
     void SetFullscreen(bool on);
