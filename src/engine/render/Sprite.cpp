@@ -16,20 +16,9 @@ void Sprite::Fields(FieldVisitor& field) {
 void Sprite::Draw(Painter& painter) {
     if (fill <= 0) return;
     const Affine place = Affine::Of(Vec2(0), 0, Vec2(flipX ? -1 : 1, 1) * painter.Unit());
-    if (fill < 1) painter.PushClip(place.Bounds(Filled(image.Frame())));
+    if (fill < 1) painter.PushClip(place.Bounds(FilledPart(image.Frame(), fillFrom, fill)));
     DrawWithLook(painter, image, place, {color, blend}, look, place.Bounds(image.Ink()));
     if (fill < 1) painter.PopClip();
-}
-
-Rect Sprite::Filled(Rect frame) const {
-    const Vec2 empty = frame.Size() * (1 - fill);
-    switch (fillFrom) {
-        case FillFrom::left: frame.max.x -= empty.x; break;
-        case FillFrom::right: frame.min.x += empty.x; break;
-        case FillFrom::bottom: frame.max.y -= empty.y; break;
-        case FillFrom::top: frame.min.y += empty.y; break;
-    }
-    return frame;
 }
 
 }  // namespace korvel

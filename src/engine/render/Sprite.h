@@ -1,11 +1,10 @@
 #pragma once
 
+#include "engine/render/FillFrom.h"
 #include "engine/render/Graphic.h"
 #include "engine/render/Look.h"
 
 namespace korvel {
-
-NAMED_ENUM(FillFrom, left, right, bottom, top);
 
 /// A picture at its own size, with its origin on the node.
 class Sprite : public Graphic {
@@ -20,9 +19,6 @@ public:
     float fill = 1;
     FillFrom fillFrom = FillFrom::left;
     Look look;
-
-private:
-    Rect Filled(Rect frame) const;
 };
 
 }  // namespace korvel

@@ -13,15 +13,6 @@ Rect FitInside(Rect room, Vec2 shape) {
     return Rect::Around(room.Center(), shape * std::min(scales.x, scales.y));
 }
 
-Rect BarOf(Rect rect, FillWay from, float fill) {
-    const Vec2 empty = rect.Size() * (1 - fill);
-    if (from == FillWay::left) rect.max.x -= empty.x;
-    if (from == FillWay::right) rect.min.x += empty.x;
-    if (from == FillWay::bottom) rect.max.y -= empty.y;
-    if (from == FillWay::top) rect.min.y += empty.y;
-    return rect;
-}
-
 /// Triangles from the centre to the rim, from the top round to `sweep` degrees counter-clockwise.
 std::vector<Vertex> SectorOf(Rect rect, float sweep, Color color) {
     constexpr float eighth = 45;
@@ -49,6 +40,7 @@ void Image::Fields(FieldVisitor& field) {
     field("keepAspect", keepAspect);
     field("fill", fill);
     field("fillFrom", fillFrom);
+    field("radial", radial);
 }
 
 void Image::Arrange() {
@@ -81,11 +73,11 @@ void Image::DrawFilled(Painter& painter, const Picture& picture, Paint paint) co
 
     if (fill >= 1) {
         painter.Fill(picture, rect, paint);
-    } else if (fillFrom == FillWay::clockwise || fillFrom == FillWay::counterClockwise) {
-        const float sweep = fill * (fillFrom == FillWay::clockwise ? -360.0f : 360.0f);
+    } else if (radial != Radial::none) {
+        const float sweep = fill * (radial == Radial::clockwise ? -360.0f : 360.0f);
         painter.Triangles(picture, SectorOf(rect, sweep, paint.color), paint.blend);
     } else {
-        painter.PushClip(BarOf(rect, fillFrom, fill));
+        painter.PushClip(FilledPart(rect, fillFrom, fill));
         painter.Fill(picture, rect, paint);
         painter.PopClip();
     }

@@ -1,11 +1,11 @@
 #pragma once
 
+#include "engine/render/FillFrom.h"
 #include "engine/ui/Widget.h"
 
 namespace korvel {
 
-/// Where a partly filled image starts from. The round ones start at the top.
-NAMED_ENUM(FillWay, left, right, bottom, top, clockwise, counterClockwise);
+NAMED_ENUM(Radial, none, clockwise, counterClockwise);
 
 /// A picture over the node's rectangle, or plain colour when it has none.
 class Image : public Widget {
@@ -22,7 +22,9 @@ public:
     bool keepAspect = true;
     /// How much of it shows, from 0 to 1.
     float fill = 1;
-    FillWay fillFrom = FillWay::left;
+    FillFrom fillFrom = FillFrom::left;
+    /// Fills round from the top instead, like a clock.
+    Radial radial = Radial::none;
 
 private:
     bool KeepsAspect(const Picture& picture) const;

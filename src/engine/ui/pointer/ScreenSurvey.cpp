@@ -1,7 +1,6 @@
 #include "engine/ui/pointer/ScreenSurvey.h"
 
 #include <algorithm>
-#include <glm/common.hpp>
 
 #include "engine/render/Canvas.h"
 #include "engine/scene/Scene.h"
@@ -21,11 +20,7 @@ const T* Live(const Node& node) {
 
 /// The part of the screen that the node's rectangle shows in; inside out if there is none.
 Rect ShownRect(const Entry& entry) {
-    const Rect rect = entry.node->LocalRect();
-    const Affine& transform = entry.transform;
-    const Vec2 size = glm::abs(transform.x) * rect.Size().x + glm::abs(transform.y) * rect.Size().y;
-    const Rect bounds = Rect::Around(transform.Point(rect.Center()), size);
-    return {glm::max(bounds.min, entry.clip.min), glm::min(bounds.max, entry.clip.max)};
+    return entry.transform.Bounds(entry.node->LocalRect()).Intersection(entry.clip);
 }
 
 bool IsHit(const Entry& entry, Vec2 point) {

@@ -6,6 +6,8 @@ namespace korvel {
 namespace {
 
 constexpr char32_t ellipsis = 0x2026;
+/// In sizes. Outlines would close up the gaps between the words of a title.
+constexpr float narrowestBlank = 0.25f;
 /// So that a text fits the very room that it asked for.
 constexpr float tolerance = 0.01f;
 
@@ -37,7 +39,8 @@ void Append(Line& line, Letter letter, Font baseFont) {
     letter.code = face.Drawable(letter.code);
     const bool kerns = !line.empty() && line.back().font == font && !line.back().letter.icon;
     const float kerning = kerns ? face.Kerning(line.back().letter.code, letter.code) : 0;
-    line.push_back({letter, font, kerning, face.Advance(letter.code)});
+    const float least = letter.code == ' ' ? narrowestBlank : 0;
+    line.push_back({letter, font, kerning, std::max(least, face.Advance(letter.code))});
 }
 
 std::vector<Line> ParagraphsOf(std::span<const Letter> letters, Font font) {
