@@ -31,6 +31,10 @@ void Input::Release(std::string_view button) {
     state.sources = std::max(0, state.sources - 1);
 }
 
+void Input::SetLocked(std::string_view button, bool locked) {
+    Current().buttons[std::string(button)].locked = locked;
+}
+
 void Input::BeginFrame() {
     frame = std::exchange(next, {});
     if (!frame.pointer.empty()) pointerPosition = frame.pointer.back().position;
@@ -38,8 +42,10 @@ void Input::BeginFrame() {
 
 void Input::LatchButtons() {
     for (auto& [name, button] : buttons) {
+        if (button.locked) button.pressPending = false;
+        const bool letGo = button.sources == 0 || button.locked;
         // A release and a press within one frame are shown one after the other.
-        button.changed = button.pressPending || (button.held && button.sources == 0);
+        button.changed = button.pressPending || (button.held && letGo);
         if (!button.changed) continue;
         button.held = !button.held;
         if (button.held) button.pressPending = false;

@@ -51,6 +51,8 @@ public:
     /// updates have not begun and else in the next frame, and a press lasts at least a frame.
     static void Press(std::string_view button);
     static void Release(std::string_view button);
+    /// A locked button reads as up, whatever holds it.
+    static void SetLocked(std::string_view button, bool locked);
 
     // For the window and the playtest driver. These show in the next frame.
     static void Post(PointerEvent event) { Current().next.pointer.push_back(event); }
@@ -72,6 +74,7 @@ private:
     struct Button {
         int sources = 0;
         bool pressPending = false;
+        bool locked = false;
         bool held = false;
         bool changed = false;
     };

@@ -11,6 +11,15 @@ void PadButton::Fields(FieldVisitor& field) {
     field("button", button);
 }
 
+void PadButton::Arrange() {
+    Control::Arrange();
+    Input::SetLocked(button, !interactable);
+}
+
+void PadButton::OnDestroy() {
+    Input::SetLocked(button, false);
+}
+
 void PadButton::Reset() {
     Control::OnDisable();
     Hold(false);

@@ -52,7 +52,7 @@ void Pointer::Step() {
     }
     for (const PointerEvent& event : Input::PointerEvents()) Handle(event);
     if (Input::Wheel() != 0) Wheel(Input::Wheel());
-    if (mouse && !Input::PointerEvents().empty()) hovered = TopHitAt(*mouse).listener;
+    if (mouse && (hovered || !Input::PointerEvents().empty())) hovered = TopHitAt(*mouse).listener;
 }
 
 void Pointer::Handle(const PointerEvent& event) {

@@ -164,9 +164,15 @@ TEST_F(PointerTest, PadButtonsFollowEachFinger) {
     EXPECT_FALSE(Input::Held("Attack"));
     EXPECT_FALSE(Input::Held("Right"));
 
-    The<PadButton>("Right").interactable = true;
     Input::Press("Right");
     Up({-200, 0}, 1);
+    EXPECT_FALSE(Input::Held("Right")) << "its key is dead with it";
+    Input::Release("Right");
+
+    The<PadButton>("Right").interactable = true;
+    Step();
+    Input::Press("Right");
+    Step();
     EXPECT_EQ(The<Image>("Right").state, ControlState::Pressed) << "its key is held";
 }
 
