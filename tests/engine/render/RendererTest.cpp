@@ -1,0 +1,222 @@
+#include "engine/render/Backdrop.h"
+#include "engine/render/Pictures.h"
+#include "engine/render/Sprite.h"
+#include "support/RenderTest.h"
+
+namespace korvel {
+namespace {
+
+using RendererTest = RenderTest;
+
+/// Draws whatever the test says.
+class Sketch : public Graphic {
+public:
+    explicit Sketch(std::function<void(Painter&)> draw) : draw(std::move(draw)) {}
+    void Draw(Painter& painter) override { draw(painter); }
+
+private:
+    std::function<void(Painter&)> draw;
+};
+
+template <class Predicate>
+int CountPixels(const Bitmap& bitmap, Predicate predicate) {
+    return static_cast<int>(std::ranges::count_if(bitmap.pixels, predicate));
+}
+
+TEST_F(RendererTest, SortsTheWorldByLayerOrderAndTreeWithCanvasesOnTop) {
+    Build(R"(<node>
+        <node position="0 200"><Canvas order="1"/><Sprite image="red"/>
+          <node position="80 0"><Canvas order="-1"/><Sprite image="blue"/></node>
+          <node position="160 0"><Sprite image="green" order="-9"/></node>
+        </node>
+        <node position="0 2.2"><Sprite image="green" sortingLayer="Overlay"/></node>
+        <node position="-4 0"><Sprite image="red" sortingLayer="Player"/></node>
+        <node position="-4 0"><Sprite image="blue" order="5"/></node>
+        <node position="-2 0"><Sprite image="red" order="1"/></node>
+        <node position="-2 0"><Sprite image="blue"/></node>
+        <node><Sprite image="blue"/><node><Sprite image="red"/></node></node>
+        <node active="false"><Sprite image="green"/></node>
+        <node><Sprite image="green" visible="false"/></node>
+      </node>)");
+    Shoot();
+    for (float x : {-4.0f, -2.0f, 0.0f}) EXPECT_EQ(AtWorld(x, 0), red) << x;
+    EXPECT_EQ(At(40, 200), red);
+    EXPECT_EQ(At(80, 200), blue);
+    EXPECT_EQ(At(120, 200), green);
+}
+
+TEST_F(RendererTest, BatchesAcrossPagesOnlyWhereNothingOverlaps) {
+    Node& row = Build("<node><Canvas/></node>");
+    for (int i = 0; i < 9; ++i) {
+        Node& cell = Scene::Create("cell", &row);
+        cell.position.x = static_cast<float>(i - 4) * 130;
+        Sprite& sprite = cell.Add<Sprite>();
+        sprite.image = Picture(i % 2 ? "red" : "blue");
+        sprite.blend = i % 3 ? Blend::normal : Blend::add;
+    }
+    Build(R"(<node position="50 0"><Sprite image="green"/></node>)");
+    Shoot();
+    EXPECT_EQ(renderer->DrawCalls(), 2);
+    EXPECT_EQ(renderer->TextureCount(), 2);
+
+    row.Child(8).position = row.Child(7).position;
+    Shoot();
+    EXPECT_EQ(renderer->DrawCalls(), 3);
+    EXPECT_EQ(At(390, 0), blue);
+}
+
+TEST_F(RendererTest, BlendsFadesAndClips) {
+    Build(R"(<node><Canvas/>
+        <node><Sprite image="red"/><Sprite image="green" blend="add"/></node>
+        <node position="200 0"><Sprite image="red"/>
+          <node><Group alpha="0.5"/><node><Group alpha="0.4"/><Sprite image="blue"/></node></node>
+        </node>
+        <node position="-200 0" size="40 200"><Clip/>
+          <node size="200 40"><Clip/><node angle="30"><Sprite image="green"/></node></node>
+        </node>
+      </node>)");
+    Shoot();
+    EXPECT_EQ(At(0, 0), (Pixel{255, 255, 0, 255}));
+    EXPECT_EQ(At(200, 0), (Pixel{204, 0, 51, 255}));
+    EXPECT_EQ(CountPixels(frame, [](Pixel pixel) { return pixel == green; }), 40 * 40);
+}
+
+TEST_F(RendererTest, FillsASpriteFromEachSide) {
+    Sprite& bar =
+        *Build(R"(<node><Canvas/><Sprite image="red" fill="0.25"/></node>)").Get<Sprite>();
+    const std::pair<FillFrom, Vec2> sides[] = {{FillFrom::left, {-40, 0}},
+                                               {FillFrom::right, {40, 0}},
+                                               {FillFrom::bottom, {0, -40}},
+                                               {FillFrom::top, {0, 40}}};
+    for (const auto& [side, filled] : sides) {
+        bar.fillFrom = side;
+        Shoot();
+        EXPECT_EQ(At(filled.x, filled.y), red) << NameOf(side);
+        EXPECT_EQ(At(filled.x / 2, filled.y / 2), nothing) << NameOf(side);
+    }
+}
+
+TEST_F(RendererTest, DissolveAndFadeWearASpriteAwayAndShineAndFlashLightIt) {
+    OpenWindow(320, 180);
+    Sprite& sprite =
+        *Build(R"(<node scale="4"><Canvas/><Sprite image="red" color="#808080"/></node>)")
+             .Get<Sprite>();
+    for (float Look::*amount : {&Look::dissolve, &Look::fade}) {
+        std::vector<int> left;
+        for (float value : {0.001f, 0.5f, 0.75f, 1.0f}) {
+            sprite.look = {};
+            sprite.look.*amount = value;
+            Shoot();
+            left.push_back(CountPixels(frame, [](Pixel pixel) { return pixel.r > 100; }));
+        }
+        EXPECT_EQ(left.front(), 100 * 100);
+        EXPECT_GT(left[1], left[2]);
+        EXPECT_GT(left[2], 0);
+        EXPECT_EQ(left.back(), 0);
+    }
+    sprite.look = {.shine = 0.25f};
+    Shoot();
+    EXPECT_EQ(At(-100, 0).r, 255);
+    EXPECT_EQ(At(100, 0).r, 128);
+    sprite.look = {.flash = 1};
+    Shoot();
+    EXPECT_EQ(At(100, 0).r, 255);
+}
+
+TEST_F(RendererTest, PackedPicturesShareAPageThatGrowsAfterItWasDrawn) {
+    const Rect square = Rect::Around(Vec2(0), Vec2(40));
+    Picture shown = Pictures::Pack("first", Bitmap(20, 20, red), square);
+    Build("<node><Canvas/></node>").Add<Sketch>([&](Painter& painter) {
+        painter.Fill({}, Rect::Around(Vec2(0), Vec2(10)), {});
+        painter.Draw(Picture("first"), Affine::Of({-100, 0}), {});
+        painter.Draw(shown, Affine::Of({100, 0}), {});
+        painter.Fill({}, Rect::Around({100, 10}, Vec2(10)), {{0, 1, 0, 1}});
+    });
+    Shoot();
+    Bitmap twoTone(20, 20, blue);
+    twoTone.Paste(Bitmap(20, 10, red), 0, 0);
+    shown = Pictures::Pack("second", twoTone, square);
+    Shoot();
+    EXPECT_EQ(At(-100, 0), red);
+    EXPECT_EQ(At(90, 10), red);
+    EXPECT_EQ(At(90, -10), blue);
+    EXPECT_EQ(At(100, 10), green);
+    EXPECT_EQ(renderer->DrawCalls(), 2);
+
+    for (int i = 0; i < 12; ++i)
+        shown = Pictures::Pack(std::to_string(i), Bitmap(300, 300, i < 11 ? red : blue), square);
+    Shoot();
+    EXPECT_EQ(At(-100, 0), red);
+    EXPECT_EQ(At(90, 10), blue);
+}
+
+TEST_F(RendererTest, TexturesFollowScenesAndRelaunches) {
+    Build(R"(<node><Sprite image="red"/></node>)");
+    PreloadGraphics(Build(R"(<node active="false"><Sprite image="green"/></node>)"));
+    Shoot();
+    EXPECT_EQ(renderer->TextureCount(), 2);
+
+    Define("scenes/Next", R"(<scene><node><Sprite image="blue"/></node></scene>)");
+    Scene::Load("Next");
+    Step();
+    Shoot();
+    EXPECT_EQ(renderer->TextureCount(), 1);
+    Pictures::Add("blue", Bitmap(10, 10, green));
+    Shoot();
+    EXPECT_EQ(At(0, 0), green);
+
+    const Picture kept("red");
+    EXPECT_TRUE(kept.Exists());
+    Relaunch();
+    EXPECT_FALSE(kept.Exists());
+    Shoot();
+    EXPECT_EQ(renderer->TextureCount(), 0);
+}
+
+TEST_F(RendererTest, LetterboxesAWindowOfAnotherShape) {
+    OpenWindow(640, 600);
+    Build(R"(<node><Camera background="#0000ff"/>
+        <node position="590 310"><Canvas/><Sprite image="red"/></node></node>)");
+    Shoot();
+    EXPECT_EQ(Vec2(frame.width, frame.height), Vec2(640, 360));
+    EXPECT_EQ(frame.At(639, 0), red);
+    EXPECT_EQ(frame.At(0, 359), blue);
+    EXPECT_EQ(window->ToCanvas({640, 120}), Vec2(640, 360));
+    EXPECT_EQ(window->ToCanvas({160, 390}), Vec2(-320, -180));
+}
+
+TEST_F(RendererTest, OpaqueBandsOfSceneryLookAsIfBlendedAndTilesLeaveNoGap) {
+    OpenWindow(640, 360);
+    Node& camera = Build(R"(<node position="0 0.38"><Camera background="#ff00ff"/></node>)");
+    Node& scenery = Scene::Instantiate({"battle/scenery/pine-road/scenery"});
+    for (float x : {0.0f, 8.7f, -131.3f}) {
+        camera.position.x = x;
+        Step();
+        const auto shootWithAlpha = [&](float alpha) {
+            for (Node* layer : scenery.Children()) layer->Get<Backdrop>()->color.a = alpha;
+            Shoot();
+            return frame;
+        };
+        const Bitmap blended = shootWithAlpha(0.9999f);
+        const Bitmap cut = shootWithAlpha(1);
+        int differing = 0;
+        for (size_t i = 0; i < cut.pixels.size(); ++i)
+            differing += std::abs(cut.pixels[i].b - blended.pixels[i].b) > 6;
+        EXPECT_EQ(differing, 0) << x;
+        EXPECT_EQ(CountPixels(cut, [](Pixel pixel) { return pixel.b > 240 && pixel.g < 20; }), 0);
+    }
+}
+
+TEST(BitmapTest, SurvivesPngAndRefusesWhatIsBrokenOrHuge) {
+    Bitmap bitmap(3, 2, {10, 20, 30, 40});
+    bitmap.At(2, 1) = {200, 100, 0, 255};
+    const std::string png = bitmap.EncodePng();
+    EXPECT_EQ(Bitmap::Decode(png).value().pixels, bitmap.pixels);
+
+    for (const std::string& bytes : {std::string(), png.substr(0, 40), std::string("\xff\xd8\xff"),
+                                     Bitmap(5000, 1).EncodePng()})
+        EXPECT_FALSE(Bitmap::Decode(bytes));
+}
+
+}  // namespace
+}  // namespace korvel
