@@ -14,6 +14,11 @@ target_include_directories(korvel-bake PRIVATE tools)
 target_link_libraries(korvel-bake PRIVATE korvel_engine_archive PkgConfig::Rsvg PNG::PNG)
 target_link_options(korvel-bake PRIVATE LINKER:--as-needed)
 
+file(GLOB_RECURSE sources CONFIGURE_DEPENDS tools/check/*.cpp)
+add_executable(korvel-check ${sources})
+target_include_directories(korvel-check PRIVATE tools)
+target_link_libraries(korvel-check PRIVATE ${KORVEL_LIBRARIES})
+
 # The list is a file of its own so that removing an asset counts as a change.
 file(GLOB_RECURSE assets CONFIGURE_DEPENDS assets/*)
 file(CONFIGURE OUTPUT assets.list CONTENT "${assets}" @ONLY)
@@ -23,7 +28,12 @@ add_custom_command(OUTPUT baked.stamp
     COMMAND ${CMAKE_COMMAND} -E touch baked.stamp
     DEPENDS korvel-bake ${assets} ${PROJECT_BINARY_DIR}/assets.list
     COMMENT "Baking the content")
-add_custom_target(content ALL DEPENDS baked.stamp)
+add_custom_command(OUTPUT checked.stamp
+    COMMAND korvel-check resources ${PROJECT_SOURCE_DIR}/src
+    COMMAND ${CMAKE_COMMAND} -E touch checked.stamp
+    DEPENDS korvel-check ${PROJECT_BINARY_DIR}/baked.stamp
+    COMMENT "Checking the content")
+add_custom_target(content ALL DEPENDS checked.stamp)
 
 function(korvel_programs_need_content)
     foreach(program korvel korvel-playtest korvel-tests)

@@ -58,5 +58,44 @@ TEST_F(BrokenContentTest, TheBakeNamesFileLineAndField) {
     ExpectEachOnce(Bake(), files);
 }
 
+TEST_F(BrokenContentTest, TheCheckNamesFileLineAndField) {
+    // The rules about the game's own tables need those, so the faults are added to the real
+    // content.
+    std::filesystem::copy(Resources::DefaultFolder(), PathOf("resources"),
+                          std::filesystem::copy_options::recursive);
+    std::filesystem::remove(PathOf("resources/manifest"));
+    Write("assets/t/imp.svg", Svg(R"(<g id="body" data-pivot="0 0"><circle r="9"/></g>)"));
+    Write("assets/t/imp.figure", R"(<figure><clip name="idle" length="1"/></figure>)");
+    Write("assets/t/good.terms", R"({"Say \"hi\" twice": {"es": "Di hola"}})");
+    Write("assets/t/user1.xml", R"(<node use="./styles/bad"><Sprite image="./imp/0"/></node>)");
+    Write("assets/t/user2.xml", R"(<scene><node use="./styles/bad"/></scene>)");
+    Write("assets/t/overridden.xml", R"(<node><Sprite image="./missing"/></node>)");
+    Write("assets/t/user3.xml", R"(<node use="./overridden"><Sprite image="./imp/0"/></node>)");
+    Write("src/Good.cpp", R"(Tr("Say \"hi\" " "twice"); Tr("Rank " + n); SetAttr("x");
+                             // Tr("In a comment"))");
+
+    const auto tree = [](const std::string& content) { return "<node>\n" + content + "</node>"; };
+    const std::vector<BrokenFile> files{
+        {"assets/t/unclosed.xml", tree("<node></Sprite>"), "2: XML:"},
+        {"assets/t/root.xml", "\n<nod/>", "2: nod:"},
+        {"assets/t/component.xml", tree("<Sprit/>"), "2: Sprit:"},
+        {"assets/t/field.xml", tree("<Box\n colour='1'/>"), "3: colour:"},
+        {"assets/t/picture.xml", tree("<Sprite image='./nothing'/>"), "2: image:"},
+        {"assets/t/term.xml", tree("<Text term='Unheard of'/>"), "2: term:"},
+        {"assets/t/figure.xml", tree("<AnimatedFigure figure='./elf' clip='idle'/>"), "2: figure:"},
+        {"assets/t/clip.xml", tree("<AnimatedFigure figure='./imp' clip='run'/>"), "2: clip:"},
+        {"assets/t/skin.xml", tree("<AnimatedFigure figure='./imp' clip='idle' skin='gold'/>"),
+         "2: skin:"},
+        {"assets/t/styles.xml", "<styles>\n<node name='bad' angle='x'/></styles>", "2: angle:"},
+        {"assets/t/unused.xml", "<styles>\n<node name='a' use='./b'/></styles>", "2: use:"},
+        {"assets/t/bad.terms", "{\n\"Wave {[N]} of doom\": {\"es\": \"Ola\"}}",
+         "2: Wave {[N]} of doom:"},
+        {"src/Bad.cpp", "\nTr(\n\"Unheard of\", {});", "2: Tr:"},
+    };
+    WriteAll(files);
+    ASSERT_EQ(Bake(), "");
+    ExpectEachOnce(Check(), files);
+}
+
 }  // namespace
 }  // namespace korvel

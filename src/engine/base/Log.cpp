@@ -42,6 +42,10 @@ void SetThreshold(Level level) {
     TheState().printer.set_level(PrinterLevel(level));
 }
 
+void StopPrinting() {
+    TheState().printer.set_level(spdlog::level::off);
+}
+
 void Fatal(std::string_view message) {
     Write(Level::Error, message);
     std::abort();

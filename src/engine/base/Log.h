@@ -17,6 +17,9 @@ void Write(Level level, std::string_view message);
 /// Lines below this level are not printed; listeners still hear them.
 void SetThreshold(Level level);
 
+/// For a program that prints what it hears in its own way.
+void StopPrinting();
+
 /// For a state that the program cannot go on from.
 [[noreturn]] void Fatal(std::string_view message);
 
