@@ -16,7 +16,7 @@ void Backdrop::Fields(FieldVisitor& field) {
 }
 
 void Backdrop::LateUpdate() {
-    drifted += drift * Time::Delta();
+    if (drifting) drifted += drift * Time::Delta();
     // The camera's rig may have its turn after this.
     if (camera != Camera::Main()) {
         if (camera) camera->moved.Disconnect(*this);

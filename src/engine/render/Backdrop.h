@@ -20,6 +20,7 @@ public:
     bool tile = false;
     /// World units a second to the right.
     float drift = 0;
+    bool drifting = true;
 
 private:
     void LateUpdate() override;

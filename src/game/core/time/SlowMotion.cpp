@@ -19,6 +19,10 @@ void SlowMotion::DoSlowmotion(float seconds, Action callback) {
     Time::SetScale(1 / slowdown);
 }
 
+void SlowMotion::Stop() {
+    if (std::exchange(IsShowing, false)) Time::SetScale(1);
+}
+
 void SlowMotion::LateUpdate() {
     if (!IsShowing) return;
     timer += Time::Delta() * slowdown;

@@ -9,6 +9,8 @@ class SlowMotion : public Component {
 public:
     /// For `seconds` of real time. A second call starts afresh and replaces the callback.
     void DoSlowmotion(float seconds, Action callback = {});
+    /// Back to full speed at once, without calling back.
+    void Stop();
 
     bool IsShowing = false;
 
