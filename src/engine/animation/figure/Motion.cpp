@@ -38,6 +38,7 @@ Motion::Motion(const Rig& rig, std::vector<PosedKey> keys, float length) : lengt
     last = keys.back().pose;
     firstTime = keys.front().time;
     lastTime = keys.back().time;
+    cycle = !keys.front().ease;
 
     for (size_t i = 1; i < keys.size(); ++i)
         AddSpan(rig, keys[i - 1], keys[i], keys[i].time - keys[i - 1].time);
@@ -53,6 +54,13 @@ void Motion::AddSpan(const Rig& rig, const PosedKey& from, const PosedKey& to, f
         KeepSharedReach(span.from.limbs[i], to.pose.limbs[i]);
     Add(span.change, span.from, -1);
     spans.push_back(std::move(span));
+}
+
+std::vector<float> Motion::KeyTimes() const {
+    std::vector<float> times;
+    for (size_t i = 0; i < openSpans; ++i) times.push_back(spans[i].start);
+    times.push_back(lastTime);
+    return times;
 }
 
 Pose Motion::At(float time, bool looped) const {

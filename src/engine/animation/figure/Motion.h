@@ -25,6 +25,10 @@ public:
     /// Its limbs have yet to reach. A loop goes on from its last key to its first.
     Pose At(float time, bool looped) const;
 
+    /// Whether it is plainly made to loop: its first key is arrived at along a curve.
+    bool IsCycle() const { return cycle; }
+    std::vector<float> KeyTimes() const;
+
 private:
     /// The way from one key to the next.
     struct Span {
@@ -44,6 +48,7 @@ private:
     float firstTime = 0;
     float lastTime = 0;
     float length = 0;
+    bool cycle = false;
     /// In order. Those after the first `openSpans` close a loop.
     std::vector<Span> spans;
     size_t openSpans = 0;
