@@ -23,13 +23,22 @@
 namespace korvel {
 namespace {
 
-constexpr int columns = 8;
-constexpr int rowsToAPage = 6;
-/// In pixels.
-constexpr Vec2 cellSize{248, 260};
+/// The frames of a clip come in multiples of this.
+constexpr size_t framesToAClip = 8;
+
+struct Layout {
+    int columns;
+    int rowsToAPage;
+    /// In pixels, as are the lengths below.
+    Vec2 cellSize;
+    float mostToAUnit;
+};
+
+constexpr Layout overview{8, 6, {248, 260}, 110};
+constexpr Layout closeUp{4, 4, {400, 380}, 170};
+constexpr size_t mostClipsCloseUp = 2;
 constexpr float labelHeight = 24;
 constexpr float margin = 6;
-constexpr float mostPixelsToAUnit = 110;
 
 /// Far from whatever scene is running.
 constexpr Vec2 stageOrigin{0, 100};
@@ -43,7 +52,7 @@ std::vector<float> MomentsOf(const FigureClip& clip) {
     for (const Cue& cue : clip.cues) {
         if (!cue.events.empty() || !cue.effects.empty() || cue.hitBoxes) times.insert(cue.time);
     }
-    const size_t count = (times.size() + columns - 1) / columns * columns;
+    const size_t count = (times.size() + framesToAClip - 1) / framesToAClip * framesToAClip;
     const std::vector<float> poseTimes = clip.motion.KeyTimes();
     for (const float time : poseTimes) {
         if (!clip.motion.IsCycle() && times.size() < count) times.insert(time);
@@ -53,7 +62,8 @@ std::vector<float> MomentsOf(const FigureClip& clip) {
         const auto gapAfter = [&](size_t i) {
             return (i + 1 < moments.size() ? moments[i + 1] : clip.length) - moments[i];
         };
-        const size_t widest = std::ranges::max(std::views::iota(size_t{0}, moments.size()), {}, gapAfter);
+        const size_t widest =
+            std::ranges::max(std::views::iota(size_t{0}, moments.size()), {}, gapAfter);
         moments.push_back(moments[widest] + gapAfter(widest) / 2);
         std::ranges::sort(moments);
     }
@@ -125,15 +135,18 @@ public:
     /// All that the figure and its boxes have covered so far.
     Rect Extent() const { return extent; }
 
-    Bitmap Photograph(Rect subject, const std::string& title, const std::string& caption) {
+    Bitmap Photograph(Rect subject, const Layout& layout, const std::string& title,
+                      const std::string& caption) {
+        const Vec2 cellSize = layout.cellSize;
         const Vec2 room = cellSize - Vec2(2 * margin, 2 * labelHeight);
         const Vec2 fit = subject.Size() / room;
-        const float pixel = std::max({fit.x, fit.y, 1 / mostPixelsToAUnit});
+        const float pixel = std::max({fit.x, fit.y, 1 / layout.mostToAUnit});
         const Vec2 corner(subject.Center().x - cellSize.x / 2 * pixel,
                           subject.min.y - labelHeight * pixel);
         const Rect view{corner, corner + Vec2(cellSize.y * 16 / 9, cellSize.y) * pixel};
-        Label(titleLabel, title, corner + Vec2(margin, cellSize.y - labelHeight) * pixel, pixel);
-        Label(captionLabel, caption, corner + Vec2(margin, 0) * pixel, pixel);
+        const Vec2 top = corner + Vec2(0, cellSize.y - labelHeight) * pixel;
+        Label(titleLabel, title, top, room.x, pixel);
+        Label(captionLabel, caption, corner, room.x, pixel);
 
         test.TheRenderer().DrawAlone(stage, view, backdrop,
                                      [&](Painter& painter) { DrawGuides(painter, view, pixel); });
@@ -179,23 +192,26 @@ private:
         return false;
     }
 
-    void Label(Text*& label, const std::string& words, Vec2 place, float pixel) {
+    void Label(Text*& label, const std::string& words, Vec2 place, float width, float pixel) {
         if (!label) label = &Scene::Create("Label", &stage).Add<Text>();
         label->style = {.font = Font::bold, .size = 18, .minSize = 11, .align = Align::left};
         label->sortingLayer = {1000};
         label->SetPlainText(words);
         Node& node = label->node();
         node.pivot = Vec2(0);
-        node.size = Vec2(cellSize.x - 2 * margin, labelHeight) * worldUnit;
+        node.size = Vec2(width, labelHeight) * worldUnit;
         node.scale = Vec2(pixel / worldUnit);
-        node.SetWorldPosition(place);
+        node.SetWorldPosition(place + Vec2(margin * pixel, 0));
     }
 
     void DrawGuides(Painter& painter, Rect view, float pixel) const {
         const Paint line{white.WithAlpha(0.5f)};
-        const auto [x, y] = std::pair(stageOrigin.x, stageOrigin.y);
+        const float y = stageOrigin.y;
         painter.Fill({}, {{view.min.x, y - pixel}, {view.max.x, y}}, line);
-        painter.Fill({}, {{x - pixel, y - 6 * pixel}, {x + pixel, y}}, line);
+        for (float x = std::ceil(view.min.x); x < view.max.x; ++x) {
+            const float length = x == stageOrigin.x ? 8 : 4;
+            painter.Fill({}, {{x - pixel, y - length * pixel}, {x + pixel, y}}, line);
+        }
         ForEachShape([&](const Collider& collider) {
             const Color color = IsKeyed(collider.node()) ? hitBoxColor : white.WithAlpha(0.25f);
             Outline(painter, collider.WorldShape(), 1.5f * pixel, color);
@@ -232,13 +248,14 @@ std::vector<const FigureClip*> Choose(AnimatedFigure& model,
     return clips;
 }
 
-std::vector<std::string> SavePages(std::span<const Bitmap> cells, const std::string& file) {
+std::vector<std::string> SavePages(std::span<const Bitmap> cells, const Layout& layout,
+                                   const std::string& file) {
     const std::string stem = std::filesystem::path(file).replace_extension();
     std::vector<std::string> pages;
     while (!cells.empty()) {
-        const size_t count = std::min<size_t>(cells.size(), columns * rowsToAPage);
+        const size_t count = std::min<size_t>(cells.size(), layout.columns * layout.rowsToAPage);
         pages.push_back(pages.empty() ? file : fmt::format("{}-{}.png", stem, pages.size() + 1));
-        if (!Bitmap::Grid(cells.first(count), columns).SavePng(pages.back()))
+        if (!Bitmap::Grid(cells.first(count), layout.columns).SavePng(pages.back()))
             throw Failure("cannot write " + pages.back());
         cells = cells.subspan(count);
     }
@@ -254,19 +271,22 @@ std::vector<std::string> SaveFigureSheet(Playtest& test, const std::string& figu
     const std::unique_ptr<Node> model = TreeBuilder::Build(tree);
     AnimatedFigure& skeleton = *model->GetInChildren<AnimatedFigure>();
 
+    const std::vector<const FigureClip*> clips = Choose(skeleton, names);
+    const Layout& layout = clips.size() <= mostClipsCloseUp ? closeUp : overview;
+
     std::vector<Bitmap> cells;
-    for (const FigureClip* clip : Choose(skeleton, names)) {
+    for (const FigureClip* clip : clips) {
         Take rehearsal(test, tree, skeleton.skin, *clip);
         rehearsal.PlayTo(clip->length);
         Take take(test, tree, skeleton.skin, *clip);
         std::string title = fmt::format("{}  {:g} s", clip->name, clip->length);
         for (const float moment : MomentsOf(*clip)) {
             take.PlayTo(moment);
-            cells.push_back(take.Photograph(rehearsal.Extent(), std::exchange(title, {}),
+            cells.push_back(take.Photograph(rehearsal.Extent(), layout, std::exchange(title, {}),
                                             CaptionOf(*clip, moment)));
         }
     }
-    return SavePages(cells, file);
+    return SavePages(cells, layout, file);
 }
 
 }  // namespace korvel

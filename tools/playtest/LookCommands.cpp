@@ -1,5 +1,6 @@
 #include "engine/scene/Scene.h"
 #include "engine/ui/Text.h"
+#include "playtest/FigureSheet.h"
 #include "playtest/Playtest.h"
 #include "playtest/Target.h"
 
@@ -62,6 +63,15 @@ void Film(Playtest& test, Arguments& arguments) {
     Save(Bitmap::Grid(frames, columns), file);
 }
 
+void Sheet(Playtest& test, Arguments& arguments) {
+    const std::string figure = arguments.TakeText();
+    const std::string file = arguments.TakeText();
+    std::vector<std::string> names;
+    while (arguments.HasMore()) names.push_back(arguments.TakeText());
+    for (const std::string& page : SaveFigureSheet(test, figure, file, names))
+        fmt::print("{}\n", page);
+}
+
 const Command commands[] = {
     {"wait SECONDS", "", Wait},
     {"until [no] TARGET SECONDS", "waits for it to be shown, or gone", Until},
@@ -69,6 +79,7 @@ const Command commands[] = {
     {"see", "prints the scene, the visible texts and what can be tapped", See},
     {"shot FILE.png", "a screenshot", Shot},
     {"film FILE.png SECONDS", "sixteen frames of the coming seconds", Film},
+    {"sheet FIGURE FILE.png [CLIP...]", "a row of frames for each clip, with hit boxes", Sheet},
 };
 
 }  // namespace

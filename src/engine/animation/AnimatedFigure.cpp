@@ -13,7 +13,6 @@
 namespace korvel {
 namespace {
 
-constexpr float worldUnit = 0.01f;
 /// A trail is sampled this often, so that a strike of two frames still sweeps a curve.
 constexpr float trailStep = 1.0f / 600;
 /// How long an upper track takes to let go once its clip has completed.
@@ -390,6 +389,14 @@ FigureView AnimatedFigure::View() const {
     for (size_t i = 0; i < shown.springs.size(); ++i)
         pose.bones[shown.springs[i].bone].angle += state->sways[i].Angle();
     return {shown, IndexOf(shown.skins, skin), pose, DrawingToNode()};
+}
+
+void AnimatedFigure::Preload() const {
+    const Figure& shown = *Loaded().figure;
+    for (const Figure::Part& part : shown.parts) part.picture.Preload();
+    if (const int worn = IndexOf(shown.skins, skin); worn >= 0) {
+        for (const Figure::Skin::Piece& piece : shown.skins[worn].pieces) piece.picture.Preload();
+    }
 }
 
 void AnimatedFigure::Draw(Painter& painter) {

@@ -31,6 +31,7 @@ public:
     void Fields(FieldVisitor& field) override;
     std::string Problem() const override;
     void Draw(Painter& painter) override;
+    void Preload() const override;
 
     /// Replaces the track's clip and its queue, blending from the pose on show over `mixSeconds`.
     /// `started` fires at once; keys at time 0 fire with the next update. An empty name plays an

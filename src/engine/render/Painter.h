@@ -9,6 +9,9 @@
 
 namespace korvel {
 
+/// How long a drawing unit is in the world.
+inline constexpr float worldUnit = 0.01f;
+
 NAMED_ENUM(Blend, normal, add);
 
 /// How something is coloured. Both blends go into the same batch.

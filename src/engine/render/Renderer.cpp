@@ -15,8 +15,6 @@
 namespace korvel {
 namespace {
 
-constexpr float worldUnit = 0.01f;
-
 SDL_Color ToBytes(Color color) {
     const auto byte = [](float value) { return static_cast<Uint8>(Clamp01(value) * 255 + 0.5f); };
     return {byte(color.r), byte(color.g), byte(color.b), byte(color.a)};

@@ -7,7 +7,6 @@ namespace {
 
 constexpr Color pressedShade{0.88f, 0.76f, 0.72f};
 constexpr Color disabledShade{0.55f, 0.53f, 0.64f};
-constexpr float worldUnit = 0.01f;
 
 }  // namespace
 

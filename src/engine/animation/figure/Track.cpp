@@ -57,6 +57,8 @@ bool Track::TakeCompletion() {
     if (playing.looped) {
         time = std::max(0.0f, time - playing.clip->length);
         nextCue = 0;
+    } else {
+        trails.clear();
     }
     return true;
 }
