@@ -2,6 +2,7 @@
 
 #include "engine/base/Lists.h"
 #include "engine/io/Prefs.h"
+#include "engine/render/ScreenSaver.h"
 #include "game/core/Config.h"
 #include "game/core/progress/DataCoin.h"
 #include "game/core/services/LongLived.h"
@@ -44,6 +45,7 @@ float SellFactor(TypeItemDetail rarity) {
 REGISTER_COMPONENT(DataControl);
 
 void DataControl::OnCreate() {
+    KeepScreenAwake();
     if (!BecomeLongLived(Ins, *this)) return;
     dataItem = LoadItemTable();
     dataItemUpgrade = LoadUpgradeTable();

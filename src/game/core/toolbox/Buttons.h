@@ -10,7 +10,8 @@ namespace korvel::Extension {
 
 /// Binds a button the standard way, for as long as the owner lives:
 ///     Extension::OnClick(*btnYes, *this, [this] { Confirm(); });
-/// A tree's `onClick` takes the same road by itself.
+/// It replaces what the owner bound before. A tree's `onClick` takes the same road by itself; give
+/// a button one or the other.
 void OnClick(Button& button, Object& owner, Action action);
 
 /// The standard click: its sound, a short pulse in real time, and then the action. A click on a

@@ -1,0 +1,130 @@
+#include "game/core/services/ObjectPool.h"
+
+#include "game/core/toolbox/Children.h"
+#include "support/EngineTest.h"
+#include "support/Probe.h"
+
+namespace korvel {
+namespace {
+
+/// Remembers where it was when it was last shown.
+class PoolLandmark : public Component {
+public:
+    Vec2 shownAt{0};
+
+private:
+    void OnEnable() override { shownAt = node().WorldPosition(); }
+};
+
+REGISTER_COMPONENT(PoolLandmark);
+
+class Pool : public EngineTest {
+protected:
+    ~Pool() override {
+        engine.reset();
+        Probe::TakeDiary();
+    }
+
+    const Template shot = Define("shot", R"(<node name="Shot"><Probe/><PoolLandmark/></node>)");
+    const Template coin = Define("coin", R"(<node name="Coin"/>)");
+};
+
+TEST_F(Pool, TheLastToComeBackGoesOutFirstAndIsPlacedBeforeItsCallbacks) {
+    Node& hand = Scene::Create("Hand");
+    hand.position = {10, 0};
+    auto& first = ObjectPool::Spawn<PoolLandmark>(shot, hand, {1, 2}, {30, true});
+    auto& second = ObjectPool::Spawn<PoolLandmark>(shot);
+    EXPECT_EQ(first.shownAt, Vec2(11, 2));
+    EXPECT_TRUE(first.node().flipped);
+
+    ObjectPool::Recycle(second);
+    ObjectPool::Recycle(first);
+    EXPECT_FALSE(first.node().IsActive());
+    EXPECT_EQ(hand.ChildCount(), 0);
+
+    EXPECT_EQ(&ObjectPool::Spawn(shot, {3, 4}), &first.node());
+    EXPECT_EQ(first.shownAt, Vec2(3, 4));
+    EXPECT_FALSE(first.node().flipped);
+    EXPECT_EQ(first.node().angle, 0);
+    EXPECT_EQ(&ObjectPool::Spawn(shot), &second.node());
+}
+
+TEST_F(Pool, RecyclingAgainIsIgnoredAndNothingScheduledReachesTheNextLife) {
+    const Ref<Probe> probe = ObjectPool::Spawn<Probe>(shot);
+    probe->onDisable = [probe] {
+        ObjectPool::Recycle(*probe);
+        probe->After("late", 0.1f, [] { ADD_FAILURE(); });
+    };
+    ObjectPool::Recycle(*probe);
+    ObjectPool::Recycle(*probe);
+    Step();
+    EXPECT_EQ(ObjectPool::CountPooled(shot), 1);
+    EXPECT_EQ(&ObjectPool::Spawn<Probe>(shot), probe.get());
+    Advance(0.2f);
+}
+
+TEST_F(Pool, ACondemnedInstanceIsNeverHandedOut) {
+    Node& doomed = ObjectPool::Spawn(coin);
+    doomed.Destroy();
+    ObjectPool::Recycle(doomed);
+    const Ref<Node> next = ObjectPool::Spawn(coin);
+    Step();
+    EXPECT_TRUE(next);
+}
+
+TEST_F(Pool, RecyclesAndDestroysByTemplate) {
+    const Ref<Node> idle = ObjectPool::Spawn(coin);
+    const Ref<Node> live = ObjectPool::Spawn(coin);
+    ObjectPool::Spawn(shot).Destroy();
+    ObjectPool::Spawn(shot);
+    ObjectPool::Recycle(idle);
+    ObjectPool::DestroyPooled(coin);
+    Step();
+    EXPECT_FALSE(idle);
+
+    ObjectPool::RecycleAll(shot);
+    EXPECT_EQ(ObjectPool::CountPooled(shot), 1);
+    EXPECT_TRUE(ObjectPool::IsSpawned(*live));
+    ObjectPool::RecycleAll();
+    EXPECT_EQ(ObjectPool::CountSpawned(coin), 0);
+    EXPECT_EQ(ObjectPool::CountPooled(coin), 1);
+}
+
+TEST_F(Pool, HideChildRecyclesItsOwnAndDestroysStrangers) {
+    Node& list = Scene::Create("List");
+    const Ref<Node> stranger = Scene::Create("Stranger", &list);
+    const Ref<Node> row = ObjectPool::Spawn(coin, list);
+    Extension::HideChild(list);
+    Step();
+    EXPECT_EQ(list.ChildCount(), 0);
+    EXPECT_FALSE(stranger);
+    EXPECT_TRUE(row);
+}
+
+TEST_F(Pool, EndsWithItsSceneEvenIfUsedWhileThatGoes) {
+    const Ref<Node> held = ObjectPool::Spawn(coin);
+    ObjectPool::Spawn<Probe>(shot).onDisable = [&] {
+        ObjectPool::Recycle(held);
+        ObjectPool::Spawn(coin);
+    };
+    Define("scenes/Empty", "<scene/>");
+    Scene::Load("Empty");
+    Step();
+    EXPECT_EQ(Scene::Root().ChildCount(), 0);
+    EXPECT_EQ(ObjectPool::CountPooled(coin), 0);
+}
+
+TEST_F(Pool, AWorldRotationFacesAsTheNodeDoes) {
+    const Node& tip = Build(R"(<node name="Body" angle="20" flipped="true">
+        <node name="Arm" angle="35"><node name="Tip" angle="10" flipped="true"/></node></node>)")
+                          .Child(0)
+                          .Child(0);
+    for (const Node* node : {&tip, static_cast<const Node*>(tip.Parent())}) {
+        const Affine copy = ObjectPool::Spawn(coin, Vec2(0), Rotation::Of(*node)).WorldTransform();
+        EXPECT_LT(glm::distance(copy.x, node->WorldTransform().x), 1e-5f) << node->name;
+        EXPECT_LT(glm::distance(copy.y, node->WorldTransform().y), 1e-5f) << node->name;
+    }
+}
+
+}  // namespace
+}  // namespace korvel
