@@ -21,6 +21,7 @@ struct BakedPicture {
         field("ink", ink);
         field("slice", slice);
         field("opaque", opaque);
+        field("strips", strips);
     }
 
     std::string name;
@@ -37,6 +38,8 @@ struct BakedPicture {
     std::array<float, 4> slice{};
     /// From and to which y of the frame every pixel is opaque across the frame's whole width.
     Vec2 opaque{0};
+    /// For a large picture: upright strips that hold all of its ink, each given like `ink`.
+    std::vector<std::array<float, 4>> strips;
 };
 
 struct BakedAtlas {

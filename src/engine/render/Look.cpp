@@ -37,10 +37,11 @@ float Noise(Vec2 point) {
 void Erode(Sample& sample, float amount, float strength, float softness, Color glow) {
     if (amount <= 0) return;
     constexpr float glowWidth = 0.16f;
-    const float front = Lerp(-softness - glowWidth, 1.0f, amount);
+    const float front = Lerp(-softness, 1.0f, amount);
     const float margin = strength - front;
     sample.alpha *= Clamp01(margin / softness);
-    sample.light = sample.light + glow * (glow.a * Clamp01(1 - (margin - softness) / glowWidth));
+    const float kindled = Clamp01(amount / glowWidth) * glow.a;
+    sample.light = sample.light + glow * (kindled * Clamp01(1 - (margin - softness) / glowWidth));
 }
 
 Sample SampleAt(Vec2 point, const Look& look, Rect bounds) {
@@ -50,7 +51,7 @@ Sample SampleAt(Vec2 point, const Look& look, Rect bounds) {
     Sample sample;
     Erode(sample, look.dissolve, Noise(even * 9.0f), 0.06f, look.glow);
     const float streak = Noise({even.x * 15, even.y});
-    Erode(sample, look.fade, Lerp(streak, Clamp01(share.y), 0.55f), 0.25f, look.glow);
+    Erode(sample, look.fade, Lerp(streak * streak, Clamp01(share.y), 0.5f), 0.15f, look.glow);
     if (look.IsShining()) {
         const float across = share.x - (share.y - 0.5f) * 0.3f - look.shine;
         sample.light = sample.light + white * (0.9f * Clamp01(1 - std::abs(across) / 0.12f));

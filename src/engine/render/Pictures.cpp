@@ -32,14 +32,26 @@ PictureEntry EntryOf(const BakedPicture& baked, PicturePage& page) {
     const auto around = [&](float x, float y) {
         return Vec2(x - baked.origin.x, baked.origin.y - y);
     };
-    const auto [x, y, width, height] = baked.ink;
+    const auto rectOf = [&](const std::array<float, 4>& box) {
+        const auto [x, y, width, height] = box;
+        return Rect{around(x, y + height), around(x + width, y)};
+    };
+    std::vector<Rect> strips;
+    for (const auto& box : baked.strips) {
+        Rect strip = rectOf(box);
+        // Neighbours must share their edge exactly, whatever rounding did to it.
+        if (!strips.empty() && strip.min.x - strips.back().max.x < 1)
+            strip.min.x = strips.back().max.x;
+        strips.push_back(strip);
+    }
     return {.page = &page,
             .pixels = {baked.pixels[0], baked.pixels[1], baked.pixels[2], baked.pixels[3]},
             .frame = {around(0, baked.size.y), around(baked.size.x, 0)},
-            .ink = {around(x, y + height), around(x + width, y)},
+            .ink = rectOf(baked.ink),
             .slice = baked.slice,
             .opaqueBottom = baked.origin.y - baked.opaque.y,
-            .opaqueTop = baked.origin.y - baked.opaque.x};
+            .opaqueTop = baked.origin.y - baked.opaque.x,
+            .strips = std::move(strips)};
 }
 
 }  // namespace

@@ -1,4 +1,3 @@
-#include "engine/render/Backdrop.h"
 #include "engine/render/Pictures.h"
 #include "engine/render/Sprite.h"
 #include "support/RenderTest.h"
@@ -96,6 +95,21 @@ TEST_F(RendererTest, FillsASpriteFromEachSide) {
     }
 }
 
+TEST_F(RendererTest, SlicedBordersKeepTheirSize) {
+    Rect plate{{0, 0}, {96, 64}};
+    Build("<node><Canvas/></node>").Add<Sketch>([&](Painter& painter) {
+        painter.Fill(Picture("core/ui/buttons/amber"), plate, {});
+    });
+    Shoot();
+    const Bitmap corner = frame.Cropped(640, 340, 20, 20);
+    plate.max = {500, 300};
+    Shoot();
+    const Bitmap stretched = frame.Cropped(640, 340, 20, 20);
+    for (size_t i = 0; i < corner.pixels.size(); ++i)
+        ASSERT_NEAR(stretched.pixels[i].r, corner.pixels[i].r, 2);
+    EXPECT_NE(At(470, 270), nothing);
+}
+
 TEST_F(RendererTest, DissolveAndFadeWearASpriteAwayAndShineAndFlashLightIt) {
     OpenWindow(320, 180);
     Sprite& sprite =
@@ -185,20 +199,21 @@ TEST_F(RendererTest, LetterboxesAWindowOfAnotherShape) {
     EXPECT_EQ(window->ToCanvas({160, 390}), Vec2(-320, -180));
 }
 
-TEST_F(RendererTest, OpaqueBandsOfSceneryLookAsIfBlendedAndTilesLeaveNoGap) {
+TEST_F(RendererTest, SceneryLooksTheSameWithoutItsHiddenAndEmptyPartsAndLeavesNoGap) {
     OpenWindow(640, 360);
     Node& camera = Build(R"(<node position="0 0.38"><Camera background="#ff00ff"/></node>)");
     Node& scenery = Scene::Instantiate({"battle/scenery/pine-road/scenery"});
     for (float x : {0.0f, 8.7f, -131.3f}) {
         camera.position.x = x;
         Step();
-        const auto shootWithAlpha = [&](float alpha) {
-            for (Node* layer : scenery.Children()) layer->Get<Backdrop>()->color.a = alpha;
+        // The least turn has every layer drawn whole and blended.
+        const auto shootTurnedBy = [&](float degrees) {
+            for (Node* layer : scenery.Children()) layer->angle = degrees;
             Shoot();
             return frame;
         };
-        const Bitmap blended = shootWithAlpha(0.9999f);
-        const Bitmap cut = shootWithAlpha(1);
+        const Bitmap blended = shootTurnedBy(1e-7f);
+        const Bitmap cut = shootTurnedBy(0);
         int differing = 0;
         for (size_t i = 0; i < cut.pixels.size(); ++i)
             differing += std::abs(cut.pixels[i].b - blended.pixels[i].b) > 6;

@@ -25,18 +25,53 @@ Vec2 OpaqueRows(const Bitmap& bitmap) {
     return top < bottom ? Vec2(top, bottom) : Vec2(0);
 }
 
+std::array<float, 4> InUnits(PixelBox box, Vec2 pixelSize) {
+    const Vec2 corner = Vec2(box.x, box.y) * pixelSize;
+    const Vec2 size = Vec2(box.width, box.height) * pixelSize;
+    return {corner.x, corner.y, size.x, size.y};
+}
+
+/// Follows the skyline of a large picture, so that the game need not draw the emptiness above it.
+std::vector<std::array<float, 4>> InkStrips(const Bitmap& bitmap, PixelBox ink, Vec2 pixelSize) {
+    constexpr float smallestArea = 60000;
+    constexpr int stripWidth = 32;
+    constexpr int heightStep = 16;
+    const Vec2 inkSize = Vec2(ink.width, ink.height) * pixelSize;
+    if (inkSize.x * inkSize.y < smallestArea) return {};
+
+    std::vector<PixelBox> boxes;
+    for (int x = ink.x, end = ink.x + ink.width; x < end; x += stripWidth) {
+        const int width = std::min(stripWidth, end - x);
+        // Filtering draws on the columns to either side.
+        const int left = std::max(x - 1, 0);
+        const int right = std::min(x + width + 1, bitmap.Width());
+        const PixelBox rows = bitmap.Cropped({left, 0, right - left, bitmap.Height()}).InkBox();
+        if (rows.height <= 1) continue;
+        const int top = rows.y / heightStep * heightStep;
+        const int height = (rows.y + rows.height - top + heightStep - 1) / heightStep * heightStep;
+        PixelBox* last = boxes.empty() ? nullptr : &boxes.back();
+        if (last && last->x + last->width == x && last->y == top && last->height == height) {
+            last->width += width;
+        } else {
+            boxes.push_back({x, top, width, height});
+        }
+    }
+    std::vector<std::array<float, 4>> strips;
+    for (const PixelBox& box : boxes) strips.push_back(InUnits(box, pixelSize));
+    return strips;
+}
+
 void AddPicture(Bundle& bundle, const Cutout& cutout, const std::string& name, const Bitmap& bitmap,
                 Vec2 pixelSize) {
     const PixelBox whole{0, 0, bitmap.Width(), bitmap.Height()};
     const PixelBox ink = cutout.slice ? whole : bitmap.InkBox();
-    const Vec2 inkCorner = Vec2(ink.x, ink.y) * pixelSize;
-    const Vec2 inkSize = Vec2(ink.width, ink.height) * pixelSize;
     const BakedPicture record{.name = name,
                               .size = cutout.frame.Size(),
                               .origin = cutout.origin - cutout.frame.min,
-                              .ink = {inkCorner.x, inkCorner.y, inkSize.x, inkSize.y},
+                              .ink = InUnits(ink, pixelSize),
                               .slice = cutout.slice.value_or(std::array<float, 4>{}),
-                              .opaque = OpaqueRows(bitmap) * pixelSize.y};
+                              .opaque = OpaqueRows(bitmap) * pixelSize.y,
+                              .strips = InkStrips(bitmap, ink, pixelSize)};
     bundle[name + recordEnding] = ToJson(record);
     bundle[name + imageEnding] = bitmap.Cropped(ink).ToPng();
 }

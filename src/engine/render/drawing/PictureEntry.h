@@ -3,6 +3,7 @@
 #include <array>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/base/Math.h"
 #include "engine/base/Ref.h"
@@ -44,6 +45,8 @@ struct PictureEntry {
     /// Between these heights nothing shows through.
     float opaqueBottom = 0;
     float opaqueTop = 0;
+    /// Parts of `ink` outside which there is nothing to draw; none for a small picture.
+    std::vector<Rect> strips;
     /// Its white twin, if it has one.
     Picture silhouette;
 };

@@ -22,17 +22,15 @@ Vec2 TexelAt(const PictureEntry& entry, Vec2 point) {
     return texels.min + texels.Size() * fromTopLeft / entry.ink.Size();
 }
 
+bool IsUpright(const Affine& transform) {
+    return transform.x.y == 0 && transform.y.x == 0;
+}
+
 /// The part of `part` that is worth drawing unblended; it may be empty.
 Rect OpaqueBand(const PictureEntry& entry, Rect part, const Affine& toScreen) {
-    const bool upright = toScreen.x.y == 0 && toScreen.y.x == 0;
-    if (!upright || entry.frame.Size().x < minOpaqueWidth) return {};
-    // Filtering reaches a texel beyond the band, except where the picture's edge is repeated.
-    const float texel = entry.ink.Size().y / static_cast<float>(entry.pixels.height);
-    Rect band = part;
-    if (entry.opaqueBottom > entry.ink.min.y + texel / 2)
-        band.min.y = std::max(band.min.y, entry.opaqueBottom + texel);
-    if (entry.opaqueTop < entry.ink.max.y - texel / 2)
-        band.max.y = std::min(band.max.y, entry.opaqueTop - texel);
+    if (!IsUpright(toScreen) || entry.frame.Size().x < minOpaqueWidth) return {};
+    const Rect band =
+        part.Intersection({{part.min.x, entry.opaqueBottom}, {part.max.x, entry.opaqueTop}});
     return band.Size().y * std::abs(toScreen.y.y) >= minOpaqueHeight ? band : Rect{};
 }
 
@@ -109,13 +107,20 @@ void ScreenPainter::DrawPart(const PictureEntry& entry, Rect part, const Affine&
                              Color color) {
     if (part.IsEmpty()) return;
     const Rect band = color.a == 1 ? OpaqueBand(entry, part, toScreen) : Rect{};
-    if (band.IsEmpty()) return shapes.Add(Quad(entry, part, toScreen, color), entry.page);
+    if (band.IsEmpty()) return DrawBlended(entry, part, toScreen, color);
 
     shapes.AddOpaque(Quad(entry, band, toScreen, color), entry.page);
-    const Rect below{part.min, {part.max.x, band.min.y}};
-    const Rect above{{part.min.x, band.max.y}, part.max};
-    for (Rect rest : {below, above}) {
-        if (!rest.IsEmpty()) shapes.Add(Quad(entry, rest, toScreen, color), entry.page);
+    DrawBlended(entry, {part.min, {part.max.x, band.min.y}}, toScreen, color);
+    DrawBlended(entry, {{part.min.x, band.max.y}, part.max}, toScreen, color);
+}
+
+void ScreenPainter::DrawBlended(const PictureEntry& entry, Rect part, const Affine& toScreen,
+                                Color color) {
+    // Turned strips would show cracks between them.
+    const bool inStrips = !entry.strips.empty() && IsUpright(toScreen);
+    for (Rect strip : inStrips ? std::span(entry.strips) : std::span<const Rect>(&part, 1)) {
+        const Rect inked = strip.Intersection(part);
+        if (!inked.IsEmpty()) shapes.Add(Quad(entry, inked, toScreen, color), entry.page);
     }
 }
 

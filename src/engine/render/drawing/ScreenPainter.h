@@ -38,6 +38,7 @@ private:
     void FillSliced(const PictureEntry& entry, Rect rect, Color color);
     /// `part` is in the picture's drawing units, and `toScreen` takes those to pixels.
     void DrawPart(const PictureEntry& entry, Rect part, const Affine& toScreen, Color color);
+    void DrawBlended(const PictureEntry& entry, Rect part, const Affine& toScreen, Color color);
     Polygon Quad(const PictureEntry& entry, Rect part, const Affine& toScreen, Color color) const;
 
     ShapeList& shapes;
