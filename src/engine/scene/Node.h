@@ -73,7 +73,7 @@ public:
     // Family
 
     /// None for a node at the top of the scene.
-    Node* Parent() const { return parent && parent->parent ? parent : nullptr; }
+    Node* Parent() const { return parent && !parent->isSceneRoot ? parent : nullptr; }
     /// Becomes the last child, keeping its local placement. With none it goes to the scene's top.
     void SetParent(Node* newParent);
     /// The same, but stays where it is in the world.
@@ -173,6 +173,7 @@ private:
     /// Being destroyed right now: it cannot become active again, whatever a callback asks.
     bool dying = false;
     bool keptAcrossScenes = false;
+    bool isSceneRoot = false;
 };
 
 void VisitField(FieldVisitor& field, Ref<Node>& reference);

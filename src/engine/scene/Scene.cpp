@@ -17,6 +17,7 @@ std::unique_ptr<Node> BuildTree(const std::string& name) {
 
 Scene::Scene() : root(std::make_unique<Node>("")) {
     root->active = true;
+    root->isSceneRoot = true;
 }
 
 Scene::~Scene() {
