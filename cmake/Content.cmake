@@ -34,12 +34,3 @@ add_custom_command(OUTPUT checked.stamp
     DEPENDS korvel-check ${PROJECT_BINARY_DIR}/baked.stamp
     COMMENT "Checking the content")
 add_custom_target(content ALL DEPENDS checked.stamp)
-
-function(korvel_programs_need_content)
-    foreach(program korvel korvel-playtest korvel-tests)
-        if(TARGET ${program})
-            add_dependencies(${program} content)
-        endif()
-    endforeach()
-endfunction()
-cmake_language(DEFER CALL korvel_programs_need_content)

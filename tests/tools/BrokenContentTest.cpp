@@ -71,6 +71,9 @@ TEST_F(BrokenContentTest, TheCheckNamesFileLineAndField) {
     Write("assets/t/user2.xml", R"(<scene><node use="./styles/bad"/></scene>)");
     Write("assets/t/overridden.xml", R"(<node><Sprite image="./missing"/></node>)");
     Write("assets/t/user3.xml", R"(<node use="./overridden"><Sprite image="./imp/0"/></node>)");
+    Write("assets/t/user4.xml", R"(<node use="./row"><Sprite image="./imp/0"/></node>)");
+    Write("assets/t/list.xml",
+          R"(<node><RecyclingList row="./row" content="C"/><node name="C"/></node>)");
     Write("src/Good.cpp", R"(Tr("Say \"hi\" " "twice"); Tr("Rank " + n); SetAttr("x");
                              // Tr("In a comment"))");
 
@@ -81,6 +84,9 @@ TEST_F(BrokenContentTest, TheCheckNamesFileLineAndField) {
         {"assets/t/component.xml", tree("<Sprit/>"), "2: Sprit:"},
         {"assets/t/field.xml", tree("<Box\n colour='1'/>"), "3: colour:"},
         {"assets/t/picture.xml", tree("<Sprite image='./nothing'/>"), "2: image:"},
+        {"assets/t/rowless.xml", tree("<RecyclingList row='./none' content='C'/><node name='C'/>"),
+         "2: row:"},
+        {"assets/t/row.xml", tree("<Sprite image='./onlyWrongAlone'/>"), "2: image:"},
         {"assets/t/term.xml", tree("<Text term='Unheard of'/>"), "2: term:"},
         {"assets/t/figure.xml", tree("<AnimatedFigure figure='./elf' clip='idle'/>"), "2: figure:"},
         {"assets/t/clip.xml", tree("<AnimatedFigure figure='./imp' clip='run'/>"), "2: clip:"},

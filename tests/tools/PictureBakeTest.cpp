@@ -111,7 +111,9 @@ TEST_F(PictureBakeTest, AFigureIsCutIntoRunsOfShapesBetweenItsBones) {
           <g id="hand" data-pivot="7 8"/>
         </g>
       </g>
-      <g id="portrait" data-frame="0 50 50 50" data-origin="0 50"><use href="#hips" y="50"/></g>)"));
+      <g id="portrait" data-frame="0 50 50 50" data-origin="0 50">
+        <use href="#hips" y="50"/>
+      </g>)"));
     BakeAtlas();
 
     const BakedRig rig = FromJson<BakedRig>(Resource("art/imp.rig")).value();

@@ -21,21 +21,19 @@ bool FigureExists(const std::string& name) {
     return FigureLibrary::Find(name) != nullptr;
 }
 
-const AnimatedFigure* NearestSkeleton(const Node& owner, const Node& root) {
+const AnimatedFigure* NearestSkeleton(const Node& owner) {
     for (const Node* node = &owner; node; node = node->Parent()) {
         if (const auto* skeleton = node->GetInChildren<AnimatedFigure>()) return skeleton;
     }
-    // Outside a scene, the root is nobody's parent.
-    return root.GetInChildren<AnimatedFigure>();
+    return nullptr;
 }
 
 using SkeletonQuestion = bool (AnimatedFigure::*)(std::string_view) const;
 
 /// A name in a table, or one for a figure that only code chooses, is taken on trust.
-bool ExpectInSkeleton(const Mention& mention, const Node* root, SkeletonQuestion has,
-                      std::string_view kind) {
-    if (!mention.owner || !root) return true;
-    const AnimatedFigure* skeleton = NearestSkeleton(*mention.owner, *root);
+bool ExpectInSkeleton(const Mention& mention, SkeletonQuestion has, std::string_view kind) {
+    if (!mention.owner) return true;
+    const AnimatedFigure* skeleton = NearestSkeleton(*mention.owner);
     if (skeleton && (!FigureExists(skeleton->figure) || (skeleton->*has)(mention.name)))
         return true;
     const std::string lack = skeleton ? fmt::format("the figure \"{}\" has no", skeleton->figure)
@@ -47,7 +45,7 @@ bool ExpectInSkeleton(const Mention& mention, const Node* root, SkeletonQuestion
 
 }  // namespace
 
-bool Verify(const Mention& mention, const Node* root) {
+bool Verify(const Mention& mention) {
     const std::string& name = mention.name;
     switch (mention.names) {
         case Names::Picture: return Expect(Picture(name).Exists(), mention, "picture");
@@ -55,10 +53,9 @@ bool Verify(const Mention& mention, const Node* root) {
         case Names::Figure: return Expect(FigureExists(name), mention, "figure");
         case Names::Sound: return Expect(Audio::HasSound(name), mention, "sound");
         case Names::Term: return Expect(Terms::Has(name), mention, "term");
-        case Names::Clip: return ExpectInSkeleton(mention, root, &AnimatedFigure::HasClip, "clip");
-        case Names::Event:
-            return ExpectInSkeleton(mention, root, &AnimatedFigure::HasEvent, "event");
-        case Names::Skin: return ExpectInSkeleton(mention, root, &AnimatedFigure::HasSkin, "skin");
+        case Names::Clip: return ExpectInSkeleton(mention, &AnimatedFigure::HasClip, "clip");
+        case Names::Event: return ExpectInSkeleton(mention, &AnimatedFigure::HasEvent, "event");
+        case Names::Skin: return ExpectInSkeleton(mention, &AnimatedFigure::HasSkin, "skin");
         case Names::Nothing: break;
     }
     return true;

@@ -4,7 +4,7 @@
 
 namespace korvel::check {
 
-/// Whether the thing exists; if not, that is reported. `root` is the top of the owner's tree.
-bool Verify(const Mention& mention, const Node* root);
+/// Whether the thing exists; if not, that is reported.
+bool Verify(const Mention& mention);
 
 }  // namespace korvel::check

@@ -37,7 +37,7 @@ TreeCheck::TreeCheck() {
 }
 
 void TreeCheck::Run() {
-    VerifyMentions(nullptr);
+    VerifyMentions();
 
     std::set<std::string> names;
     for (const std::string& file : Resources::List(".xml")) names.merge(TreesIn(file));
@@ -59,16 +59,16 @@ void TreeCheck::Run() {
 }
 
 void TreeCheck::Build(const XmlElement& tree, bool inspect) {
+    // The mentions point into these nodes.
     const std::unique_ptr<Node> root = TreeBuilder::Build(tree, inspect);
-    VerifyMentions(root.get());
+    VerifyMentions();
 }
 
-void TreeCheck::VerifyMentions(Node* root) {
+void TreeCheck::VerifyMentions() {
     // Verifying one may load a file that makes more.
     while (!mentions.empty()) {
         for (const Mention& mention : std::exchange(mentions, {})) {
-            if (Verify(mention, root) && mention.names == Names::Tree)
-                waiting.push_back(mention.name);
+            if (Verify(mention) && mention.names == Names::Tree) waiting.push_back(mention.name);
         }
     }
 }

@@ -20,7 +20,7 @@ public:
 
 private:
     void Build(const XmlElement& tree, bool inspect);
-    void VerifyMentions(Node* root);
+    void VerifyMentions();
 
     std::vector<Mention> mentions;
     std::vector<std::string> waiting;
