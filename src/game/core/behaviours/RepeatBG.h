@@ -16,9 +16,6 @@ public:
     void Pause() { playing = false; }
     void Play() { playing = true; }
 
-    /// How far the picture has moved to the right or up, in its own lengths from 0 to 1.
-    float Offset() const { return offset; }
-
     Picture image;
     bool isHor = true;
     /// The seconds in which it moves a tenth of its length.
@@ -29,6 +26,7 @@ private:
     void Update() override;
 
     bool playing = true;
+    /// How far the picture has moved to the right or up, in its own lengths from 0 to 1.
     float offset = 0;
 };
 

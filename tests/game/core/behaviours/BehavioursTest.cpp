@@ -2,17 +2,19 @@
 #include "engine/input/Input.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/Canvas.h"
+#include "engine/render/Pictures.h"
 #include "engine/render/Sprite.h"
 #include "game/core/behaviours/MovementCurve.h"
 #include "game/core/behaviours/RepeatBG.h"
 #include "game/core/behaviours/SwipeManager.h"
 #include "game/core/services/ObjectPool.h"
-#include "support/EngineTest.h"
+#include "support/RenderTest.h"
 
 namespace korvel {
 namespace {
 
 using Behaviours = EngineTest;
+using ScrollingBackground = RenderTest;
 
 TEST_F(Behaviours, AnEffectIsBackInThePoolAfterEachSpawn) {
     for (const std::string content :
@@ -52,16 +54,22 @@ TEST_F(Behaviours, AStripBringsItsFarLayerToWhereTheCameraGoes) {
     EXPECT_EQ(strip.Find("A")->position.x, -17);
 }
 
-TEST_F(Behaviours, ABackgroundScrollsOnlyWhilePlaying) {
-    RepeatBG& background =
-        *Build(R"(<node><RepeatBG timeMove="0.5" sign="-1" isAutoPlay="false"/></node>)")
-             .Get<RepeatBG>();
+TEST_F(ScrollingBackground, WrapsAroundInItsRectangleAndMovesOnlyWhilePlaying) {
+    Bitmap halves(100, 100, red);
+    halves.Paste(Bitmap(50, 100, blue), 50, 0);
+    Pictures::Add("halves", halves);
+    RepeatBG& background = *Build(R"(<node><Canvas/><node size="200 100">
+        <RepeatBG image="halves" timeMove="0.5" sign="-1" isAutoPlay="false"/></node></node>)")
+                                .GetInChildren<RepeatBG>();
     Advance(1);
     background.Play();
     Advance(1);
     background.Pause();
     Advance(1);
-    EXPECT_NEAR(background.Offset(), 0.8f, 1e-3f);
+    Shoot();
+    const std::pair<float, Pixel> expected[] = {{-110, nothing}, {-50, red}, {-30, blue},
+                                                {50, blue},      {70, red},  {110, nothing}};
+    for (const auto& [x, pixel] : expected) EXPECT_EQ(At(x, 0), pixel) << x;
 }
 
 TEST_F(Behaviours, AProjectileWavesOrFacesItsFlight) {
