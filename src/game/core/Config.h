@@ -77,8 +77,11 @@ inline constexpr const char* LAYER_ENEMY_ATK = "EnemyAttack";
 inline constexpr const char* LAYER_PLAYER_ATK = "PlayerAttack";
 inline constexpr int LM_PLayer = 11;
 inline constexpr int LM_Enemy = 12;
+inline constexpr int LM_Boss = 13;
 inline constexpr int LM_PLayer_Atk = 14;
+inline constexpr int LM_Dead_Enemy = 16;
 inline constexpr int LM_Enemy_Atk = 17;
+inline constexpr int LM_Barrier = 20;
 
 inline constexpr int expRate = 2;
 inline constexpr int ratioHpLevelUp = 15;

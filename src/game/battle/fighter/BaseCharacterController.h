@@ -31,6 +31,8 @@ public:
     /// The share of health that is left, rounded up to whole percent.
     float GetPercentHp() const;
 
+    /// The side that the objects it launches are put on.
+    virtual bool IsEnemySide() const { return typeCharacter == TypeCharacter::Enemy; }
     /// Moves the fighter and all its hit boxes to the enemy side.
     void SetupEnemy();
 

@@ -44,7 +44,7 @@ public:
 
     bool IsPlayersHero() const { return !isEnemy && !isAI; }
     /// The opponent, and any clone that it summons.
-    bool IsEnemySide() const { return isEnemy || typeCharacter == TypeCharacter::Enemy; }
+    bool IsEnemySide() const override { return isEnemy || typeCharacter == TypeCharacter::Enemy; }
 
     /// Plays the entrance, at whose end the battle is `playing`.
     void StartAppear();
