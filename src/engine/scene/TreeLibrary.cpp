@@ -18,6 +18,11 @@ void OverlayAttributes(XmlElement& base, const XmlElement& top) {
 
 void OverlayComponent(XmlElement& base, const XmlElement& top) {
     OverlayAttributes(base, top);
+    if (base.tag != top.tag) {
+        base.tag = top.tag;
+        base.place = top.place;
+        std::erase_if(base.attributes, [](const auto& old) { return old.name == "extends"; });
+    }
     std::erase_if(base.children, [&](const XmlElement& old) {
         return std::ranges::find(top.children, old.tag, &XmlElement::tag) != top.children.end();
     });
@@ -27,7 +32,8 @@ void OverlayComponent(XmlElement& base, const XmlElement& top) {
 /// What in `base` a child of the element laid over it merges with.
 XmlElement* FindCounterpart(XmlElement& base, const XmlElement& child) {
     if (child.tag != "node") {
-        const auto found = std::ranges::find(base.children, child.tag, &XmlElement::tag);
+        const std::string_view tag = child.Find("extends") ? child.Get("extends") : child.tag;
+        const auto found = std::ranges::find(base.children, tag, &XmlElement::tag);
         return found == base.children.end() ? nullptr : &*found;
     }
     const std::string_view name = child.Get("name");

@@ -45,6 +45,16 @@ TEST_F(Trees, AStyleIsCopiedAndThenOverlaid) {
     EXPECT_EQ(button.ChildCount(), 3);
 }
 
+TEST_F(Trees, AComponentTakesOverTheFieldsOfTheOneItExtends) {
+    Define("base", R"(<node><Family number="7" other="Label"/><node name="Label"/></node>)");
+    Define("member", R"(<node use="base"><Probe extends="Family" number="8"/></node>)");
+    Node& built = Build(R"(<node use="member"/>)");
+
+    ASSERT_EQ(built.Components().size(), 1u);
+    EXPECT_EQ(built.Get<Probe>()->number, 8);
+    EXPECT_EQ(built.Get<Probe>()->other->name, "Label");
+}
+
 TEST_F(Trees, TheNearestNodeOfANameIsMeant) {
     Node& root = Build(R"(<node name="root">
         <node name="Left"><node name="Label"/></node>
