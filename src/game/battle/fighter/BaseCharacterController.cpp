@@ -2,6 +2,7 @@
 
 #include "engine/animation/AnimatedFigure.h"
 #include "engine/physics/Rigidbody.h"
+#include "game/battle/hub/Sides.h"
 
 namespace korvel {
 
@@ -49,6 +50,10 @@ void BaseCharacterController::TakeDamage(const DamageAttack& damageValue) {
 
 float BaseCharacterController::GetPercentHp() const {
     return std::ceil(currentHP / hp * 100) / 100;
+}
+
+void BaseCharacterController::SetupEnemy() {
+    ChangeLayerToEnemy(node());
 }
 
 void BaseCharacterController::SetAnimation(std::string_view nameAni, bool loop, bool isMix,

@@ -19,7 +19,6 @@ class HeroDriver;
 class Particles;
 class Sprite;
 struct HeroInfo;
-struct LeaderboardArenaInfo;
 
 /// A hero in battle, in one of three roles: the player's hero, the arena opponent or a summoned
 /// clone. A `HeroDriver` decides what it does, and the `HeroKit` derived from it what its hits and
@@ -32,9 +31,9 @@ public:
 
     /// Makes it the player's hero, from the save, and uses up the ticked boosters.
     void LoadDataHero();
-    /// Makes it the opponent that the arena's match names, up to its critical values...
+    /// Makes it the opponent that the arena's match names. `LoadDataHeroAI` follows.
     void InitAIPVP();
-    /// ...which follow here, with its skills and its panel on the screen.
+    /// Gives the opponent its skills, its critical values and its panel on the screen.
     void LoadDataHeroAI();
     /// Makes it a clone of the player's hero at half strength. Set `typeCharacter` first.
     void InitAI();
@@ -202,10 +201,10 @@ private:
 
     static PlayerControl& PlayerMain();
     void LoadSkills();
-    void UseBoosters();
+    void LoadStats();
+    void ShowOnScreen();
     void WearSkin(int index);
     void CopyPlayersTraining();
-    void MatchOpponent(const LeaderboardArenaInfo& record);
     void CheckShowIconMe();
     Routine Appear();
 
@@ -230,18 +229,18 @@ private:
     bool Accepts(const Node& attackObject) const;
     void Reflect(DamageAttack hit, BaseCharacterController* attacker);
     void SufferSideEffects(const DamageAttack& hit);
+    void ShowHit(const DamageAttack& hit, float healthBefore);
     void Survive();
     void Perish();
     void ShowHealth();
-    Routine Shock(float seconds);
+    void Shock(float seconds);
     Routine Hold(bool* reason, float seconds);
     void BreakFree();
     Routine AnimateHurt();
     Routine SetImgBlood();
     Routine AnimateColorDie();
     Routine Die();
-
-    void ReloadExp();
+    Routine LeaveTutorial();
 
     // From the template
     Ref<Node> posCheckGround;
@@ -265,7 +264,8 @@ private:
     Ref<HeroDriver> driver;
     float speedBonus = 0;
     float jumpBonus = 0;
-    float timerDash = 0;
+    /// When the next dash is allowed.
+    float dashReadyAt = 0;
     /// The fifth hit has ended.
     bool delayReset = false;
     /// When the looping skill has run its time.

@@ -24,4 +24,9 @@ constexpr int RarityIndex(TypeItemDetail rarity) {
     return rarity == TypeItemDetail::Rare ? 1 : 2;
 }
 
+/// How many hits of the combo a weapon of this rarity allows.
+constexpr int ComboHitsOf(TypeItemDetail rarity) {
+    return 3 + RarityIndex(rarity);
+}
+
 }  // namespace korvel
