@@ -36,6 +36,11 @@ ModeGame BattleMode() {
     return MapControl::Ins ? MapControl::Ins->modeGame : ModeGame::Campaign;
 }
 
+MapPosition BattlePlace() {
+    if (!MapControl::Ins) return {};
+    return {MapControl::Ins->stage, MapControl::Ins->Level()};
+}
+
 bool IsTutorialBattle() {
     return Prefs::GetInt(Config::DataIntroStart) == 0;
 }

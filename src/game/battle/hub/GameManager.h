@@ -14,6 +14,7 @@ class EnemyPrefab;
 class PrefabControl;
 class SlowMotion;
 class SpawnManager;
+struct MapPosition;
 
 /// The battle hub, through which everything in the battle scene finds the scene's services.
 class GameManager : public Component {
@@ -50,6 +51,8 @@ private:
 
 /// The mode of the battle that is chosen or being fought.
 ModeGame BattleMode();
+/// Its campaign level.
+MapPosition BattlePlace();
 /// Until its first battle is over, the game plays the tutorial whatever was chosen.
 bool IsTutorialBattle();
 

@@ -36,7 +36,6 @@ public:
     /// The arena's opponent.
     Ref<PlayerControl> playerControlEnemy;
     HeroType heroType = HeroType::Player1;
-    /// The sceneries' scrolling is paused and resumed here, between the waves.
     Ref<Scenery> scenery;
 
     // Waves
@@ -77,7 +76,8 @@ public:
     void StopItemArena() { arenaDrops.Stop(); }
 
 private:
-    enum class WavePhase { idle, announcing, firstPartOut, fullyOut };
+    /// Deaths move a wave on only while a part is out, never `between` two parts or waves.
+    enum class WavePhase { idle, between, firstPartOut, fullyOut };
 
     void OnCreate() override;
     void Start() override;
@@ -85,11 +85,9 @@ private:
     void LoadFirstLevel();
     void LoadLevel(int number);
     void SpawnEnemyInLoading();
-    PlayerControl& SpawnHero(HeroType hero, Vec2 position);
     void SpawnPlayer(HeroType hero);
     void SpawnPlayerAI();
     void AimCamera();
-    void Appear();
 
     const TurnInfo& Wave() const;
     bool IsLastWave() const;
@@ -100,14 +98,13 @@ private:
     Routine AnnounceWave();
     void Release(const EnemyInfo& entry, int count);
     Routine SpawnPart(EnemyInfo entry, int count);
-    Routine BossEntrance(EnemyInfo entry, Template boss);
-    EnemyControl& BringIn(const Template& enemy, Vec2 position);
+    Routine BossEntrance(EnemyInfo entry);
     void AdvanceWave();
     void EndWave();
     Routine Victory();
     Routine CheckWinAfterRevive();
 
-    Routine OpenSurvival();
+    Routine OpenSurvivalWave();
     Routine NextWaveServival();
 
     void ResetCoinBudget();
@@ -132,8 +129,7 @@ private:
     int countEnemyDie = 0;
     /// A battle has one boss entrance.
     bool isSpawningBoss = false;
-    /// Survival's opening banner has been shown.
-    bool isStartWave = false;
+    /// The survival level drawn last.
     int randomOldMap = 0;
 
     int currentCoinEnemy = 0;
