@@ -219,7 +219,6 @@ private:
     Routine Appear();
 
     void OnClipStarted(const std::string& clip);
-    void EndHitReaction();
     void React(const DamageAttack& hit);
     void SlideFromHero(float distance);
     Routine KnockDown();
