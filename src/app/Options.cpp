@@ -2,6 +2,8 @@
 
 #include <CLI/CLI.hpp>
 
+#include "engine/base/Version.h"
+
 namespace korvel {
 namespace {
 
@@ -23,7 +25,7 @@ std::variant<Options, int> Options::Parse(int argc, char** argv) {
         ->capture_default_str();
     app.add_flag("--fullscreen", options.fullscreen, "Fill the screen");
     app.add_flag("--dev", options.developer, "Open the developer panels and print the whole log");
-    app.set_version_flag("--version", "Korvel " KORVEL_VERSION);
+    app.set_version_flag("--version", std::string("Korvel ") + ProgramVersion());
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& error) {

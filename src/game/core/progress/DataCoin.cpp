@@ -36,7 +36,9 @@ DataCoin DataCoin::Load() {
 }
 
 bool DataCoin::Save() const {
-    return MyUtils::SaveData(Config::DATA_COIN, *this);
+    if (!MyUtils::SaveData(Config::DATA_COIN, *this)) return false;
+    saved.Emit(*this);
+    return true;
 }
 
 bool DataCoin::Change(int64_t DataCoin::*balance, int64_t amount) {

@@ -3,12 +3,16 @@
 #include <cstdint>
 
 #include "engine/base/Fields.h"
+#include "engine/base/Signal.h"
 
 namespace korvel {
 
 /// The player's currencies, saved as `Config::DATA_COIN`.
 struct DataCoin {
     void Fields(FieldVisitor& field);
+
+    /// Tells of each record that has been written.
+    static inline Signal<const DataCoin&> saved;
 
     static DataCoin Load();
     bool Save() const;

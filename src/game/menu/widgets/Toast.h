@@ -1,0 +1,23 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+
+namespace korvel {
+
+class Group;
+class Text;
+
+/// A short message that fades in and out. A new one replaces it and starts afresh.
+class Toast : public Component {
+public:
+    void Fields(FieldVisitor& field) override;
+
+    /// A term is translated, and nothing in the message counts as a tag.
+    void Show(std::string_view message);
+
+private:
+    Ref<Group> group;
+    Ref<Text> label;
+};
+
+}  // namespace korvel
