@@ -5,6 +5,7 @@
 #include "engine/base/Time.h"
 #include "engine/physics/Box2d.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/scene/Scene.h"
 #include "engine/scene/Scheduler.h"
 
 namespace korvel {
@@ -186,6 +187,7 @@ void Physics::Advance() {
         body->FollowNode();
         body->Show(static_cast<float>(owed) / stepSeconds);
     }
+    Scene::Current().RunStarts();
     IndexAll();
     ReportContacts();
 }
@@ -231,13 +233,14 @@ std::vector<Physics::Contact> Physics::FindContacts() {
 
 void Physics::ReportContacts() {
     const std::vector<Contact> before = std::exchange(contacts, FindContacts());
-    for (const Contact& contact : contacts) {
-        const bool isOld = std::binary_search(before.begin(), before.end(), contact);
-        Tell(contact, isOld ? &Component::OnTriggerStay : &Component::OnTriggerEnter);
-    }
+    // Exits come first, so that a box that was switched off and on again ends up as touching.
     for (const Contact& contact : before) {
         if (!std::binary_search(contacts.begin(), contacts.end(), contact))
             Tell(contact, &Component::OnTriggerExit);
+    }
+    for (const Contact& contact : contacts) {
+        const bool isOld = std::binary_search(before.begin(), before.end(), contact);
+        Tell(contact, isOld ? &Component::OnTriggerStay : &Component::OnTriggerEnter);
     }
 }
 

@@ -16,11 +16,15 @@ public:
     Action onEnter;
 
 private:
+    void Start() override { hasStarted = true; }
     void OnTriggerEnter(Collider& other) override {
+        EXPECT_TRUE(hasStarted);
         heard += "+" + other.node().name;
         if (onEnter) onEnter();
     }
     void OnTriggerExit(Collider& other) override { heard += "-" + other.node().name; }
+
+    bool hasStarted = false;
 };
 
 REGISTER_COMPONENT(Feeler);
@@ -113,7 +117,7 @@ TEST_F(Field, ABoxSwitchedOnInsideAnotherReportsAnewAndOnlyToItsOwnNode) {
     EXPECT_EQ(Heard(target), "+Blade");
     owner.Find("Blade")->Restart();
     Step(3);
-    EXPECT_THAT(Heard(target), testing::StartsWith("+Blade"));
+    EXPECT_EQ(Heard(target), "-Blade+Blade") << "the last word must be that it touches";
     EXPECT_EQ(Heard(owner), "");
 
     target.layer = Layers::Physics("DeadEnemy");
@@ -138,6 +142,17 @@ TEST_F(Field, QueriesHeedLayersAndTrueShapes) {
     ASSERT_EQ(met.size(), 2u);
     EXPECT_EQ(&met[0]->node(), &near);
     EXPECT_TRUE(Physics::CastAll(Shape::Circle({-2, 1}, 0.3f), {9, 9}, enemies).empty());
+}
+
+TEST_F(Field, WhatAppearsEarlierInTheFrameStartsBeforeItHearsOfAContact) {
+    Node& enemy = Fighter("Enemy", 0);
+    const auto shoot = [&]() -> Routine {
+        co_await NextPhysicsStep();
+        Shot(0);
+    };
+    enemy.Get<Feeler>()->Run(shoot());
+    Advance(0.1f);
+    EXPECT_THAT(Heard(enemy), testing::HasSubstr("+Shot"));
 }
 
 }  // namespace
