@@ -36,7 +36,7 @@ bool RunningRoutine::IsDue(bool inPhysicsStep) const {
     switch (wait.kind) {
         case Wait::Kind::GameTime: return Time::PreciseNow() + Time::slack >= dueAt;
         case Wait::Kind::RealTime: return Time::RealNow() + Time::slack >= dueAt;
-        case Wait::Kind::Condition: return wait.condition();
+        case Wait::Kind::Condition: return wait.condition() && IsRunning();
         case Wait::Kind::PhysicsStep: break;
     }
     return false;
@@ -82,14 +82,19 @@ bool Scheduler::HasTimer(const Component& owner, std::string_view name) const {
 }
 
 void Scheduler::FireTimers() {
+    const auto isDue = [](const Timer& timer) {
+        return timer.owner && Time::PreciseNow() + Time::slack >= timer.dueAt;
+    };
     for (size_t i = 0, count = timers.size(); i < count; ++i) {
-        Timer& timer = timers[i];
-        if (!timer.owner || Time::PreciseNow() + Time::slack < timer.dueAt) continue;
-        timer.dueAt += timer.period;
-        if (timer.period <= 0) timer.owner = {};
-        // A copy, since the action may add timers and so move this one.
-        const Action action = timer.action;
-        action();
+        // A period that is shorter than the frame comes due more than once.
+        while (isDue(timers[i])) {
+            Timer& timer = timers[i];
+            timer.dueAt += timer.period;
+            if (timer.period <= 0) timer.owner = {};
+            // A copy, since the action may add timers and so move this one.
+            const Action action = timer.action;
+            action();
+        }
     }
     std::erase_if(timers, [](const Timer& timer) { return !timer.owner; });
 }

@@ -112,5 +112,25 @@ TEST_F(Routines, TimersOutlastHidingButNotCancellingOrALife) {
     EXPECT_FALSE(thisLife);
 }
 
+TEST_F(Routines, AConditionMayHideTheNodeThatWaitsForIt) {
+    owner.Run(Count(Until([this] {
+        node.SetActive(false);
+        return true;
+    })));
+    Step(2);
+    EXPECT_EQ(count, 1);
+}
+
+TEST_F(Routines, AFastTimerTicksAsOftenAtAnyFrameRate) {
+    for (const int rate : {20, 60, 144}) {
+        fps = rate;
+        count = 0;
+        owner.Every("tick", 0.02f, 0.02f, [&] { ++count; });
+        Advance(1);
+        owner.CancelTimers();
+        EXPECT_EQ(count, 50) << rate;
+    }
+}
+
 }  // namespace
 }  // namespace korvel
