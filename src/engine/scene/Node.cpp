@@ -150,8 +150,7 @@ Affine Node::LocalTransform() const {
 }
 
 Affine Node::WorldTransform() const {
-    return parent && parent->parent ? parent->WorldTransform() * LocalTransform()
-                                    : LocalTransform();
+    return Parent() ? parent->WorldTransform() * LocalTransform() : LocalTransform();
 }
 
 void Node::SetWorldPosition(Vec2 point) {

@@ -101,5 +101,13 @@ TEST_F(Trees, FaultsAreToldWithTheirFileLineAndField) {
     }
 }
 
+TEST_F(Trees, AnInstanceKnowsItsPlacesBeforeItJoinsTheScene) {
+    const Template bow = Define("bow", R"(<node><node name="Tip" position="1 0"/></node>)");
+    Scene::Instantiate(bow, nullptr, [](Node& instance) {
+        instance.position = {5, 0};
+        EXPECT_EQ(instance.Find("Tip")->WorldPosition(), Vec2(6, 0));
+    });
+}
+
 }  // namespace
 }  // namespace korvel
