@@ -32,6 +32,8 @@ Node& ObjectPool::HandOut(const Template& source, Node* parent, Vec2 position, R
     };
     Node* idle = PopIdle(source);
     if (!idle) return Scene::Instantiate(source, parent, prepare);
+    // Whatever was scheduled on it while it lay idle was meant for its last life.
+    idle->EndLife();
     prepare(*idle);
     idle->SetParent(parent);
     idle->SetActive(true);

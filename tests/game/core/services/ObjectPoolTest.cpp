@@ -1,5 +1,6 @@
 #include "game/core/services/ObjectPool.h"
 
+#include "engine/animation/Tween.h"
 #include "game/core/toolbox/Children.h"
 #include "support/EngineTest.h"
 #include "support/Probe.h"
@@ -124,6 +125,17 @@ TEST_F(Pool, AWorldRotationFacesAsTheNodeDoes) {
         EXPECT_LT(glm::distance(copy.x, node->WorldTransform().x), 1e-5f) << node->name;
         EXPECT_LT(glm::distance(copy.y, node->WorldTransform().y), 1e-5f) << node->name;
     }
+}
+
+TEST_F(Pool, WhatIsScheduledOnAnIdleInstanceDoesNotReachItsNextLife) {
+    Probe& probe = ObjectPool::Spawn<Probe>(shot);
+    ObjectPool::Recycle(probe);
+    probe.After("late", 0.1f, [] { ADD_FAILURE(); });
+    Tween::MoveY(probe.node(), 5, 0.1f);
+
+    ObjectPool::Spawn(shot);
+    Advance(0.2f);
+    EXPECT_EQ(probe.node().position, Vec2(0));
 }
 
 }  // namespace
