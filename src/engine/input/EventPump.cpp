@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "engine/render/Window.h"
+#include "engine/ui/TextField.h"
 
 namespace korvel {
 namespace {
@@ -70,10 +71,12 @@ void EventPump::HandleKey(const SDL_Event& event) {
 
     const auto bound = buttonOfKey.find(event.key.keysym.scancode);
     if (bound == buttonOfKey.end() || event.key.repeat) return;
-    if (down) {
-        Input::Press(bound->second);
-    } else {
-        Input::Release(bound->second);
+    const auto& [key, button] = *bound;
+    const bool types = TextField::Focused() && button != Input::back;
+    if (!down) {
+        if (holdingKeys.erase(key) > 0) Input::Release(button);
+    } else if (!types && holdingKeys.insert(key).second) {
+        Input::Press(button);
     }
 }
 

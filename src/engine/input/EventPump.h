@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -18,7 +19,8 @@ struct KeyBinding {
     std::string button;
 };
 
-/// Passes the window's mouse, fingers and keys on to `Input`.
+/// Passes the window's mouse, fingers and keys on to `Input`. While a text field has the keyboard,
+/// keys press no button but the back key.
 class EventPump {
 public:
     EventPump(Window& window, const std::vector<KeyBinding>& bindings);
@@ -36,6 +38,7 @@ private:
 
     Window& window;
     std::map<int, std::string> buttonOfKey;
+    std::set<int> holdingKeys;
     std::map<int64_t, int> idOfFinger;
     int lastFingerId = 0;
     bool closeRequested = false;
