@@ -97,6 +97,7 @@ void EnemyControl::SlideFromHero(float distance) {
 
 Routine EnemyControl::KnockDown() {
     isFall = true;
+    HitBoxesOff();
     PlayOnce(aniFall);
     co_await Seconds(lyingSeconds);
     PlayOnce(aniUp);
