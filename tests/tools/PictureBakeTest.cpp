@@ -2,10 +2,10 @@
 
 #include <set>
 
-#include "bake/pictures/Bitmap.h"
 #include "engine/io/BakedContent.h"
 #include "engine/io/Files.h"
 #include "engine/io/Json.h"
+#include "engine/render/Bitmap.h"
 #include "tools/BakeTest.h"
 
 namespace korvel {
@@ -39,9 +39,9 @@ protected:
 
     /// As 0xrrggbbaa, counting from the picture's first pixel on its page.
     uint32_t PixelOf(const BakedPicture& picture, int x, int y) const {
-        const auto page = bake::Bitmap::FromPng(Resource(atlas.pages.at(picture.page)));
-        const bake::Pixel pixel = page.At(picture.pixels[0] + x, picture.pixels[1] + y);
-        return uint32_t{pixel.red} << 24 | pixel.green << 16 | pixel.blue << 8 | pixel.alpha;
+        const Bitmap page = Bitmap::Decode(Resource(atlas.pages.at(picture.page))).value();
+        const Pixel pixel = page.At(picture.pixels[0] + x, picture.pixels[1] + y);
+        return uint32_t{pixel.r} << 24 | pixel.g << 16 | pixel.b << 8 | pixel.a;
     }
 
     /// At a point counted from the picture's origin.

@@ -5,6 +5,7 @@
 #define STB_RECT_PACK_IMPLEMENTATION
 #include <stb/stb_rect_pack.h>
 
+#include "bake/pictures/Png.h"
 #include "engine/io/Json.h"
 
 namespace korvel::bake {
@@ -54,10 +55,20 @@ std::vector<stbrp_rect> BoxesOf(const std::vector<LoosePicture>& pictures) {
     std::vector<stbrp_rect> boxes;
     for (const LoosePicture& picture : pictures) {
         boxes.push_back({.id = static_cast<int>(boxes.size()),
-                         .w = picture.ink.Width() + 2 * pictureBorder,
-                         .h = picture.ink.Height() + 2 * pictureBorder});
+                         .w = picture.ink.width + 2 * pictureBorder,
+                         .h = picture.ink.height + 2 * pictureBorder});
     }
     return boxes;
+}
+
+/// The border repeats the picture's edge pixels.
+void PasteWithBorder(Bitmap& page, const Bitmap& ink, int left, int top) {
+    for (int y = -pictureBorder; y < ink.height + pictureBorder; ++y) {
+        const int row = std::clamp(y, 0, ink.height - 1);
+        for (int x = -pictureBorder; x < ink.width + pictureBorder; ++x) {
+            page.At(left + x, top + y) = ink.At(std::clamp(x, 0, ink.width - 1), row);
+        }
+    }
 }
 
 Bitmap PaintPage(const PageLayout& layout, int number, std::vector<LoosePicture>& pictures) {
@@ -65,8 +76,8 @@ Bitmap PaintPage(const PageLayout& layout, int number, std::vector<LoosePicture>
     for (const stbrp_rect& box : layout.placed) {
         auto& [record, ink] = pictures[box.id];
         record.page = number;
-        record.pixels = {box.x + pictureBorder, box.y + pictureBorder, ink.Width(), ink.Height()};
-        page.Paste(ink, record.pixels[0], record.pixels[1], pictureBorder);
+        record.pixels = {box.x + pictureBorder, box.y + pictureBorder, ink.width, ink.height};
+        PasteWithBorder(page, ink, record.pixels[0], record.pixels[1]);
     }
     return page;
 }
@@ -91,7 +102,7 @@ Bundle PackAtlas(const std::filesystem::path& folder, Cut cut) {
         const PageLayout layout = TightestLayout(boxes);
         const int number = static_cast<int>(atlas.pages.size());
         atlas.pages.push_back(folder / fmt::format("atlas-{}.png", number));
-        files[atlas.pages.back()] = PaintPage(layout, number, cut.pictures).ToPng();
+        files[atlas.pages.back()] = ToPng(PaintPage(layout, number, cut.pictures));
         boxes = layout.leftOver;
     }
     for (const LoosePicture& picture : cut.pictures) atlas.pictures.push_back(picture.record);

@@ -5,6 +5,8 @@
 #include "bake/Fault.h"
 #include "bake/Parallel.h"
 #include "bake/pictures/FigureCutter.h"
+#include "bake/pictures/Ink.h"
+#include "bake/pictures/Png.h"
 #include "bake/pictures/Rasterize.h"
 #include "engine/io/Json.h"
 
@@ -18,10 +20,10 @@ const std::string rigEnding = ".rig";
 
 /// Filtering mixes the band's first and last row with their neighbours, so those do not count.
 Vec2 OpaqueRows(const Bitmap& bitmap) {
-    const PixelBox band = bitmap.OpaqueBand();
+    const PixelBox band = OpaqueBand(bitmap);
     const int top = band.y == 0 ? 0 : band.y + 1;
     const int end = band.y + band.height;
-    const int bottom = end == bitmap.Height() ? end : end - 1;
+    const int bottom = end == bitmap.height ? end : end - 1;
     return top < bottom ? Vec2(top, bottom) : Vec2(0);
 }
 
@@ -44,8 +46,8 @@ std::vector<std::array<float, 4>> InkStrips(const Bitmap& bitmap, PixelBox ink, 
         const int width = std::min(stripWidth, end - x);
         // Filtering draws on the columns to either side.
         const int left = std::max(x - 1, 0);
-        const int right = std::min(x + width + 1, bitmap.Width());
-        const PixelBox rows = bitmap.Cropped({left, 0, right - left, bitmap.Height()}).InkBox();
+        const int right = std::min(x + width + 1, bitmap.width);
+        const PixelBox rows = InkBox(bitmap.Cropped(left, 0, right - left, bitmap.height));
         if (rows.height <= 1) continue;
         const int top = rows.y / heightStep * heightStep;
         const int height = (rows.y + rows.height - top + heightStep - 1) / heightStep * heightStep;
@@ -63,8 +65,8 @@ std::vector<std::array<float, 4>> InkStrips(const Bitmap& bitmap, PixelBox ink, 
 
 void AddPicture(Bundle& bundle, const Cutout& cutout, const std::string& name, const Bitmap& bitmap,
                 Vec2 pixelSize) {
-    const PixelBox whole{0, 0, bitmap.Width(), bitmap.Height()};
-    const PixelBox ink = cutout.slice ? whole : bitmap.InkBox();
+    const PixelBox whole{0, 0, bitmap.width, bitmap.height};
+    const PixelBox ink = cutout.slice ? whole : InkBox(bitmap);
     const BakedPicture record{.name = name,
                               .size = cutout.frame.Size(),
                               .origin = cutout.origin - cutout.frame.min,
@@ -73,7 +75,7 @@ void AddPicture(Bundle& bundle, const Cutout& cutout, const std::string& name, c
                               .opaque = OpaqueRows(bitmap) * pixelSize.y,
                               .strips = InkStrips(bitmap, ink, pixelSize)};
     bundle[name + recordEnding] = ToJson(record);
-    bundle[name + imageEnding] = bitmap.Cropped(ink).ToPng();
+    bundle[name + imageEnding] = ToPng(bitmap.Cropped(ink.x, ink.y, ink.width, ink.height));
 }
 
 Bundle TakeCutout(const Drawing& drawing, const Cutout& cutout) {
@@ -82,7 +84,7 @@ Bundle TakeCutout(const Drawing& drawing, const Cutout& cutout) {
     Bundle bundle;
     AddPicture(bundle, cutout, cutout.name, bitmap, pixelSize);
     if (cutout.needsSilhouette) {
-        AddPicture(bundle, cutout, cutout.name + silhouetteSuffix, bitmap.HalfSilhouette(),
+        AddPicture(bundle, cutout, cutout.name + silhouetteSuffix, HalfSilhouette(bitmap),
                    2.0f * pixelSize);
     }
     return bundle;
@@ -112,7 +114,7 @@ Cut Unpack(const Bundle& bundle) {
         if (file.ends_with(rigEnding)) cut.rigs[file] = bytes;
         if (!file.ends_with(recordEnding)) continue;
         const BakedPicture record = FromJson<BakedPicture>(bytes).value();
-        cut.pictures.push_back({record, Bitmap::FromPng(bundle.at(record.name + imageEnding))});
+        cut.pictures.push_back({record, FromPng(bundle.at(record.name + imageEnding))});
     }
     return cut;
 }

@@ -3,8 +3,8 @@
 #include <vector>
 
 #include "bake/Cache.h"
-#include "bake/pictures/Bitmap.h"
 #include "engine/io/BakedContent.h"
+#include "engine/render/Bitmap.h"
 
 namespace korvel::bake {
 

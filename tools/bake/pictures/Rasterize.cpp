@@ -7,6 +7,7 @@
 #include <set>
 #include <sstream>
 
+#include "bake/pictures/Ink.h"
 #include "engine/base/Strings.h"
 
 namespace korvel::bake {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "bake/pictures/Bitmap.h"
 #include "bake/pictures/Cutout.h"
+#include "engine/render/Bitmap.h"
 
 namespace korvel::bake {
 

@@ -1,0 +1,59 @@
+#include "bake/pictures/Ink.h"
+
+#include <algorithm>
+#include <span>
+
+namespace korvel::bake {
+
+PixelBox InkBox(const Bitmap& bitmap) {
+    int left = bitmap.width;
+    int top = bitmap.height;
+    int right = -1;
+    int bottom = -1;
+    for (int y = 0; y < bitmap.height; ++y) {
+        for (int x = 0; x < bitmap.width; ++x) {
+            if (bitmap.At(x, y).a == 0) continue;
+            left = std::min(left, x);
+            right = std::max(right, x);
+            top = std::min(top, y);
+            bottom = y;
+        }
+    }
+    if (right < 0) return {0, 0, 1, 1};
+    left = std::max(left - 1, 0);
+    top = std::max(top - 1, 0);
+    return {left, top, std::min(right + 2, bitmap.width) - left,
+            std::min(bottom + 2, bitmap.height) - top};
+}
+
+PixelBox OpaqueBand(const Bitmap& bitmap) {
+    PixelBox tallest;
+    int top = 0;
+    for (int y = 0; y < bitmap.height; ++y) {
+        const auto row = std::span(bitmap.pixels).subspan(y * bitmap.width, bitmap.width);
+        if (!std::ranges::all_of(row, [](Pixel pixel) { return pixel.a == UINT8_MAX; })) {
+            top = y + 1;
+        } else if (y + 1 - top > tallest.height) {
+            tallest = {0, top, bitmap.width, y + 1 - top};
+        }
+    }
+    return tallest;
+}
+
+Bitmap HalfSilhouette(const Bitmap& bitmap) {
+    const auto alphaAt = [&](int x, int y) {
+        return bitmap.At(std::min(x, bitmap.width - 1), std::min(y, bitmap.height - 1)).a;
+    };
+    Bitmap half((bitmap.width + 1) / 2, (bitmap.height + 1) / 2);
+    for (int y = 0; y < bitmap.height; y += 2) {
+        for (int x = 0; x < bitmap.width; x += 2) {
+            const int sum =
+                alphaAt(x, y) + alphaAt(x + 1, y) + alphaAt(x, y + 1) + alphaAt(x + 1, y + 1);
+            const auto level = static_cast<uint8_t>(sum / 4);
+            half.At(x / 2, y / 2) = {level, level, level, level};
+        }
+    }
+    return half;
+}
+
+}  // namespace korvel::bake
