@@ -73,6 +73,8 @@ void PlayerControl::TakeDamage(const DamageAttack& damageValue) {
     const float healthBefore = currentHP;
     BaseCharacterController::TakeDamage(hit);
     if (hit.damage > 0) ShowHit(hit, healthBefore);
+    auto* enemy = dynamic_cast<EnemyControl*>(hit.characterController.get());
+    if (enemy && (isDead || (hit.damage > 0 && !hit.isSkill))) enemyKill = enemy;
     ShowHealth();
     isDead ? Perish() : Survive();
 }
