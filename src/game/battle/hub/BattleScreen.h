@@ -55,7 +55,7 @@ public:
     /// Two dimmings for skills, which fall behind the fighters.
     Ref<Node> imgDark;
     Ref<Node> imgDark2;
-    /// Chains across the screen, for a skill of the fourth hero.
+    /// The storm behind a skill of the fourth hero.
     Ref<Node> imgXich;
 
 private:

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <vector>
+
+#include "game/battle/hub/BattleScreen.h"
+
+namespace korvel {
+
+class PopupControl;
+class UIGamePlay;
+class UIItemBuff;
+class UIItemBuffArena;
+
+/// The root of the battle's interface.
+class CanvasGamePlay : public BattleScreen {
+public:
+    static inline Ref<CanvasGamePlay> Ins;
+
+    void Fields(FieldVisitor& field) override;
+
+    void Loading() override;
+    void Loading1() override;
+    void ReplayControls() override;
+    void ShowResult(BattleResult result) override;
+    bool OfferRevive() override;
+    void StartBuff(TypeItemDrop pickup, PlayerControl& collector) override;
+
+    Ref<PopupControl> popupControl;
+    Ref<UIGamePlay> hud;
+    Ref<UIItemBuff> uIItemBuff;
+    Ref<UIItemBuffArena> uiItemBuffArena;
+
+private:
+    void OnCreate() override { Ins = this; }
+    void Start() override { loading->SetActive(true); }
+
+    void ClearLastAttempt();
+    Routine HoldLoading();
+
+    Ref<Node> loading;
+    float timeLoading = 2;
+    /// The pad's groups of buttons.
+    std::vector<Ref<Node>> parentControl;
+
+    RoutineHandle loadingRun;
+};
+
+}  // namespace korvel
