@@ -30,7 +30,7 @@ void BuffEffects::Speed(PlayerControl& hero, bool on) {
     } else {
         hero.ResetSpeed();
     }
-    hero.afterimage->SetEnabled(on);
+    if (hero.afterimage) hero.afterimage->on = on;
 }
 
 }  // namespace korvel
