@@ -1,5 +1,6 @@
 #include "game/frontend/battle/CanvasGamePlay.h"
 
+#include "engine/io/Prefs.h"
 #include "game/frontend/battle/PopupControl.h"
 #include "game/frontend/battle/buffs/BuffTimer.h"
 #include "game/frontend/battle/buffs/UIItemBuff.h"
@@ -80,6 +81,10 @@ void CanvasGamePlay::StartBuff(TypeItemDrop pickup, PlayerControl& collector) {
         case TypeItemDrop::speedArena: return uiItemBuffArena->StartBuffSpeed(collector);
         case TypeItemDrop::cooldown: return uiItemBuffArena->StartBuffCooldown(collector);
     }
+}
+
+std::string CanvasGamePlay::PlayerName() const {
+    return Prefs::GetString("User_Name", "User Name");
 }
 
 }  // namespace korvel

@@ -23,7 +23,12 @@ public:
     void ReplayControls() override;
     void ShowResult(BattleResult result) override;
     bool OfferRevive() override;
+    void UpdateExp(float exp, float nextExp) override { expChanged.Emit(exp, nextExp); }
     void StartBuff(TypeItemDrop pickup, PlayerControl& collector) override;
+    std::string PlayerName() const override;
+
+    /// For the victory screen's bar: the hero's experience, and what the next level takes.
+    Signal<float, float> expChanged;
 
     Ref<PopupControl> popupControl;
     Ref<UIGamePlay> hud;

@@ -1,6 +1,5 @@
 #include "game/frontend/battle/pets/PetGauge.h"
 
-
 namespace korvel {
 
 constexpr float contactShare = 0.05f;
