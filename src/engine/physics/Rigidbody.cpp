@@ -72,8 +72,12 @@ void Rigidbody::FollowNode() {
     for (const int axis : {0, 1}) {
         const float change = now[axis] - shown[axis];
         const bool wasPlaced = std::abs(change - walked[axis]) > 1e-3f;
-        previous[axis] = wasPlaced ? now[axis] : previous[axis] + change;
-        current[axis] = wasPlaced ? now[axis] : current[axis] + change;
+        // The simulation is ahead of what is shown. A body that flies on keeps that lead, or being
+        // placed in every frame would slow it; one that has stopped is exactly where it was put.
+        const bool fliesOn = velocity[axis] * (current[axis] - previous[axis]) > 0;
+        const bool startsAfresh = wasPlaced && !fliesOn;
+        previous[axis] = startsAfresh ? now[axis] : previous[axis] + change;
+        current[axis] = startsAfresh ? now[axis] : current[axis] + change;
     }
     shown = now;
     walked = Vec2(0);

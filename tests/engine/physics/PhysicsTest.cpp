@@ -69,6 +69,24 @@ TEST_F(Field, AJumpIsAsHighAtAnyFrameRateAndInSlowMotion) {
     }
 }
 
+TEST_F(Field, ABodyThatIsNudgedEveryFrameKeepsItsSpeedButAStoppedOneStaysWhereItIsPut) {
+    for (const int rate : {30, 60, 144}) {
+        fps = rate;
+        Node& flier = Build(R"(<node><Rigidbody gravityScale="0"/></node>)");
+        flier.Get<Rigidbody>()->SetVelocity({5, 0});
+        for (int frame = 0; frame < rate; ++frame) {
+            flier.position.x += 1.0f / static_cast<float>(rate);
+            Step();
+        }
+        EXPECT_NEAR(flier.position.x, 6, 0.11f) << rate;
+
+        flier.position.x = 20;
+        flier.Get<Rigidbody>()->SetVelocity({0, 0});
+        Advance(0.1f);
+        EXPECT_FLOAT_EQ(flier.position.x, 20) << rate;
+    }
+}
+
 TEST_F(Field, WallsStopWalksAndDashesButFightersDoNot) {
     Node& hero = Fighter("Player", 0);
     Node& enemy = Fighter("Enemy", 2);
