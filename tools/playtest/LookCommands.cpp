@@ -1,5 +1,6 @@
 #include "engine/scene/Scene.h"
 #include "engine/ui/Text.h"
+#include "playtest/BattleCommands.h"
 #include "playtest/FigureSheet.h"
 #include "playtest/Playtest.h"
 #include "playtest/Target.h"
@@ -39,6 +40,7 @@ void See(Playtest& /*test*/, Arguments& /*arguments*/) {
     for (const Node* node : Tappables(survey))
         fmt::print(" {}/{}", node->Parent() ? node->Parent()->name : "", node->name);
     fmt::print("\n");
+    PrintBattle();
 }
 
 void Save(const Bitmap& picture, const std::string& file) {
@@ -76,7 +78,7 @@ const Command commands[] = {
     {"wait SECONDS", "", Wait},
     {"until [no] TARGET SECONDS", "waits for it to be shown, or gone", Until},
     {"expect [no] TARGET", "the same, within half a second", Expect},
-    {"see", "prints the scene, the visible texts and what can be tapped", See},
+    {"see", "prints the scene, its texts, what can be tapped, and any fighters", See},
     {"shot FILE.png", "a screenshot", Shot},
     {"film FILE.png SECONDS", "sixteen frames of the coming seconds", Film},
     {"sheet FIGURE FILE.png [CLIP...]", "a row of frames for each clip, with hit boxes", Sheet},

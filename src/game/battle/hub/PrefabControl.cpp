@@ -16,8 +16,6 @@ void PrefabControl::Fields(FieldVisitor& field) {
     field("ememyBlood", ememyBlood);
     field("efectSpawnEnemy", efectSpawnEnemy);
     field("effectCoin", effectCoin);
-    field("txtLoseHpPlayer", txtLoseHpPlayer);
-    field("imgCrit", imgCrit);
     field("txtBuff", txtBuff);
     field("txtShock", txtShock);
 }

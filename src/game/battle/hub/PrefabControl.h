@@ -32,8 +32,6 @@ public:
     Template effectCoin;
 
     // Floating texts
-    Template txtLoseHpPlayer;
-    Template imgCrit;
     Template txtBuff;
     Template txtShock;
 };

@@ -1,0 +1,53 @@
+#include "game/battle/drops/CoinInGame.h"
+
+#include "game/battle/hub/PrefabControl.h"
+#include "game/core/DataControl.h"
+#include "game/core/services/ObjectPool.h"
+#include "support/BattleTest.h"
+
+namespace korvel {
+namespace {
+
+class CoinInGameTest : public BattleTest {
+protected:
+    CoinInGameTest() { StartBattle(); }
+
+    static int CoinsOnField() { return ObjectPool::CountSpawned(Hub().prefabControl->itemCoin); }
+    static void DropOnHero(const Template& pickup) {
+        ObjectPool::Spawn<CoinInGame>(pickup, Hero().node().position + Vec2(0, 0.5f)).ThrowItem();
+    }
+};
+
+TEST_F(CoinInGameTest, IsCollectedOnlyAfterHalfASecond) {
+    DropOnHero(Hub().prefabControl->itemCoin);
+    Advance(0.45f);
+    EXPECT_EQ(Hero().coinCollect, 0);
+    Advance(0.15f);
+    EXPECT_EQ(Hero().coinCollect, 3);
+    EXPECT_EQ(CoinsOnField(), 0);
+
+    Hero().currentHP = 1;
+    DropOnHero(Hub().prefabControl->itemHP);
+    Advance(0.6f);
+    EXPECT_NEAR(Hero().GetPerHp(), 0.35, 0.02);
+}
+
+TEST_F(CoinInGameTest, ComesToRestOnTheGroundAndIsGoneAfterSixSeconds) {
+    Director().SpawnCoinInMap({6, 0});
+    Advance(5.9f);
+    ASSERT_EQ(CoinsOnField(), 1);
+    EXPECT_NEAR(ObjectPool::GetSpawned(Hub().prefabControl->itemCoin)[0]->position.y, -1.5, 0.15);
+    Advance(0.2f);
+    EXPECT_EQ(CoinsOnField(), 0);
+}
+
+TEST_F(CoinInGameTest, ALevelDropsItsBudgetAndAtMostOneDropMore) {
+    const int budget = DataControl::Ins->GetDataItemDrop().Find(0, 0)->maxCoin;
+    const EnemyControl& enemy = Spawn(EnemyType::enemy1);
+    for (int i = 0; i < 500; ++i) Director().ThrowCoinInMap(enemy);
+    EXPECT_GT(CoinsOnField(), budget);
+    EXPECT_LE(CoinsOnField(), budget + 6);
+}
+
+}  // namespace
+}  // namespace korvel

@@ -1,0 +1,238 @@
+#include "engine/base/Time.h"
+#include "engine/io/Prefs.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/render/camera/Camera.h"
+#include "game/battle/hub/ArenaMatch.h"
+#include "game/battle/hub/BattleScreen.h"
+#include "game/battle/hub/PrefabControl.h"
+#include "game/core/Config.h"
+#include "game/core/progress/MapControl.h"
+#include "game/core/services/ObjectPool.h"
+#include "game/core/time/SlowMotion.h"
+#include "support/BattleTest.h"
+
+namespace korvel {
+namespace {
+
+EnemyInfo Grunts(int count) {
+    return {.enemyType = EnemyType::enemy1, .count = count};
+}
+
+class SpawnManagerTest : public BattleTest {
+protected:
+    /// Walks an invulnerable hero on to the checkpoint of a level with these waves.
+    void Play(std::vector<TurnInfo> waves) {
+        Director().levelSelected.listTurn = std::move(waves);
+        Hero().isProtectByItem = true;
+        Hero().node().position.x = 0;
+        Step(2);
+    }
+
+    static int Alive() { return static_cast<int>(LivingEnemies().size()); }
+    static GameState State() { return Hub().gameState; }
+
+    bool AwaitAlive(int count, float seconds = 5) {
+        return AdvanceUntil([=] { return Alive() == count; }, seconds);
+    }
+
+    static void Kill(int count) {
+        for (int i = 0; i < count; ++i) {
+            EnemyControl& enemy = *LivingEnemies().at(0);
+            enemy.PostEvent();
+            ObjectPool::Recycle(enemy);
+        }
+    }
+};
+
+TEST_F(SpawnManagerTest, TheCheckpointReleasesTheFirstWaveAndShutsTheHeroIn) {
+    StartBattle();
+    Spawn(EnemyType::enemy1, 5);
+    Advance(1);
+    Kill(1);
+    Advance(3);
+    EXPECT_EQ(Alive(), 0);
+    EXPECT_TRUE(Hub().screen->imgDirection->IsActive());
+
+    Hero().isProtectByItem = true;
+    Press("MoveRight", 6);
+    EXPECT_EQ(Alive(), Director().levelSelected.listTurn.front().CountTotalEnemy());
+    EXPECT_FALSE(Hub().screen->imgDirection->IsActive());
+    EXPECT_NEAR(Hero().node().position.x, 9.2, 0.4);
+    EXPECT_NEAR(Camera::View().max.x, 9.6, 0.15);
+}
+
+TEST_F(SpawnManagerTest, WavesFollowEachOtherInPartsUntilTheWin) {
+    StartBattle();
+    Play({{.listEnemy = {Grunts(2)}},
+          {.listEnemy = {Grunts(5)}, .StartPercent = 3, .StepPercent = 2}});
+    ASSERT_TRUE(AwaitAlive(2));
+    EXPECT_LT(LivingEnemies()[0]->node().position.x * LivingEnemies()[1]->node().position.x, 0);
+
+    Kill(2);
+    EXPECT_FALSE(AwaitAlive(1, 2.9f)) << "the final wave's banner comes first";
+    ASSERT_TRUE(AwaitAlive(3, 0.5f));
+    Kill(1);
+    Advance(2);
+    EXPECT_EQ(Alive(), 2);
+    Kill(2);
+    ASSERT_TRUE(AwaitAlive(2));
+    Advance(2);
+    Kill(1);
+    EXPECT_EQ(State(), GameState::playing);
+    Kill(1);
+    EXPECT_EQ(State(), GameState::win);
+    EXPECT_LT(Time::Scale(), 1);
+}
+
+TEST_F(SpawnManagerTest, AWaveEndsWithItsLastEnemyWhateverItsNumbers) {
+    const EnemyInfo unknown{.enemyType = static_cast<EnemyType>(77), .count = 2};
+    const std::pair<TurnInfo, int> wavesAndKills[] = {
+        {{.listEnemy = {Grunts(2)}, .StartPercent = 2, .StepPercent = 1}, 2},
+        {{.listEnemy = {Grunts(2)}, .StartPercent = 2, .StepPercent = 2}, 2},
+        {{.listEnemy = {Grunts(3)}, .StartPercent = 1, .StepPercent = 5}, 3},
+        {{.listEnemy = {Grunts(3)}, .StartPercent = 2, .StepPercent = 1.5f}, 3},
+        {{.listEnemy = {Grunts(2)}, .StartPercent = 0, .StepPercent = 1}, 2},
+        {{.listEnemy = {unknown, Grunts(4)}}, 4},
+        {{.listEnemy = {unknown}}, 0},
+    };
+    StartBattle();
+    for (const auto& [wave, expectedKills] : wavesAndKills) {
+        Play({wave});
+        int kills = 0;
+        const auto killOnSight = [&] {
+            if (State() == GameState::win) return true;
+            kills += Alive();
+            Kill(Alive());
+            return false;
+        };
+        EXPECT_TRUE(AdvanceUntil(killOnSight, 10));
+        Advance(1);
+        EXPECT_EQ(kills, expectedKills);
+        EXPECT_EQ(Alive(), 0);
+        Restart();
+    }
+}
+
+TEST_F(SpawnManagerTest, OneBossEntersAfterItsWarningAndHoldsTheWaveOpen) {
+    StartBattle();
+    const EnemyInfo boss{.isBoss = true, .enemyType = EnemyType::enemy1, .count = 1};
+    const EnemyInfo miniBoss{.IsMiniBoss = true, .enemyType = EnemyType::enemy1, .count = 1};
+    Play({{.listEnemy = {boss, boss, miniBoss}}});
+    ASSERT_TRUE(AwaitAlive(1));
+    EXPECT_EQ(LivingEnemies()[0]->node().scale, Vec2(1.5f));
+    Kill(1);
+    Advance(3.8f);
+    EXPECT_TRUE(Hub().screen->warning->IsActive());
+    EXPECT_EQ(State(), GameState::playing);
+
+    ASSERT_TRUE(AwaitAlive(1, 0.4f));
+    EXPECT_EQ(LivingEnemies()[0]->node().position, Vec2(0));
+    EXPECT_FALSE(Hub().screen->warning->IsActive());
+    Kill(1);
+    EXPECT_EQ(State(), GameState::win);
+}
+
+TEST_F(SpawnManagerTest, AHeroWhoFellWithTheLastEnemyWinsOnlyOnceRevived) {
+    StartBattle();
+    Play({{.listEnemy = {Grunts(1)}}});
+    ASSERT_TRUE(AwaitAlive(1));
+    Hero().isProtectByItem = false;
+    Hero().TakeDamage({.damage = 1e6f, .canHurt = true});
+    ASSERT_TRUE(AdvanceUntil([] { return State() == GameState::gameover; }, 1));
+    Kill(1);
+    Advance(1);
+    EXPECT_EQ(State(), GameState::gameover);
+
+    Hero().MoreLive(0.5f);
+    EXPECT_TRUE(AdvanceUntil([] { return State() == GameState::win; }, 3));
+}
+
+TEST_F(SpawnManagerTest, AFreshInstallPlaysTheTutorialWhateverWasChosen) {
+    MapControl::Ins->modeGame = ModeGame::Servival;
+    Define("scenes/Menu", "<scene/>");
+    Scene::Load(Config::SCENE_GAMEPLAY);
+    ASSERT_TRUE(AdvanceUntil(IsBattlePlayable, 10));
+    EXPECT_EQ(BattleMode(), ModeGame::Campaign);
+    EXPECT_EQ(Director().levelSelected.level, 999);
+
+    Play({{.listEnemy = {Grunts(1)}}});
+    ASSERT_TRUE(AwaitAlive(1));
+    Kill(1);
+    Step(2);
+    EXPECT_EQ(Scene::Name(), Config::SCENE_MENU);
+    EXPECT_EQ(Prefs::GetInt(Config::DataIntroStart), 1);
+    EXPECT_EQ(Time::Scale(), 1);
+}
+
+TEST_F(SpawnManagerTest, ARestartLeavesNothingOfTheLastAttempt) {
+    StartBattle({.heroLevel = 40});
+    const EnemyInfo boss{.isBoss = true, .enemyType = EnemyType::enemy1, .count = 1};
+    const std::vector<TurnInfo> waves{{.listEnemy = {Grunts(1)}}, {.listEnemy = {Grunts(9), boss}}};
+    Play(waves);
+    ASSERT_TRUE(AwaitAlive(1));
+    Kill(1);
+    ASSERT_TRUE(AwaitAlive(2));
+    Press("Skill1");
+    Director().SpawnCoinInMap({5, 0});
+    Hub().timerManager->DoSlowmotion(30);
+    const Ref<PlayerControl> oldHero = Hero();
+
+    Restart();
+    EXPECT_FALSE(oldHero);
+    EXPECT_EQ(Time::Scale(), 1);
+    EXPECT_FALSE(Hub().screen->warning->IsActive());
+    EXPECT_EQ(ObjectPool::CountSpawned(Hub().prefabControl->itemCoin), 0);
+    EXPECT_FLOAT_EQ(Hero().node().position.x, -2.81f);
+    EXPECT_FALSE(AwaitAlive(1));
+
+    Play(waves);
+    ASSERT_TRUE(AwaitAlive(1));
+    Kill(1);
+    EXPECT_TRUE(AwaitAlive(10, 8));
+}
+
+TEST_F(SpawnManagerTest, EnemiesThatLeaveTheFieldAreCountedOnceAndTheHeroIsPutBack) {
+    StartBattle();
+    Play({{.listEnemy = {Grunts(3)}}});
+    ASSERT_TRUE(AwaitAlive(3));
+    const std::vector<EnemyControl*> enemies = LivingEnemies();
+    enemies[0]->node().position = {0, -15};
+    enemies[1]->node().position.x = 30;
+    enemies[1]->moveSpeed = 0;
+    Hero().node().position = {0, -15};
+    Step(3);
+    EXPECT_EQ(Director().countEnemy, 2);
+    EXPECT_NEAR(Hero().node().position.y, -1.7, 0.05);
+
+    EXPECT_FALSE(AwaitAlive(1, 4.5f));
+    EXPECT_TRUE(AwaitAlive(1, 1));
+    Spawn(EnemyType::enemy1);
+    Advance(11);
+    EXPECT_EQ(Director().countEnemy, 2) << "an enemy's next life is not watched";
+    EXPECT_EQ(Alive(), 2);
+}
+
+TEST_F(SpawnManagerTest, TheArenaHasAnOpponentAndFallingPickupsButNoWaves) {
+    Node& lobby = Scene::Create("Lobby");
+    Scene::KeepAcrossScenes(lobby);
+    ArenaMatch::Ins = lobby.Add<ArenaMatch>();
+    ArenaMatch::Ins->enemyInfo.hero_arena = -3;
+    StartBattle({.mode = ModeGame::Arena});
+    EXPECT_EQ(Director().playerControlEnemy->heroType, HeroType::Player1);
+    EXPECT_EQ(Camera::Main()->fieldOfView, 50);
+    EXPECT_FALSE(Hub().isReady);
+
+    const auto hasPickupFallen = [] {
+        return std::ranges::any_of(Hub().prefabControl->itemArena, ObjectPool::CountSpawned);
+    };
+    Play({{.listEnemy = {Grunts(1)}}});
+    Advance(5);
+    EXPECT_EQ(Alive(), 0);
+    RestartBattle();
+    Hero().isProtectByItem = true;
+    EXPECT_FALSE(AdvanceUntil(hasPickupFallen, 9.9f));
+    EXPECT_TRUE(AdvanceUntil(hasPickupFallen, 0.2f));
+}
+
+}  // namespace
+}  // namespace korvel

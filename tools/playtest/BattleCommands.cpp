@@ -1,0 +1,115 @@
+#include "playtest/BattleCommands.h"
+
+#include "engine/base/Strings.h"
+#include "engine/base/Time.h"
+#include "game/battle/enemy/EnemyControl.h"
+#include "game/battle/hero/PlayerControl.h"
+#include "game/battle/hub/BattlePad.h"
+#include "game/battle/hub/GameManager.h"
+#include "game/battle/waves/SpawnManager.h"
+#include "game/core/progress/DataListMap.h"
+#include "game/devtools/BattleShortcut.h"
+#include "playtest/Command.h"
+#include "playtest/Playtest.h"
+
+namespace korvel {
+namespace {
+
+constexpr int heroCount = static_cast<int>(HeroType::End) - 1;
+constexpr int highestLevel = stageCount * levelsPerStage;
+
+void RequireBattle() {
+    if (!GameManager::Ins) throw Failure("no battle is running");
+}
+
+GameManager& Hub() {
+    RequireBattle();
+    return *GameManager::Ins;
+}
+
+/// By its name or its number.
+template <NamedEnum T>
+T TakeEnum(Arguments& arguments) {
+    const std::string word = arguments.TakeText();
+    std::string known;
+    for (const EnumNames::Entry& entry : NamesOf(T{}).Entries()) {
+        if (word == entry.name || ParseNumber<int>(word) == entry.value)
+            return static_cast<T>(entry.value);
+        known += fmt::format(" {}", entry.name);
+    }
+    throw Failure("expected one of" + known);
+}
+
+void AwaitHero(Playtest& test) {
+    if (!test.WaitUntil(IsBattlePlayable, 10)) throw Failure("the hero never appeared");
+}
+
+void Battle(Playtest& test, Arguments& arguments) {
+    BattleShortcut battle;
+    if (!arguments.TakeEither("campaign", "survival")) battle.mode = ModeGame::Servival;
+    battle.hero = static_cast<HeroType>(arguments.TakeInt(1, heroCount));
+    battle.level = arguments.TakeInt(1, highestLevel);
+    if (arguments.HasMore()) battle.heroLevel = arguments.TakeInt(1, highestLevel);
+    LoadBattle(battle);
+    AwaitHero(test);
+}
+
+void Restart(Playtest& test, Arguments& /*arguments*/) {
+    RequireBattle();
+    RestartBattle();
+    AwaitHero(test);
+}
+
+void Auto(Playtest& /*test*/, Arguments& arguments) {
+    Hub().inputControl->AutoFight(arguments.TakeEither("on", "off"));
+}
+
+void Spawn(Playtest& /*test*/, Arguments& arguments) {
+    RequireBattle();
+    const auto kind = TakeEnum<EnemyType>(arguments);
+    if (!SpawnExtraEnemy(kind, arguments.TakeInt(1, 1000)))
+        throw Failure("the catalogue has no such enemy");
+}
+
+void State(Playtest& test, Arguments& arguments) {
+    const auto state = TakeEnum<GameState>(arguments);
+    if (!test.WaitUntil([&] { return Hub().gameState == state; }, arguments.TakeSeconds()))
+        throw Failure(fmt::format("the battle's state is {}", NameOf(Hub().gameState)));
+}
+
+void Enemies(Playtest& test, Arguments& arguments) {
+    const int count = arguments.TakeInt(0, 1000);
+    const auto isMet = [&] { return std::ssize(LivingEnemies()) == count; };
+    if (!test.WaitUntil(isMet, arguments.TakeSeconds()))
+        throw Failure(fmt::format("{} enemies are alive", LivingEnemies().size()));
+}
+
+void PrintFighter(std::string_view role, const BaseCharacterController& fighter) {
+    const Node& node = fighter.node();
+    fmt::print("{}: {} health {:.0f}/{:.0f} at {:.2f} {:.2f}, {}\n", role, node.name,
+               fighter.currentHP, fighter.hp, node.position.x, node.position.y,
+               fighter.CurrentAnimation());
+}
+
+const Command commands[] = {
+    {"battle campaign|survival HERO LEVEL [HEROLEVEL]", "goes straight into a fight", Battle},
+    {"restart", "starts the running battle again", Restart},
+    {"auto on|off", "auto-fight", Auto},
+    {"spawn KIND LEVEL", "one more enemy, such as enemy2 or boss1", Spawn},
+    {"state playing|win|gameover SECONDS", "waits for the battle to be in that state", State},
+    {"enemies COUNT SECONDS", "waits for exactly that many to be alive", Enemies},
+};
+
+}  // namespace
+
+void PrintBattle() {
+    if (!GameManager::Ins) return;
+    const SpawnManager& director = *Hub().spawnManager;
+    fmt::print("battle: {}, wave {} of {}, time scale {}\n", NameOf(Hub().gameState),
+               director.currentWave + 1, director.levelSelected.listTurn.size(), Time::Scale());
+    if (director.playerControl) PrintFighter("hero", *director.playerControl);
+    if (director.playerControlEnemy) PrintFighter("opponent", *director.playerControlEnemy);
+    for (const EnemyControl* enemy : LivingEnemies()) PrintFighter("enemy", *enemy);
+}
+
+}  // namespace korvel
