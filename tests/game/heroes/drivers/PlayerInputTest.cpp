@@ -1,0 +1,92 @@
+#include "engine/base/Time.h"
+#include "engine/input/Input.h"
+#include "game/battle/hub/BattlePad.h"
+#include "support/HeroTest.h"
+
+namespace korvel {
+namespace {
+
+class Controls : public HeroTest {
+protected:
+    static BattlePad& Pad() { return *Hub().inputControl; }
+};
+
+TEST_F(Controls, EveryButtonActsWithinTwoFrames) {
+    StartAlone();
+    const std::pair<const char*, const char*> clipByButton[] = {
+        {"MoveLeft", "run"}, {"Attack", "atk1"}, {"Skill1", "skill1"}, {"Dash", "dash"}};
+    for (const auto& [button, clip] : clipByButton) {
+        Input::Press(button);
+        Step(2);
+        EXPECT_EQ(Hero().CurrentAnimation(), clip) << button;
+        Input::Release(button);
+        Advance(2);
+    }
+    const float ground = Hero().node().position.y;
+    Input::Press("Jump");
+    Step(3);
+    EXPECT_GT(Hero().node().position.y, ground);
+}
+
+TEST_F(Controls, TappingChainsTheComboAndHoldingRepeatsIt) {
+    StartAlone();
+    for (int tap = 0; tap < 4; ++tap) {
+        Press("Attack", 0.06f);
+        Advance(0.12f);
+    }
+    Advance(2);
+    EXPECT_EQ(started, (Clips{"atk1", "atk2", "atk3"}));
+
+    started.clear();
+    Input::Press("Attack");
+    ASSERT_TRUE(AdvanceUntil([this] { return started.size() == 6; }, 5));
+    EXPECT_EQ(started, (Clips{"atk1", "atk2", "atk3", "atk1", "atk2", "atk3"}));
+}
+
+TEST_F(Controls, RightWinsOverLeftAndNothingWorksWhilePausedOrLocked) {
+    StartAlone({.heroLevel = 1});
+    const float x = HeroX();
+    Input::Press("MoveLeft");
+    Press("MoveRight", 0.2f);
+    Input::Release("MoveLeft");
+    EXPECT_GT(HeroX(), x);
+
+    Press("Skill4");
+    Time::SetScale(0);
+    for (const char* button : {"Skill1", "Dash", "Attack"}) Press(button, 0.1f);
+    EXPECT_EQ(started, Clips());
+}
+
+TEST_F(Controls, AnyButtonButTheAttackEndsAutoFight) {
+    StartAlone();
+    for (const std::string button : {"Attack", "MoveLeft", "Jump", "Dash", "Skill1"}) {
+        Pad().AutoFight(true);
+        Press(button);
+        EXPECT_EQ(Pad().IsAuto(), button == "Attack") << button;
+        Advance(1.5f);
+    }
+}
+
+TEST_F(Controls, AutoFightWalksInThenRunsFacingTheNearestFoeAndCastsItsBestSkill) {
+    StartAlone();
+    Pad().AutoFight(true);
+    Advance(4);
+    const float stand = HeroX();
+    EXPECT_GT(stand, 1);
+    Advance(1);
+    EXPECT_EQ(HeroX(), stand) << "with nobody to fight";
+
+    Hero().Dash();
+    AwaitRest();
+    Hero().node().position.x = 0;
+    AddClone(TypeCharacter::Enemy, -7);
+    const PlayerControl& nearest = AddClone(TypeCharacter::Enemy, 5);
+    Advance(0.2f);
+    EXPECT_GT(HeroX(), 0);
+    EXPECT_FALSE(Hero().IsFlipChar());
+    ASSERT_TRUE(AdvanceUntil([&] { return nearest.currentHP < nearest.hp; }, 5));
+    EXPECT_EQ(started, (Clips{"dash", "skill5"}));
+}
+
+}  // namespace
+}  // namespace korvel
