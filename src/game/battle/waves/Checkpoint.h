@@ -17,6 +17,7 @@ public:
     void CloseLeft();
 
     float LeftX() const { return checkLeft->WorldPosition().x; }
+    float MiddleX() const { return checkMid->WorldPosition().x; }
     float RightX() const { return checkRight->WorldPosition().x; }
 
 private:

@@ -31,6 +31,7 @@ public:
     void ReStartMap(HeroType hero);
     /// A point on the ground.
     Vec2 GetPosFround() const { return posGround; }
+    const Checkpoint& FirstCheckpoint() const { return *checkpoints.front(); }
 
     Ref<PlayerControl> playerControl;
     /// The arena's opponent.

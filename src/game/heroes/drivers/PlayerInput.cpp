@@ -7,6 +7,7 @@
 #include "game/battle/hub/BattleHud.h"
 #include "game/battle/hub/BattlePad.h"
 #include "game/battle/hub/GameManager.h"
+#include "game/battle/waves/Checkpoint.h"
 #include "game/battle/waves/SpawnManager.h"
 
 namespace korvel {
@@ -99,7 +100,7 @@ void PlayerInput::AutoFight() {
 }
 
 bool PlayerInput::HasReachedTheField() {
-    const float middle = 0;
+    const float middle = GameManager::Ins->spawnManager->FirstCheckpoint().MiddleX();
     if (node().WorldPosition().x > middle + pastTheCheckpoint) isMoveToSpawnEnemy = true;
     return isMoveToSpawnEnemy;
 }

@@ -214,6 +214,7 @@ TEST_F(HeroDamage, TheOpponentsCloneFightsOnTheOpponentsSide) {
     Strike(clone, Hero());
     EXPECT_LT(clone.currentHP, clone.hp);
 
+    ASSERT_TRUE(AdvanceUntil([&] { return clone.IsSkillReady(0); }, 10));
     clone.UseSkill(0);
     EXPECT_TRUE(AdvanceUntil([] { return Hero().currentHP < Hero().hp; }, 2));
 }
