@@ -11,8 +11,6 @@ public:
     void LoadUsePetEnemy(bool isTest);
     void CheckUsePetEnemy();
 
-    const PetGauge& Gauge() const { return gauge; }
-
 private:
     void CountCooldownEnemy();
 

@@ -1,0 +1,87 @@
+#include "InterfaceTest.h"
+#include "engine/base/Time.h"
+#include "engine/input/Input.h"
+#include "engine/io/Prefs.h"
+#include "game/core/Config.h"
+#include "game/core/services/ObjectPool.h"
+
+namespace korvel {
+namespace {
+
+using HudTest = InterfaceTest;
+
+TEST_F(HudTest, AComboLastsWhileHitsKeepComingAndItsRecordOutlivesARestart) {
+    StartBattle();
+    for (int hit = 0; hit < 3; ++hit) {
+        Hud().UpdateComboHit();
+        Advance(1.9f);
+    }
+    EXPECT_EQ(TextOf("Combo/Count"), "3");
+    EXPECT_EQ(Part("Combo").scale, Vec2(1));
+
+    Advance(0.5f);
+    EXPECT_EQ(Hud().CountComboHit(), 0);
+    EXPECT_GT(Part("Combo").position.x, 640);
+
+    Restart();
+    Hud().UpdateComboHit();
+    EXPECT_EQ(Hud().CountComboHit(), 1);
+    EXPECT_EQ(Hud().TotalComboHit(), 3);
+}
+
+TEST_F(HudTest, HealthDropsAtOnceAndTheLossTrailsIt) {
+    StartBattle();
+    Hud().UpdateHp(30, 120);
+    EXPECT_EQ(FillOf("Hero/Health"), 0.25f);
+    EXPECT_EQ(FillOf("Hero/Loss"), 1);
+    Advance(1);
+    EXPECT_FLOAT_EQ(FillOf("Hero/Loss"), 0.25f);
+
+    Hud().UpdateHp(-5, 120);
+    EXPECT_EQ(FillOf("Hero/Health"), 0);
+}
+
+TEST_F(HudTest, NumbersGoBackToThePoolAndOneCriticalMarkShowsAtATime) {
+    const Template number{"frontend/battle/texts/CriticalDamage"};
+    const Template mark{"frontend/battle/texts/CriticalMark"};
+    StartBattle();
+    Hud().EffectLoseHp(12.5f, {0, 0}, true, false);
+    Hud().EffectLoseHp(7, {0, 0}, true, false);
+    EXPECT_EQ(ObjectPool::GetSpawned(number).at(0)->GetInChildren<Text>()->PlainText(), "-13");
+    EXPECT_EQ(ObjectPool::CountSpawned(number), 2);
+    EXPECT_EQ(ObjectPool::CountSpawned(mark), 1);
+
+    Restart();
+    Hud().EffectLoseHp(7, {0, 0}, true, false);
+    EXPECT_EQ(ObjectPool::CountSpawned(mark), 1) << "a mark that was cut short bars all others";
+    Advance(1.7f);
+    EXPECT_EQ(ObjectPool::CountSpawned(number) + ObjectPool::CountSpawned(mark), 0);
+}
+
+TEST_F(HudTest, SurvivalShowsTheScoreAndTheBestOne) {
+    Prefs::SetInt(Config::DATA_HIGH_SCORE, 50);
+    StartBattle({.mode = ModeGame::Servival});
+    EXPECT_TRUE(Shows("Scores"));
+    EXPECT_FALSE(Shows("Opponent"));
+    Hero().AddScore(20);
+    EXPECT_EQ(TextOf("Score/Value") + " " + TextOf("Best/Value"), "20 50");
+    Hero().AddScore(40);
+    EXPECT_EQ(TextOf("Score/Value") + " " + TextOf("Best/Value"), "60 60");
+}
+
+TEST_F(HudTest, TheBackKeyTogglesThePauseOnlyWhileTheFightRuns) {
+    StartBattle();
+    Press(Input::back);
+    EXPECT_TRUE(Shows("Popups/Pause"));
+    EXPECT_EQ(Time::Scale(), 0);
+    Press(Input::back);
+    EXPECT_FALSE(Shows("Popups/Pause"));
+    EXPECT_EQ(Time::Scale(), 1);
+
+    Hub().gameState = GameState::gameover;
+    Press(Input::back);
+    EXPECT_FALSE(Shows("Popups/Pause"));
+}
+
+}  // namespace
+}  // namespace korvel

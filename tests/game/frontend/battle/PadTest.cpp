@@ -1,0 +1,65 @@
+#include "InterfaceTest.h"
+#include "engine/base/Time.h"
+#include "engine/io/Prefs.h"
+#include "engine/ui/PadButton.h"
+#include "game/battle/hub/BattlePad.h"
+#include "game/core/Config.h"
+#include "game/core/heroes/Skill.h"
+
+namespace korvel {
+namespace {
+
+class PadTest : public InterfaceTest {
+protected:
+    PadTest() { StartBattle(); }
+
+    static BattlePad& Pad() { return *Hub().inputControl; }
+
+    static std::string UnlockedSkills() {
+        std::string unlocked;
+        for (const std::string number : {"1", "2", "3", "4"}) {
+            if (Part("Skill" + number).Get<PadButton>()->interactable) unlocked += number;
+        }
+        return unlocked;
+    }
+};
+
+TEST_F(PadTest, SkillsUnlockByLevelExceptInTheTutorial) {
+    DataSkillInGame actions;
+    for (const int level : {0, 5, 6}) actions.listSkill.emplace_back().levelUnlock = level;
+
+    Pad().LoadSkill(5, actions);
+    EXPECT_EQ(UnlockedSkills(), "12");
+
+    Prefs::SetInt(Config::DataIntroStart, 0);
+    Pad().LoadSkill(0, actions);
+    EXPECT_EQ(UnlockedSkills(), "123");
+}
+
+TEST_F(PadTest, ACoolDownDrainsEvenlyInGameTime) {
+    Pad().SetCoolDownSkill(0, 4);
+    Advance(1);
+    Time::SetScale(0);
+    Step(120);
+    EXPECT_NEAR(FillOf("Skill1/Shade"), 0.75f, 0.01f);
+
+    Time::SetScale(1);
+    Advance(2.9f);
+    EXPECT_EQ(TextOf("Skill1/Seconds"), "1");
+    Advance(0.2f);
+    EXPECT_FALSE(Shows("Skill1/Shade"));
+}
+
+TEST_F(PadTest, ACoolDownOfNoLengthOrARestartClearsTheShade) {
+    Pad().SetCoolDownSkill(0, 20);
+    Pad().SetCoolDownSkill(0, 0);
+    Step();
+    EXPECT_FALSE(Shows("Skill1/Shade"));
+
+    Pad().SetCoolDownDash(20);
+    Restart();
+    EXPECT_FALSE(Shows("Dash/Shade"));
+}
+
+}  // namespace
+}  // namespace korvel
