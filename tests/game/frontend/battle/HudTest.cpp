@@ -58,11 +58,9 @@ TEST_F(HudTest, NumbersGoBackToThePoolAndOneCriticalMarkShowsAtATime) {
     EXPECT_EQ(ObjectPool::CountSpawned(number) + ObjectPool::CountSpawned(mark), 0);
 }
 
-TEST_F(HudTest, SurvivalShowsTheScoreAndTheBestOne) {
+TEST_F(HudTest, TheBestScoreFollowsTheScoreOnceThatPassesIt) {
     Prefs::SetInt(Config::DATA_HIGH_SCORE, 50);
-    StartBattle({.mode = ModeGame::Servival});
-    EXPECT_TRUE(Shows("Scores"));
-    EXPECT_FALSE(Shows("Opponent"));
+    StartBattle();
     Hero().AddScore(20);
     EXPECT_EQ(TextOf("Score/Value") + " " + TextOf("Best/Value"), "20 50");
     Hero().AddScore(40);

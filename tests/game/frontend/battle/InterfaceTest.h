@@ -29,6 +29,7 @@ protected:
         ArenaMatch::Ins->enemyInfo.pet = opponentsPet;
         StartBattle({.mode = ModeGame::Arena});
         Opponent().ReplaceDriver("");
+        Opponent().InitAIPVP();
         Director().StopItemArena();
     }
 };
