@@ -17,7 +17,7 @@ class PlayerControl;
 
 /// Every enemy and boss: it appears, runs at the player's hero, attacks, is hurt, dies and goes
 /// back to the pool. A kind overrides the few hooks in which it differs and builds its moves from
-/// the protected helpers ("Enemies" in docs/architecture.md). Unlike a hero, an enemy faces left
+/// the protected helpers (docs/enemies.md). Unlike a hero, an enemy faces left
 /// until it is flipped.
 class EnemyControl : public BaseCharacterController {
 public:

@@ -1,0 +1,144 @@
+#include "engine/physics/Collider.h"
+#include "game/battle/effects/EffectSkill.h"
+#include "support/EnemyTest.h"
+
+namespace korvel {
+namespace {
+
+/// The grunt's figure serves: its attack has the events move, moveEnd, start and end, in that
+/// order.
+class EffectsTest : public EnemyTest {
+protected:
+    template <class T = EffectSkill>
+    T& Cast(const std::string& content, Vec2 position = {0, 4}) {
+        effect = Define("effect" + std::to_string(++effects),
+                        R"(<node name="Effect" use="styles/battle/hero-attack">
+                             <AnimatedFigure figure="enemies/grunt/grunt"/>)" +
+                            content + "</node>");
+        return LaunchAttack<T>(&Hero(), effect, position);
+    }
+
+    /// Negative if it is still out after five seconds.
+    float SecondsUntilGone(const Node& node) {
+        const float from = Time::Now();
+        return AdvanceUntil([&] { return !node.IsActive(); }, 5) ? Time::Now() - from : -1;
+    }
+
+    const Template spark = Define("spark", R"(<node name="Spark"><EffectSkill/></node>)");
+    Template effect;
+    int effects = 0;
+};
+
+TEST_F(EffectsTest, ItsBoxFollowsTheEventsInEveryUse) {
+    auto& skill = Cast(R"(<Circle/><EffectSkill nameAni="attack" autoKill="true" box="."
+                              disableBoxInStart="true" eventCall="start" eventEnd="end"/>)");
+    const Collider& box = *skill.node().Get<Collider>();
+    for (int use = 0; use < 2; ++use) {
+        skill.Play();
+        EXPECT_FALSE(box.IsLive());
+        EXPECT_TRUE(AdvanceUntil([&] { return box.IsLive(); }, 1));
+        EXPECT_TRUE(AdvanceUntil([&] { return !box.IsEnabled(); }, 1));
+        EXPECT_GT(SecondsUntilGone(skill.node()), 0);
+        ObjectPool::Spawn(effect);
+    }
+}
+
+TEST_F(EffectsTest, ABoxThatOnlyEndsIsBackForTheNextUse) {
+    auto& skill =
+        Cast(R"(<Circle/><EffectSkill nameAni="attack" autoKill="true" box="." eventEnd="end"/>)");
+    skill.Play();
+    EXPECT_NEAR(SecondsUntilGone(skill.node()), skill.GetDuration(), 0.05f);
+    EXPECT_TRUE(ObjectPool::Spawn<Collider>(effect).IsLive());
+}
+
+TEST_F(EffectsTest, HowLongAnEffectStays) {
+    auto& loop = Cast(R"(<EffectSkill nameAni="hit" autoKill="true" isLoop="true"/>)");
+    loop.Play();
+    EXPECT_NEAR(SecondsUntilGone(loop.node()), 2, 0.05f);
+
+    auto& kept = Cast(R"(<EffectSkill nameAni="hit" isLoop="true"/>)");
+    kept.Play();
+    EXPECT_EQ(SecondsUntilGone(kept.node()), -1);
+
+    auto& opened = Cast(R"(<EffectSkill nameAni="attack" aniStart="hit" autoKill="true"/>)");
+    opened.SpawnStart();
+    EXPECT_NEAR(SecondsUntilGone(opened.node()), kept.GetDuration() + opened.GetDuration(), 0.05f);
+
+    EXPECT_NEAR(SecondsUntilGone(Cast<Node>(R"(<EffectRecycle animationName="hit"/>)")),
+                kept.GetDuration(), 0.05f);
+    EXPECT_NEAR(SecondsUntilGone(Cast<Node>(R"(<EffectRecycle/><Particles duration="0.7"
+                                                   image="battle/effects/particles/dot"/>)")),
+                0.7f, 0.05f);
+}
+
+TEST_F(EffectsTest, ABurstLeavesItsFollowUpUnlessTheEffectGoesFirst) {
+    auto& skill = Cast(R"(<EffectSkill nameAni="die" eventBoomb="move" timeDelayCallback="0.2"
+                                       effectBoomb="spark"/>)");
+    skill.Play();
+    Advance(0.1f);
+    ObjectPool::Recycle(skill);
+    Advance(0.5f);
+    EXPECT_EQ(ObjectPool::CountSpawned(spark), 0);
+
+    ObjectPool::Spawn<EffectSkill>(effect).Play();
+    EXPECT_NEAR(SecondsUntilGone(skill.node()), 0.2f, 0.05f);
+    EXPECT_EQ(ObjectPool::CountSpawned(spark), 1);
+}
+
+TEST_F(EffectsTest, ItGoesOutTheWayTheHeroFacesAndComesBack) {
+    auto& skill = Cast(R"(<EffectSkill canMove="true" canMoveBack="true"/>)");
+    Hero().FlipCharacter(true);
+    bool isBack = false;
+    skill.Movement(Hero().node(), [&] { isBack = true; });
+    Advance(0.5f);
+    EXPECT_NEAR(skill.node().position.x, -5, 0.3f);
+    EXPECT_NEAR(SecondsUntilGone(skill.node()), 0.4f, 0.05f);
+    EXPECT_TRUE(isBack);
+    EXPECT_NEAR(skill.node().position.x, 0, 0.01f);
+}
+
+TEST_F(EffectsTest, TheVariantsShowTheirPartsByFacingAndByEvent) {
+    const std::string parts = R"(<node name="A" active="false"/><node name="B" active="false"/>)";
+    const auto shown = [](const Component& skill) {
+        return std::string(skill.node().Find("A")->IsActive() ? "A" : "") +
+               (skill.node().Find("B")->IsActive() ? "B" : "");
+    };
+    auto& sided = Cast(R"(<EffectSkill4Player2 par="A B"/>)" + parts);
+    for (const bool left : {false, true}) {
+        Hero().FlipCharacter(left);
+        sided.Play(Hero().node());
+        EXPECT_EQ(shown(sided), left ? "B" : "A");
+        EXPECT_EQ(sided.node().flipped, left);
+    }
+
+    auto& staged = Cast(R"(<EffectSkillTrigger nameAni="attack" atkTrigger="A B"
+                                               eventStart="start move" eventEnd="end"/>)" +
+                        parts);
+    staged.Play();
+    for (const char* next : {"B", "AB", ""})
+        EXPECT_TRUE(AdvanceUntil([&] { return shown(staged) == next; }, 1)) << next;
+}
+
+TEST_F(EffectsTest, IceTakesFourEnemiesInEachUseAndASparkTakesAllButBosses) {
+    for (int count = 0; count < 5; ++count) SpawnDummy();
+    EnemyControl& boss = SpawnDummy();
+    boss.node().layer = Layers::Physics("Boss");
+    const Vec2 crowd = boss.node().position + Vec2(0, 1);
+
+    Node& ice = Cast<Node>(R"(<Circle/><EffectIce effect="spark"/>)", crowd);
+    Step(2);
+    EXPECT_EQ(ObjectPool::CountSpawned(spark), 4);
+    ice.Restart();
+    Step(2);
+    EXPECT_EQ(ObjectPool::CountSpawned(spark), 8);
+    ObjectPool::RecycleAll(spark);
+
+    Cast<Node>(R"(<Circle/><CollisionSkill effect="spark"/>)", crowd);
+    Step(2);
+    EXPECT_EQ(ObjectPool::CountSpawned(spark), 5);
+    Advance(0.35f);
+    EXPECT_EQ(ObjectPool::CountSpawned(spark), 0);
+}
+
+}  // namespace
+}  // namespace korvel

@@ -1,0 +1,165 @@
+#include "game/battle/enemy/EnemyPrefab.h"
+#include "support/EnemyTest.h"
+
+namespace korvel {
+namespace {
+
+struct Kind {
+    EnemyType type;
+    const char* name;
+    /// The clips during which it must hurt a hero who stands still.
+    std::vector<std::string> attacks;
+};
+
+const Kind kinds[] = {
+    {EnemyType::enemy1, "Grunt", {"attack"}},
+    {EnemyType::enemy2, "Slinger", {"attack"}},
+};
+
+class EveryKindTest : public EnemyTest, public testing::WithParamInterface<Kind> {
+protected:
+    /// Gives the instance that lived.
+    EnemyControl* LiveOneLife(float distance, bool isMiniboss) {
+        SCOPED_TRACE(testing::Message() << "from " << distance << ", mini-boss " << isMiniboss);
+        const int counted = Director().countEnemy;
+        EnemyControl& enemy = SpawnReady(GetParam().type, distance, isMiniboss);
+
+        const auto damage = DamageByClip(enemy, 20);
+        for (const std::string& clip : GetParam().attacks)
+            EXPECT_TRUE(damage.contains(clip)) << clip << " never landed";
+
+        EXPECT_TRUE(KillAll());
+        EXPECT_TRUE(AwaitRecycled(enemy));
+        EXPECT_EQ(Director().countEnemy, counted);
+        return &enemy;
+    }
+};
+
+TEST_P(EveryKindTest, FightsDiesAndIsCountedOnceWhenFreshAndWhenReused) {
+    // One that never comes, so that a kill counted twice shows.
+    ++Director().countEnemy;
+    for (const bool isMiniboss : {false, true}) {
+        const EnemyControl* fresh = LiveOneLife(-7, isMiniboss);
+        EXPECT_EQ(LiveOneLife(7, isMiniboss), fresh);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(, EveryKindTest, testing::ValuesIn(kinds),
+                         [](const auto& row) { return row.param.name; });
+
+TEST_F(EnemyTest, TheTableOfKindsCoversTheCatalogue) {
+    for (const DictionaryEnemy& row : Hub().enemyPrefab->listEnemy)
+        EXPECT_EQ(std::ranges::count(kinds, row.typeEnemy, &Kind::type), 1) << row.prefab.name;
+}
+
+TEST_F(EnemyTest, TheCatalogueFallsBackOnTheUsualTemplateAndTheFirstIcon) {
+    EnemyPrefab catalogue;
+    catalogue.listEnemy = {{EnemyType::enemy2, {"a"}, {"big a"}, Picture("first")},
+                           {EnemyType::enemy3, {"b"}, {}, Picture("second")},
+                           {EnemyType::enemy3, {"c"}, {"big c"}, Picture("third")}};
+    EXPECT_EQ(catalogue.GetEnemy(EnemyType::enemy2, false).name, "a");
+    EXPECT_EQ(catalogue.GetEnemy(EnemyType::enemy2, true).name, "big a");
+    EXPECT_EQ(catalogue.GetEnemy(EnemyType::enemy3, true).name, "b");
+    EXPECT_FALSE(catalogue.GetEnemy(EnemyType::boss1, false));
+    EXPECT_EQ(catalogue.GetIconEnemy(EnemyType::enemy3).Name(), "second");
+    EXPECT_EQ(catalogue.GetIconEnemy(EnemyType::boss1).Name(), "first");
+}
+
+TEST_F(EnemyTest, AMeleeCoolDownRunsFromTheBlowAndAgainFromAHitReaction) {
+    EnemyControl& grunt = SpawnReady(EnemyType::enemy1, 1.2f);
+    const Node& hitBox = *grunt.node().Find("HitBox");
+    const auto secondsUntilItAttacks = [&] {
+        const float from = Time::Now();
+        AdvanceUntil([&] { return !grunt.isAttacking; }, 5);
+        AdvanceUntil([&] { return grunt.isAttacking; }, 5);
+        return Time::Now() - from;
+    };
+
+    ASSERT_TRUE(AdvanceUntil([&] { return hitBox.IsActive(); }, 3));
+    const float coolDown = secondsUntilItAttacks();
+    EXPECT_NEAR(coolDown, 1.8f, 0.05f);
+    EXPECT_FLOAT_EQ(Hero().hp - Hero().currentHP, grunt.attack);
+
+    ASSERT_TRUE(AdvanceUntil([&] { return hitBox.IsActive(); }, 3));
+    Strike(grunt, {.damage = 1});
+    ASSERT_TRUE(AdvanceUntil([&] { return !grunt.isHiting; }, 1));
+    EXPECT_FALSE(hitBox.IsActive());
+    EXPECT_NEAR(secondsUntilItAttacks(), coolDown, 0.05f);
+}
+
+TEST_F(EnemyTest, AMeleeAttackCanBeAnEffectThatFacesItsWay) {
+    const Template blow = Define("blow", R"(
+        <node name="Blow" use="styles/battle/enemy-attack">
+          <EffectSkill/><Box size="2 1" offset="1 0"/>
+        </node>)");
+    const Template caster = Define("caster", R"(
+        <node name="Caster" use="enemies/grunt/Grunt">
+          <EnemyCloseFight isUseEffect="true" effectSkill="blow" posCallSkill="Chest" eventMove=""/>
+        </node>)");
+    auto& enemy = ObjectPool::Spawn<EnemyControl>(caster, Hero().node().position + Vec2(1.2f, 0));
+    enemy.Init(1, EnemyType::enemy1, 33);
+
+    ASSERT_TRUE(AdvanceUntil([&] { return ObjectPool::CountSpawned(blow) == 1; }, 5));
+    EXPECT_FALSE(enemy.node().Find("HitBox")->IsActive());
+    Step(2);
+    EXPECT_FLOAT_EQ(Hero().hp - Hero().currentHP, 33);
+}
+
+TEST_F(EnemyTest, ASlingerHitsAHeroWhoStandsStillFromEveryRangeAndEitherSide) {
+    for (const bool isMiniboss : {false, true}) {
+        for (const float distance : {-4.5f, -3.5f, -1.5f, 1.f, 1.9f, 3.5f, 4.5f}) {
+            EnemyControl& slinger = SpawnReady(EnemyType::enemy2, distance, isMiniboss);
+            // Three throws, back to back.
+            const float damage = DamageByClip(slinger, 6.5f)["attack"];
+            EXPECT_NEAR(damage / slinger.attack, 3, 0.01f) << distance << " " << isMiniboss;
+            ObjectPool::Recycle(slinger);
+        }
+    }
+    EXPECT_EQ(ObjectPool::CountSpawned({"enemies/slinger/Coal"}), 0);
+}
+
+TEST_F(EnemyTest, ASlingerBacksOffAfterTwoHitsAndThenThrowsAgain) {
+    EnemyControl& slinger = SpawnReady(EnemyType::enemy2, 1.5f);
+    Strike(slinger, {.damage = 1});
+    Advance(1);
+    EXPECT_FALSE(slinger.isAttacking);
+    EXPECT_NEAR(DistanceToHero(slinger), 1.5f, 0.01f);
+
+    Strike(slinger, {.damage = 1});
+    ASSERT_TRUE(AdvanceUntil([&] { return slinger.isAttacking; }, 3));
+    EXPECT_NEAR(DistanceToHero(slinger), 3, 0.1f);
+}
+
+TEST_F(EnemyTest, ASwallowerTakesProjectilesButNoPartOfTheHero) {
+    Node& mouth = Build(R"(
+        <node name="Mouth" layer="Enemy"><Box size="6 6"/><CollistionEnemy/></node>)");
+    mouth.position = Hero().node().position;
+    const Ref<Node> slash = Hero().node().Find("Slash");
+    slash->SetActive(true);
+    const Template dart =
+        Define("dart", R"(<node name="Dart" use="styles/battle/hero-attack"><Circle/></node>)");
+    LaunchAttack(&Hero(), dart, mouth.position);
+
+    Step(3);
+    EXPECT_EQ(ObjectPool::CountSpawned(dart), 0);
+    EXPECT_TRUE(slash);
+}
+
+TEST_F(EnemyTest, ATriggerBurstsOnlyOnItsTag) {
+    const Template puff = Define("puff", R"(<node name="Puff"/>)");
+    const Template mine = Define("mine", R"(
+        <node name="Mine" layer="EnemyAttack">
+          <Circle/><TriggerEnemy tagTarget="Player" eff="puff"/>
+        </node>)");
+    Node& planted = ObjectPool::Spawn(mine, Hero().node().position + Vec2(3, 0));
+    Step(2);
+    EXPECT_TRUE(planted.IsActive());
+
+    planted.position.x = Hero().node().position.x;
+    Step(2);
+    EXPECT_FALSE(planted.IsActive());
+    EXPECT_EQ(ObjectPool::CountSpawned(puff), 1);
+}
+
+}  // namespace
+}  // namespace korvel
