@@ -1,11 +1,14 @@
+#include <regex>
+
 #include "engine/base/Time.h"
 #include "engine/io/Prefs.h"
-#include "engine/physics/Rigidbody.h"
+#include "engine/io/Resources.h"
 #include "engine/render/camera/Camera.h"
 #include "game/battle/hub/ArenaMatch.h"
 #include "game/battle/hub/BattleScreen.h"
 #include "game/battle/hub/PrefabControl.h"
 #include "game/core/Config.h"
+#include "game/core/DataControl.h"
 #include "game/core/progress/MapControl.h"
 #include "game/core/services/ObjectPool.h"
 #include "game/core/time/SlowMotion.h"
@@ -57,7 +60,7 @@ TEST_F(SpawnManagerTest, TheCheckpointReleasesTheFirstWaveAndShutsTheHeroIn) {
     Press("MoveRight", 6);
     EXPECT_EQ(Alive(), Director().levelSelected.listTurn.front().CountTotalEnemy());
     EXPECT_FALSE(Hub().screen->imgDirection->IsActive());
-    EXPECT_NEAR(Hero().node().position.x, 9.2, 0.4);
+    EXPECT_NEAR(Hero().node().position.x, 8.6, 0.2);
     EXPECT_NEAR(Camera::View().max.x, 9.6, 0.15);
 }
 
@@ -210,6 +213,43 @@ TEST_F(SpawnManagerTest, EnemiesThatLeaveTheFieldAreCountedOnceAndTheHeroIsPutBa
     Advance(11);
     EXPECT_EQ(Director().countEnemy, 2) << "an enemy's next life is not watched";
     EXPECT_EQ(Alive(), 2);
+}
+
+TEST_F(SpawnManagerTest, SurvivalGoesOnFromFileToFileThroughItsTiers) {
+    // Every tier draws from the first two levels here.
+    Define("scenes/GamePlay", std::regex_replace(*Resources::Read("scenes/GamePlay.xml"),
+                                                 std::regex(R"(firstFile="\d+" lastFile="\d+")"),
+                                                 R"(firstFile="1" lastFile="2")"));
+    DataControl::SetHighScoreTournament(700);
+    StartBattle({.mode = ModeGame::Servival, .level = 5});
+    EXPECT_EQ(Director().currentMapServival, 5);
+    EXPECT_EQ(Director().survivalTier.ratioDamageSurvival, 0);
+    EXPECT_EQ(Hero().score, 700);
+
+    const int firstFile = Director().levelSelected.level;
+    Play({{.listEnemy = {Grunts(1)}}});
+    EXPECT_FALSE(AwaitAlive(1, 1.9f));
+    ASSERT_TRUE(AwaitAlive(1, 0.3f));
+    Kill(1);
+    EXPECT_EQ(State(), GameState::playing);
+    EXPECT_NE(Director().levelSelected.level, firstFile);
+    EXPECT_EQ(DataControl::BestWaveTournament(), 6);
+    EXPECT_GE(Hero().score, 800);
+    Advance(3.9f);
+    EXPECT_EQ(Alive(), 0);
+    Advance(0.3f);
+    EXPECT_GT(Alive(), 0);
+
+    Restart();
+    EXPECT_EQ(Director().currentMapServival, 6);
+    EXPECT_EQ(Director().survivalTier.ratioDamageSurvival, 5);
+
+    for (const auto [wave, extraDamage] :
+         {std::array{9, 5}, {10, 10}, {19, 10}, {20, 15}, {39, 15}, {40, 20}, {-1, 20}}) {
+        Director().currentMapServival = wave;
+        Director().LoadDataMapServival();
+        EXPECT_EQ(Director().survivalTier.ratioDamageSurvival, extraDamage) << wave;
+    }
 }
 
 TEST_F(SpawnManagerTest, TheArenaHasAnOpponentAndFallingPickupsButNoWaves) {
