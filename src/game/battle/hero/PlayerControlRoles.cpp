@@ -79,6 +79,7 @@ void PlayerControl::LoadStats() {
     typeItemDetail = weapon ? weapon->typeItemDetail : TypeItemDetail::Normal;
     WearSkin(weapon ? static_cast<int>(weapon->skin) : 0);
     perks = equipment.perks;
+    GameManager::Ins->inputControl->ClearBoosters();
     if (BattleMode() != ModeGame::Arena) ShowBoosters(Boosters::UseTicked(perks));
 
     const HeroStats stats = TotalStats(*dataHero, level, equipment.stats);
@@ -95,7 +96,6 @@ void PlayerControl::ShowOnScreen() {
     screen.isRevied = false;
     hud.UpdateHero(dataHero->iconHero, inArena ? screen.PlayerName() : dataHero->nameHero);
     hud.LoadUsePet();
-    GameManager::Ins->inputControl->ClearBoosters();
     ShowHealth();
     CheckShowIconMe();
 }

@@ -2,6 +2,7 @@
 #include "engine/base/Time.h"
 #include "engine/io/Prefs.h"
 #include "engine/ui/PadButton.h"
+#include "game/battle/hero/Boosters.h"
 #include "game/battle/hub/BattlePad.h"
 #include "game/core/Config.h"
 #include "game/core/heroes/Skill.h"
@@ -34,6 +35,15 @@ TEST_F(PadTest, SkillsUnlockByLevelExceptInTheTutorial) {
     Prefs::SetInt(Config::DataIntroStart, 0);
     Pad().LoadSkill(0, actions);
     EXPECT_EQ(UnlockedSkills(), "123");
+}
+
+TEST_F(PadTest, ABoostersIconShowsForTheAttemptThatUsesIt) {
+    Prefs::SetInt(Boosters::TickKey(3), Boosters::ticked);
+    Restart();
+    EXPECT_TRUE(Shows("Booster1"));
+    EXPECT_FALSE(Shows("Booster2"));
+    Restart();
+    EXPECT_FALSE(Shows("Booster1"));
 }
 
 TEST_F(PadTest, ACoolDownDrainsEvenlyInGameTime) {
