@@ -2,6 +2,8 @@
 
 #include <fmt/core.h>
 
+#include "engine/base/Strings.h"
+
 namespace korvel {
 namespace {
 
@@ -9,6 +11,21 @@ bool IsUnreserved(char c) {
     const bool isLetter = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
     const bool isDigit = c >= '0' && c <= '9';
     return isLetter || isDigit || c == '-' || c == '.' || c == '_' || c == '~';
+}
+
+std::string PercentDecode(std::string_view text) {
+    std::string decoded;
+    for (size_t i = 0; i < text.size(); ++i) {
+        unsigned char byte = 0;
+        const char* digits = text.data() + i + 1;
+        if (text[i] == '%' && i + 2 < text.size() && std::from_chars(digits, digits + 2, byte, 16).ptr == digits + 2) {
+            decoded += static_cast<char>(byte);
+            i += 2;
+        } else {
+            decoded += text[i] == '+' ? ' ' : text[i];
+        }
+    }
+    return decoded;
 }
 
 }  // namespace
@@ -32,6 +49,16 @@ std::string EncodeForm(const Form& form) {
         body += PercentEncode(name) + '=' + PercentEncode(value);
     }
     return body;
+}
+
+Form DecodeForm(std::string_view body) {
+    Form form;
+    for (const std::string_view field : Split(body, "&")) {
+        const size_t equals = field.find('=');
+        const std::string_view value = equals == std::string_view::npos ? "" : field.substr(equals + 1);
+        form.emplace_back(PercentDecode(field.substr(0, equals)), PercentDecode(value));
+    }
+    return form;
 }
 
 }  // namespace korvel

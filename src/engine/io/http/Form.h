@@ -15,5 +15,7 @@ std::string PercentEncode(std::string_view text);
 
 /// "name=value&name=value"
 std::string EncodeForm(const Form& form);
+/// A percent sign that begins no escape stands for itself.
+Form DecodeForm(std::string_view body);
 
 }  // namespace korvel
