@@ -32,7 +32,8 @@ void AppendPrivately(const std::string& path, const std::string& line) {
 int64_t Accounts::KeyHolder(const Request& request) {
     const std::string key = request.Text("login_key");
     if (key.empty()) throw Refusal{Status::notFound, Status::Subject::Login};
-    const auto player = database.Number("SELECT player FROM logins WHERE key_hash = ?", HashToken(key));
+    const auto player =
+        database.Number("SELECT player FROM logins WHERE key_hash = ?", HashToken(key));
     if (!player) throw Refusal{Status::badLoginKey};
     return *player;
 }
@@ -44,7 +45,8 @@ int64_t Accounts::Caller(const Request& request) {
 }
 
 bool Accounts::IsTaken(const std::string& text) {
-    return database.Number("SELECT id FROM players WHERE name = ?1 OR email = ?1", text).has_value();
+    return database.Number("SELECT id FROM players WHERE name = ?1 OR email = ?1", text)
+        .has_value();
 }
 
 DataResults Accounts::SignUp(const Request& request) {
@@ -53,7 +55,8 @@ DataResults Accounts::SignUp(const Request& request) {
     const std::string password = request.Required("password");
     if (IsTaken(email)) throw Refusal{Status::emailTaken};
     if (IsTaken(name)) throw Refusal{Status::nameTaken};
-    database.Run("INSERT INTO players (name, email, password_hash) VALUES (?, ?, ?)", name, email, HashPassword(password));
+    database.Run("INSERT INTO players (name, email, password_hash) VALUES (?, ?, ?)", name, email,
+                 HashPassword(password));
     return {};
 }
 
@@ -70,8 +73,10 @@ DataResults Accounts::SignUpSocially(const Request& request) {
 }
 
 int64_t Accounts::CheckPassword(const Request& request) {
-    SQLite::Statement row = database.Query("SELECT id, password_hash, recovery_hash FROM players WHERE NOT is_rival AND (name = ? OR email = ?)",
-                                           request.Text("username"), request.Text("email"));
+    SQLite::Statement row = database.Query(
+        "SELECT id, password_hash, recovery_hash FROM players WHERE NOT is_rival AND (name = ? OR "
+        "email = ?)",
+        request.Text("username"), request.Text("email"));
     if (!row.executeStep()) throw Refusal{Status::unknownAccount};
     const int64_t player = row.getColumn(0);
     const std::string password = request.Text("password");
@@ -85,9 +90,11 @@ int64_t Accounts::CheckPassword(const Request& request) {
 }
 
 DataResults Accounts::LogIn(const Request& request) {
-    const std::optional<int64_t> player = request.Text("provider") == ServerConfig::FbProvider
-        ? database.Number("SELECT id FROM players WHERE social_id = ?", request.Text("facebook_id"))
-        : CheckPassword(request);
+    const std::optional<int64_t> player =
+        request.Text("provider") == ServerConfig::FbProvider
+            ? database.Number("SELECT id FROM players WHERE social_id = ?",
+                              request.Text("facebook_id"))
+            : CheckPassword(request);
     if (!player) throw Refusal{Status::unknownAccount};
 
     const std::string key = RandomToken(32);
@@ -98,13 +105,15 @@ DataResults Accounts::LogIn(const Request& request) {
 }
 
 void Accounts::SetPassword(int64_t player, const std::string& hash) {
-    database.Run("UPDATE players SET password_hash = ?, recovery_hash = '' WHERE id = ?", hash, player);
+    database.Run("UPDATE players SET password_hash = ?, recovery_hash = '' WHERE id = ?", hash,
+                 player);
 }
 
 DataResults Accounts::ChangePassword(const Request& request) {
     const int64_t player = Caller(request);
     SetPassword(player, HashPassword(request.Required("password")));
-    database.Run("DELETE FROM logins WHERE player = ? AND key_hash != ?", player, HashToken(request.Text("login_key")));
+    database.Run("DELETE FROM logins WHERE player = ? AND key_hash != ?", player,
+                 HashToken(request.Text("login_key")));
     return {};
 }
 
@@ -113,19 +122,23 @@ DataResults Accounts::ForgotPassword(const Request& request) {
     const auto player = database.Number("SELECT id FROM players WHERE email = ?", email);
     if (!player) throw Refusal{Status::notFound, Status::Subject::Email};
     const std::string password = RandomToken(6);
-    database.Run("UPDATE players SET recovery_hash = ? WHERE id = ?", HashPassword(password), *player);
-    AppendPrivately(outboxPath, fmt::format("{} to {}: your new password is {}\n", ServerTime{request.now}.DayFirst(), email, password));
+    database.Run("UPDATE players SET recovery_hash = ? WHERE id = ?", HashPassword(password),
+                 *player);
+    AppendPrivately(outboxPath, fmt::format("{} to {}: your new password is {}\n",
+                                            ServerTime{request.now}.DayFirst(), email, password));
     return {};
 }
 
 DataResults Accounts::StoreBackup(const Request& request) {
     const int64_t player = Caller(request);
-    database.Run("UPDATE players SET backup = ? WHERE id = ?", request.Required("data", maxBackupBytes), player);
+    database.Run("UPDATE players SET backup = ? WHERE id = ?",
+                 request.Required("data", maxBackupBytes), player);
     return {};
 }
 
 std::string Accounts::FetchBackup(const Request& request) {
-    SQLite::Statement row = database.Query("SELECT backup FROM players WHERE id = ? AND backup IS NOT NULL", Caller(request));
+    SQLite::Statement row = database.Query(
+        "SELECT backup FROM players WHERE id = ? AND backup IS NOT NULL", Caller(request));
     if (!row.executeStep()) throw Refusal{Status::noBackup};
     return row.getColumn(0);
 }

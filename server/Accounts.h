@@ -9,7 +9,8 @@ namespace korvel::server {
 /// Who is who: signing up, logging in, passwords, and each player's backup.
 class Accounts {
 public:
-    Accounts(Database& database, std::string outboxPath) : database(database), outboxPath(std::move(outboxPath)) {}
+    Accounts(Database& database, std::string outboxPath)
+        : database(database), outboxPath(std::move(outboxPath)) {}
 
     /// The player whom the login key alone identifies.
     int64_t KeyHolder(const Request& request);

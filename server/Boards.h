@@ -24,7 +24,8 @@ public:
 
 private:
     template <class... Values>
-    std::vector<LeaderboardArenaInfo> Fighters(const std::string& condition, const Values&... values);
+    std::vector<LeaderboardArenaInfo> Fighters(const std::string& condition,
+                                               const Values&... values);
 
     Database& database;
     Accounts& accounts;

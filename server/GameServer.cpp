@@ -17,8 +17,10 @@ constexpr const char* loopback = "127.0.0.1";
 constexpr size_t maxBodyBytes = 1 << 20;
 
 template <class Data>
-void Reply(httplib::Response& response, const std::string& action, Refusal outcome, std::optional<Data> data) {
-    const Envelope<Data> envelope{action, outcome.status, std::move(data), std::string(Status::TextOf(outcome.status, outcome.subject))};
+void Reply(httplib::Response& response, const std::string& action, Refusal outcome,
+           std::optional<Data> data) {
+    const Envelope<Data> envelope{action, outcome.status, std::move(data),
+                                  std::string(Status::TextOf(outcome.status, outcome.subject))};
     response.set_content(ToJson(envelope), "application/json");
 }
 
@@ -46,7 +48,9 @@ public:
             if (response.body.empty()) Reply<std::string>(response, "", {}, {});
         });
 
-        port = setup.port == 0 ? http.bind_to_any_port(loopback) : http.bind_to_port(loopback, setup.port) ? setup.port : -1;
+        port = setup.port == 0                           ? http.bind_to_any_port(loopback)
+               : http.bind_to_port(loopback, setup.port) ? setup.port
+                                                         : -1;
         if (port < 0) throw std::runtime_error(fmt::format("cannot listen on port {}", setup.port));
         listener = std::thread([this] {
             http.listen_after_bind();
@@ -90,14 +94,20 @@ private:
     template <class Desk, class Data>
     void Route(const std::string& path, Desk& desk, Data (Desk::*answer)(const Request&)) {
         // The body is read here, since the library would cut a form at a few kilobytes.
-        http.Post(path, [this, path, &desk, answer](const httplib::Request& posted, httplib::Response& response,
+        http.Post(path, [this, path, &desk, answer](const httplib::Request& posted,
+                                                    httplib::Response& response,
                                                     const httplib::ContentReader& read) {
             std::string body;
-            const auto append = [&](const char* bytes, size_t count) { return body.append(bytes, count).size() <= maxBodyBytes; };
-            if (posted.is_multipart_form_data() || !read(append)) return Reply<Data>(response, path, {}, {});
+            const auto append = [&](const char* bytes, size_t count) {
+                return body.append(bytes, count).size() <= maxBodyBytes;
+            };
+            if (posted.is_multipart_form_data() || !read(append))
+                return Reply<Data>(response, path, {}, {});
             std::optional<Data> data;
-            const Refusal outcome = Serve(DecodeForm(body), [&](const Request& request) { data = (desk.*answer)(request); });
-            Reply(response, path, outcome, outcome.status == Status::ok ? std::move(data) : std::nullopt);
+            const Refusal outcome = Serve(
+                DecodeForm(body), [&](const Request& request) { data = (desk.*answer)(request); });
+            Reply(response, path, outcome,
+                  outcome.status == Status::ok ? std::move(data) : std::nullopt);
         });
     }
 
@@ -106,7 +116,9 @@ private:
         const std::scoped_lock lock(mutex);
         const Request request(std::move(form), setup.clock());
         try {
-            if (request.Text("app_id") != setup.appId || !IsSameSecret(request.Text("app_key"), setup.appKey)) return {};
+            if (request.Text("app_id") != setup.appId ||
+                !IsSameSecret(request.Text("app_key"), setup.appKey))
+                return {};
             InTransaction([&] { seasons.CatchUp(request.now); });
             InTransaction([&] { answer(request); });
             return {Status::ok};
@@ -149,6 +161,8 @@ std::unique_ptr<GameServer> GameServer::Start(const ServerSetup& setup, std::str
     }
 }
 
-std::string GameServer::Address() const { return fmt::format("http://{}:{}", loopback, parts->port); }
+std::string GameServer::Address() const {
+    return fmt::format("http://{}:{}", loopback, parts->port);
+}
 
 }  // namespace korvel::server

@@ -6,12 +6,15 @@
 
 namespace korvel::server {
 
-bool Request::Has(std::string_view name) const { return std::ranges::find(form, name, &Form::value_type::first) != form.end(); }
+bool Request::Has(std::string_view name) const {
+    return std::ranges::find(form, name, &Form::value_type::first) != form.end();
+}
 
 std::string Request::Text(std::string_view name, size_t maxBytes) const {
     const auto field = std::ranges::find(form, name, &Form::value_type::first);
     if (field == form.end()) return {};
-    if (field->second.size() > maxBytes || field->second.find('\0') != std::string::npos) throw Refusal{};
+    if (field->second.size() > maxBytes || field->second.find('\0') != std::string::npos)
+        throw Refusal{};
     return field->second;
 }
 

@@ -9,11 +9,18 @@
 int main(int argc, char** argv) {
     using namespace korvel;
     const SystemEnvironment environment;
-    server::ServerSetup setup{.clock = [&] { return environment.LocalSeconds(); }, .seed = std::random_device()()};
+    server::ServerSetup setup{.clock = [&] { return environment.LocalSeconds(); },
+                              .seed = std::random_device()()};
 
-    CLI::App app("Korvel's stand-in server, on loopback. Its application key comes from KORVEL_APP_KEY.", "korvel-server");
-    app.add_option("--data-dir", setup.folder, "Where its database is kept")->type_name("DIR")->required();
-    app.add_option("--port", setup.port, "0 takes any that is free")->check(CLI::Range(0, 65535))->required();
+    CLI::App app(
+        "Korvel's stand-in server, on loopback. Its application key comes from KORVEL_APP_KEY.",
+        "korvel-server");
+    app.add_option("--data-dir", setup.folder, "Where its database is kept")
+        ->type_name("DIR")
+        ->required();
+    app.add_option("--port", setup.port, "0 takes any that is free")
+        ->check(CLI::Range(0, 65535))
+        ->required();
     app.add_option("--app-id", setup.appId)->type_name("ID")->required();
     CLI11_PARSE(app, argc, argv);
 

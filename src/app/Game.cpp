@@ -6,12 +6,17 @@
 
 namespace korvel {
 
-Game::Game(const GameSetup& setup) : engine(setup.engine) {
+Game::Game(const GameSetup& setup) : engine(setup.engine), server(setup.engine) {
     Scene::Load("Boot");
 }
 
 Game::~Game() {
     SetBackground(true);
+}
+
+void Game::Step(double elapsed) {
+    server.UpdateClock();
+    engine.Step(elapsed);
 }
 
 void Game::SetBackground(bool away) {

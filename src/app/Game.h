@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/LocalServer.h"
 #include "engine/Engine.h"
 
 namespace korvel {
@@ -18,11 +19,14 @@ public:
     /// Closing counts as going to the background first.
     ~Game();
 
-    void Step(double elapsed) { engine.Step(elapsed); }
+    bool HasLocalServer() const { return server.IsRunning(); }
+
+    void Step(double elapsed);
     void SetBackground(bool away);
 
 private:
     Engine engine;
+    LocalServer server;
     bool inBackground = false;
 };
 

@@ -30,8 +30,13 @@ LocalServer::LocalServer(const EngineSetup& setup) {
     config = {.appKey = LocalAppKey()};
     UpdateClock();
     std::string problem;
-    server = server::GameServer::Start({.folder = DataFolder::PathOf("server"), .appId = config.appId, .appKey = config.appKey,
-                                        .clock = [this] { return now.load(); }, .seed = setup.seed, .syncWrites = setup.syncWrites}, problem);
+    server = server::GameServer::Start({.folder = DataFolder::PathOf("server"),
+                                        .appId = config.appId,
+                                        .appKey = config.appKey,
+                                        .clock = [this] { return now.load(); },
+                                        .seed = setup.seed,
+                                        .syncWrites = setup.syncWrites},
+                                       problem);
     if (server) {
         config.domain = server->Address();
     } else {
@@ -39,6 +44,8 @@ LocalServer::LocalServer(const EngineSetup& setup) {
     }
 }
 
-void LocalServer::UpdateClock() { now = Environment::Current().LocalSeconds(); }
+void LocalServer::UpdateClock() {
+    now = Environment::Current().LocalSeconds();
+}
 
 }  // namespace korvel

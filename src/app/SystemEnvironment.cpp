@@ -15,6 +15,7 @@ int64_t SystemEnvironment::LocalSeconds() const {
 }
 
 bool SystemEnvironment::IsReachable() const {
+    if (hasLocalServer) return true;
     ifaddrs* interfaces = nullptr;
     if (getifaddrs(&interfaces) != 0) return false;
     bool connected = false;

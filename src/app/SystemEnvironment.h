@@ -9,6 +9,9 @@ class SystemEnvironment : public Environment {
 public:
     int64_t LocalSeconds() const override;
     bool IsReachable() const override;
+
+    /// A server in this process can be reached with no network at all.
+    bool hasLocalServer = false;
 };
 
 }  // namespace korvel

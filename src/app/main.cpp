@@ -10,6 +10,7 @@
 #include "engine/io/Files.h"
 #include "engine/io/Resources.h"
 #include "engine/render/Window.h"
+#include "platform/Secrets.h"
 
 namespace korvel {
 namespace {
@@ -35,8 +36,10 @@ int Play(const Options& options) {
         Window::Open({.title = "Korvel", .fullscreen = options.fullscreen}, problem);
     if (!window) return Refuse(problem);
 
-    const SystemEnvironment environment;
+    SystemEnvironment environment;
     Game game({{resources, options.dataFolder, std::random_device()()}, options.developer});
+    environment.hasLocalServer = game.HasLocalServer();
+    Secrets::UseKeyring();
     Audio::OpenDevice();
     RunMainLoop(game, *window);
     return 0;

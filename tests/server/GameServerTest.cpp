@@ -57,18 +57,21 @@ protected:
 
     int StatusOf(const std::string& path, const Form& form) {
         int status = 0;
-        Http::Post(ServerManager::serverConfig->domain + path, form, Server(), [&](const HttpAnswer& answer) {
-            struct Head {
-                void Fields(FieldVisitor& field) { field("status", status); }
-                int status = 0;
-            };
-            status = FromJson<Head>(answer.body).value_or(Head{}).status;
-        });
+        Http::Post(ServerManager::serverConfig->domain + path, form, Server(),
+                   [&](const HttpAnswer& answer) {
+                       struct Head {
+                           void Fields(FieldVisitor& field) { field("status", status); }
+                           int status = 0;
+                       };
+                       status = FromJson<Head>(answer.body).value_or(Head{}).status;
+                   });
         Settle();
         return status;
     }
 
-    static std::string FileText(const std::string& file) { return ReadFile(DataFolder::PathOf(file)).value_or(""); }
+    static std::string FileText(const std::string& file) {
+        return ReadFile(DataFolder::PathOf(file)).value_or("");
+    }
 
     std::optional<LocalServer> local;
     std::string said;
@@ -129,7 +132,8 @@ TEST_F(Online, TheOldPasswordWorksUntilTheRecoveredOneIsUsed) {
     EXPECT_EQ(LogIn("tester", "second"), "Incorrect password");
 
     namespace fs = std::filesystem;
-    for (const char* file : {"server/outbox.txt", "server/server.sqlite", "server/app-key", "secrets/login_key"}) {
+    for (const char* file :
+         {"server/outbox.txt", "server/server.sqlite", "server/app-key", "secrets/login_key"}) {
         EXPECT_EQ(fs::status(DataFolder::PathOf(file)).permissions(), fs::perms(0600)) << file;
     }
 }
@@ -137,17 +141,25 @@ TEST_F(Online, TheOldPasswordWorksUntilTheRecoveredOneIsUsed) {
 TEST_F(Online, OnlyABadLoginKeyIsForbidden) {
     SignUpAndLogIn(*engine);
     const ServerConfig& config = *ServerManager::serverConfig;
-    const auto form = [&](std::string appKey, std::string id, std::string key, std::string data = "x") {
-        return Form{{"app_id", config.appId}, {"app_key", appKey}, {"user_id", id}, {"login_key", key}, {"data", data}};
+    const auto form = [&](std::string appKey, std::string id, std::string key,
+                          std::string data = "x") {
+        return Form{{"app_id", config.appId},
+                    {"app_key", appKey},
+                    {"user_id", id},
+                    {"login_key", key},
+                    {"data", data}};
     };
     const std::string id = Account::User_Id();
     const std::string key = Account::Login_Key();
     EXPECT_EQ(StatusOf(config.pathRestoreData, form(config.appKey, id, key)), Status::noBackup);
     EXPECT_EQ(StatusOf(config.pathBackupData, form("wrong", id, key)), Status::refused);
     EXPECT_EQ(StatusOf(config.pathBackupData, form(config.appKey, "", "")), Status::notFound);
-    EXPECT_EQ(StatusOf(config.pathBackupData, form(config.appKey, id, "wrong")), Status::badLoginKey);
+    EXPECT_EQ(StatusOf(config.pathBackupData, form(config.appKey, id, "wrong")),
+              Status::badLoginKey);
     EXPECT_EQ(StatusOf(config.pathBackupData, form(config.appKey, "1", key)), Status::badLoginKey);
-    EXPECT_EQ(StatusOf(config.pathBackupData, form(config.appKey, id, key, std::string(600 << 10, 'x'))), Status::refused);
+    EXPECT_EQ(
+        StatusOf(config.pathBackupData, form(config.appKey, id, key, std::string(600 << 10, 'x'))),
+        Status::refused);
     EXPECT_EQ(StatusOf(config.pathUpdateElo, form(config.appKey, id, key)), Status::refused);
     EXPECT_EQ(StatusOf(config.pathLeaderboard, form(config.appKey, id, "wrong")), Status::ok);
     EXPECT_EQ(StatusOf("/elsewhere", form(config.appKey, id, key)), Status::refused);
@@ -169,7 +181,8 @@ TEST_F(Online, RatingsChangeBySignedStepsAndRanksFollowTheTable) {
     EXPECT_EQ(fight(-50).elo, 0);
     EXPECT_EQ(fight(100).rank_arena, 1);
     const LeaderboardArenaInfo own = fight(25);
-    EXPECT_EQ(std::tuple(own.elo, own.rank_arena, own.total_match, own.total_win, own.damage), std::tuple(125, 2, 3, 2, "70"));
+    EXPECT_EQ(std::tuple(own.elo, own.rank_arena, own.total_match, own.total_win, own.damage),
+              std::tuple(125, 2, 3, 2, "70"));
 
     for (int i = 0; i < 10; ++i) {
         ServerManager::OwnRow opponent;
@@ -195,7 +208,8 @@ TEST_F(Online, AWeeksEndFillsTheHallOfFameAndPaysOnceByMail) {
     EXPECT_EQ(Prefs::GetInt("DataHighScore"), 0);
     ASSERT_EQ(Server().seasoninfos.size(), 1u);
     const SeasonInfo winner = Server().seasoninfos[0];
-    EXPECT_EQ(std::tuple(winner.username, winner.score, winner.hero), std::tuple("tester", 1'000'000, 3));
+    EXPECT_EQ(std::tuple(winner.username, winner.score, winner.hero),
+              std::tuple("tester", 1'000'000, 3));
     EXPECT_EQ(RewardIntake::Ins->tournamentResult.value().rank, 1);
     const std::vector<MailDataInfo> mails = MailDataInfos::Load().mails;
     ASSERT_EQ(mails.size(), 2u);

@@ -16,7 +16,10 @@ protected:
     }
 
 private:
-    static void StartServices() { Scene::Instantiate({"core/services"}); }
+    static void StartServices() {
+        Scene::Instantiate({"core/services"});
+        Scene::Instantiate({"online/services"});
+    }
 };
 
 }  // namespace korvel

@@ -19,7 +19,8 @@ void SignUpAndLogIn(Engine& engine, const std::string& name) {
     ServerManager& server = *ServerManager::Instance;
     server.SendSignUp(ServerConfig::EmailProvider, name, name + "@example.org", "secret", {});
     SettleRequests(engine);
-    server.SendLogin(ServerConfig::EmailProvider, name, name, "secret", {server, [](bool ok, const std::string&) { Account::IsLogin.Set(ok); }});
+    server.SendLogin(ServerConfig::EmailProvider, name, name, "secret",
+                     {server, [](bool ok, const std::string&) { Account::IsLogin.Set(ok); }});
     SettleRequests(engine);
     ASSERT_TRUE(Account::IsLogin());
 }

@@ -13,7 +13,8 @@ template <class... Args>
 class Callback {
 public:
     Callback() = default;
-    Callback(Object& owner, std::function<void(Args...)> function) : owner(owner), function(std::move(function)) {}
+    Callback(Object& owner, std::function<void(Args...)> function)
+        : owner(owner), function(std::move(function)) {}
 
     /// Whether one was given, even if its owner has gone since.
     explicit operator bool() const { return function != nullptr; }

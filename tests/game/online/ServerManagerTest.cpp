@@ -24,7 +24,8 @@ protected:
         http.Post(".*", [this](const httplib::Request& request, httplib::Response& response) {
             const std::scoped_lock lock(mutex);
             received.push_back(request.path + " " + request.body);
-            response.set_content(answers.contains(request.path) ? answers[request.path] : anyAnswer, "application/json");
+            response.set_content(answers.contains(request.path) ? answers[request.path] : anyAnswer,
+                                 "application/json");
         });
         http.set_keep_alive_max_count(1);
         port = http.bind_to_any_port("127.0.0.1");
@@ -43,7 +44,8 @@ protected:
     /// Returns the requests of the start.
     std::vector<std::string> Launch() {
         Relaunch();
-        *ServerManager::serverConfig = {.domain = fmt::format("http://127.0.0.1:{}", port), .appId = "id", .appKey = "key"};
+        *ServerManager::serverConfig = {
+            .domain = fmt::format("http://127.0.0.1:{}", port), .appId = "id", .appKey = "key"};
         return Sent();
     }
 
@@ -68,18 +70,26 @@ TEST_F(Client, EachRequestPostsItsFieldsInOrder) {
     ServerManager& s = Server();
     const std::string me = "&user_id=7&login_key=k";
     const std::tuple<Action, std::string, std::string> cases[] = {
-        {[&] { s.SendSignUp("Email", "n", "e", "p w", {}); }, "/account/register", "&email=e&username=n&password=p%20w&provider=Email"},
-        {[&] { s.SendSignUp("Facebook", "n", "e", "", {}, "9"); }, "/account/register-social", "&email=e&username=n&provider=Facebook&facebook_id=9"},
-        {[&] { s.SendLogin("Email", "n", "n", "p", {}); }, "/account/login", "&email=n&username=n&password=p&provider=Email"},
+        {[&] { s.SendSignUp("Email", "n", "e", "p w", {}); }, "/account/register",
+         "&email=e&username=n&password=p%20w&provider=Email"},
+        {[&] { s.SendSignUp("Facebook", "n", "e", "", {}, "9"); }, "/account/register-social",
+         "&email=e&username=n&provider=Facebook&facebook_id=9"},
+        {[&] { s.SendLogin("Email", "n", "n", "p", {}); }, "/account/login",
+         "&email=n&username=n&password=p&provider=Email"},
         {[&] { s.SendChangePass("p", {}); }, "/account/change-password", me + "&password=p"},
         {[&] { s.SendForgotPass("e", {}); }, "/account/forgot-password", me + "&ForgotPassword=e"},
         {[&] { s.GetLeaderBoard({}, false); }, "/survival/board", me + "&device_id=d"},
         {[&] { s.GetLeaderBoardArena({}, false); }, "/arena/board", me + "&device_id=d"},
         {[&] { s.GetFindMatch({}, false); }, "/arena/match", me},
         {[&] { s.SetEloArena(-50); }, "/arena/rating", me + "&elo_me=-50"},
-        {[&] { s.SetEloArena(1, 2, "3"); }, "/arena/rating", me + "&user_id_enemy=3&elo_me=1&elo_enemy=2"},
-        {[&] { s.SetEloArena(25, HeroCard{1, 2, 3, 4, 5, 6}); }, "/arena/rating", me + "&elo_me=25&hero_arena=1&skin_arena=2&damage=4&hp=5&level=3&pet=6"},
-        {[&] { s.SetLeaderBoard(1, 2, 3, 4, 5); }, "/survival/score", me + "&score=1&hero=2&skin=3&level=4&wave=5"},
+        {[&] { s.SetEloArena(1, 2, "3"); }, "/arena/rating",
+         me + "&user_id_enemy=3&elo_me=1&elo_enemy=2"},
+        {[&] {
+             s.SetEloArena(25, HeroCard{1, 2, 3, 4, 5, 6});
+         },
+         "/arena/rating", me + "&elo_me=25&hero_arena=1&skin_arena=2&damage=4&hp=5&level=3&pet=6"},
+        {[&] { s.SetLeaderBoard(1, 2, 3, 4, 5); }, "/survival/score",
+         me + "&score=1&hero=2&skin=3&level=4&wave=5"},
         {[&] { s.GetLeaderboardTime({}); }, "/survival/season", ""},
         {[&] { s.CountTimeTournament({}); }, "/arena/season", ""},
         {[&] { s.GetTime({}); }, "/time", ""},
@@ -112,7 +122,9 @@ TEST_F(Client, ABadAnswerTellsThePlayerAndLiftsTheOverlay) {
     Server().loading.Connect(Server(), [&](bool shown) { seen += shown ? "show " : "hide "; });
     for (const auto& [answer, text] : cases) {
         anyAnswer = answer;
-        Server().SendLogin("Email", "n", "n", "hidden", {Server(), [&](bool ok, const std::string& said) { seen += ok ? "ok" : said; }});
+        Server().SendLogin(
+            "Email", "n", "n", "hidden",
+            {Server(), [&](bool ok, const std::string& said) { seen += ok ? "ok" : said; }});
         Sent();
         EXPECT_EQ(std::exchange(seen, {}), "show hide " + text);
         EXPECT_EQ(Account::Login_Key(), "k");
@@ -127,7 +139,9 @@ TEST_F(Client, AnExpiredKeySignsOutExceptAtSignUp) {
     Server().SendSignUp("Email", "n", "e", "p", {});
     Sent();
     EXPECT_TRUE(Account::IsLogin());
-    Server().GetLeaderBoard({Server(), [](int, const auto&) { ADD_FAILURE() << "a refused board calls nobody"; }}, false);
+    Server().GetLeaderBoard(
+        {Server(), [](int, const auto&) { ADD_FAILURE() << "a refused board calls nobody"; }},
+        false);
     Sent();
     EXPECT_FALSE(Account::IsLogin());
 }
@@ -135,7 +149,10 @@ TEST_F(Client, AnExpiredKeySignsOutExceptAtSignUp) {
 TEST_F(Client, ABoardIsReusedForThirtySecondsAndWhenNoAnswerComes) {
     std::vector<std::pair<int, size_t>> shown;
     const auto open = [&] {
-        Server().GetLeaderBoard({Server(), [&](int status, const auto& rows) { shown.emplace_back(status, rows.size()); }}, false);
+        Server().GetLeaderBoard(
+            {Server(),
+             [&](int status, const auto& rows) { shown.emplace_back(status, rows.size()); }},
+            false);
         return Sent().size();
     };
     anyAnswer = R"({"status":200,"data":{"leaderboard":[{"score":5}]}})";
@@ -150,8 +167,10 @@ TEST_F(Client, ABoardIsReusedForThirtySecondsAndWhenNoAnswerComes) {
 
 TEST_F(Client, ASeasonCountsDownFromTheServersTime) {
     EXPECT_EQ(Server().tournament.CooldownTime(), -1);
-    answers["/survival/season"] = R"({"status":200,"data":{"session":1,"timeStart":"20300101000000","timeEnd":"20300108000003","timestamp":"20300108000000"}})";
-    answers["/arena/season"] = R"({"status":200,"data":{"session_arena":4,"timeStart":"20300101000000","timeEnd":"20300231000000"}})";
+    answers["/survival/season"] =
+        R"({"status":200,"data":{"session":1,"timeStart":"20300101000000","timeEnd":"20300108000003","timestamp":"20300108000000"}})";
+    answers["/arena/season"] =
+        R"({"status":200,"data":{"session_arena":4,"timeStart":"20300101000000","timeEnd":"20300231000000"}})";
     Launch();
     Advance(1);
     EXPECT_EQ(Server().tournament.CooldownTime(), 2);
@@ -161,7 +180,8 @@ TEST_F(Client, ASeasonCountsDownFromTheServersTime) {
 }
 
 TEST_F(Client, ALeftFightIsPaidForOnceAtTheNextStart) {
-    const std::string penalty = "/arena/rating app_id=id&app_key=key&user_id=7&login_key=k&elo_me=-50";
+    const std::string penalty =
+        "/arena/rating app_id=id&app_key=key&user_id=7&login_key=k&elo_me=-50";
     ArenaWatch::SetTimeExitGame(12.5);
     EXPECT_THAT(Launch(), Contains(penalty));
     const std::vector<std::string> next = Launch();
@@ -170,8 +190,10 @@ TEST_F(Client, ALeftFightIsPaidForOnceAtTheNextStart) {
 }
 
 TEST_F(Client, ALostAcknowledgementIsRepeatedAndMakesNoSecondMail) {
-    const std::string acknowledgement = "/rewards/acknowledge app_id=id&app_key=key&user_id=7&login_key=k&reward_id=7%2C9%2C";
-    answers["/rewards"] = R"({"status":200,"data":[{"id":7,"title":"Gift"},{"id":9,"rank":2,"title":"REWARD1","content":"?"}]})";
+    const std::string acknowledgement =
+        "/rewards/acknowledge app_id=id&app_key=key&user_id=7&login_key=k&reward_id=7%2C9%2C";
+    answers["/rewards"] =
+        R"({"status":200,"data":[{"id":7,"title":"Gift"},{"id":9,"rank":2,"title":"REWARD1","content":"?"}]})";
     EXPECT_THAT(Launch(), Contains(acknowledgement));
     EXPECT_THAT(RewardIntake::Ins->tournamentResult.value().reward.Values, IsEmpty());
     EXPECT_THAT(Launch(), Contains(acknowledgement));

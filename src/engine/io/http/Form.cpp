@@ -18,7 +18,8 @@ std::string PercentDecode(std::string_view text) {
     for (size_t i = 0; i < text.size(); ++i) {
         unsigned char byte = 0;
         const char* digits = text.data() + i + 1;
-        if (text[i] == '%' && i + 2 < text.size() && std::from_chars(digits, digits + 2, byte, 16).ptr == digits + 2) {
+        if (text[i] == '%' && i + 2 < text.size() &&
+            std::from_chars(digits, digits + 2, byte, 16).ptr == digits + 2) {
             decoded += static_cast<char>(byte);
             i += 2;
         } else {
@@ -55,7 +56,8 @@ Form DecodeForm(std::string_view body) {
     Form form;
     for (const std::string_view field : Split(body, "&")) {
         const size_t equals = field.find('=');
-        const std::string_view value = equals == std::string_view::npos ? "" : field.substr(equals + 1);
+        const std::string_view value =
+            equals == std::string_view::npos ? "" : field.substr(equals + 1);
         form.emplace_back(PercentDecode(field.substr(0, equals)), PercentDecode(value));
     }
     return form;

@@ -22,6 +22,8 @@ public:
     LeaderboardArenaInfo enemyInfo;
     /// A developer's switch: the opponent is a copy of the player's own hero.
     bool isTest = false;
+    /// A developer's switch: leaving the game does not lose the fight.
+    bool isCheckInterNet = false;
     bool isRevenge = false;
     /// What the player's rank adds to the pickups, in percent.
     float bonusItemHp = 0;

@@ -13,14 +13,19 @@ constexpr StoredText deviceId{"Device_Id"};
 
 }  // namespace
 
-std::string Login_Key() { return Secrets::Get(loginKeyName); }
+std::string Login_Key() {
+    return Secrets::Get(loginKeyName);
+}
 
-void SetLoginKey(const std::string& key) { Secrets::Set(loginKeyName, key); }
+void SetLoginKey(const std::string& key) {
+    Secrets::Set(loginKeyName, key);
+}
 
 std::string Device_Id() {
     if (deviceId().empty()) {
         std::random_device random;
-        deviceId.Set(fmt::format("{:08x}{:08x}{:08x}{:08x}", random(), random(), random(), random()));
+        deviceId.Set(
+            fmt::format("{:08x}{:08x}{:08x}{:08x}", random(), random(), random(), random()));
     }
     return deviceId();
 }

@@ -22,17 +22,24 @@ constexpr Account::StoredText stamp{"TimeExitGame", "0"};
 
 bool IsFightLive() {
     const Ref<GameManager>& hub = GameManager::Ins;
-    return hub && ArenaMatch::Ins && !ArenaMatch::Ins->isRevenge && BattleMode() == ModeGame::Arena && hub->isReady &&
+    return hub && ArenaMatch::Ins && !ArenaMatch::Ins->isRevenge &&
+           BattleMode() == ModeGame::Arena && hub->isReady &&
            hub->gameState == GameState::playing && !hub->screen->IsDecided();
 }
 
 }  // namespace
 
-double ArenaWatch::TimeExitGame() { return ParseNumber<double>(stamp()).value_or(0); }
+double ArenaWatch::TimeExitGame() {
+    return ParseNumber<double>(stamp()).value_or(0);
+}
 
-void ArenaWatch::SetTimeExitGame(double realSeconds) { stamp.Set(fmt::format("{}", realSeconds)); }
+void ArenaWatch::SetTimeExitGame(double realSeconds) {
+    stamp.Set(fmt::format("{}", realSeconds));
+}
 
-void ArenaWatch::OnCreate() { BecomeLongLived(Ins, *this); }
+void ArenaWatch::OnCreate() {
+    BecomeLongLived(Ins, *this);
+}
 
 void ArenaWatch::OnBackground(bool away) {
     if (!IsFightLive() || ArenaMatch::Ins->isCheckInterNet) return;

@@ -21,7 +21,9 @@ struct ServerMessages {
 
 }  // namespace
 
-void RewardIntake::OnCreate() { BecomeLongLived(Ins, *this); }
+void RewardIntake::OnCreate() {
+    BecomeLongLived(Ins, *this);
+}
 
 void RewardIntake::CheckRewardLeaderboard() {
     if (const auto pending = FromJson<ServerMessages>(Account::DATA_REWARD_WATING())) {
@@ -33,10 +35,12 @@ void RewardIntake::CheckRewardLeaderboard() {
 
 void RewardIntake::FetchMessages() {
     ServerManager::Instance->GetReward({*this, [this](int status, const auto& messages) {
-        if (status != Status::ok) return;
-        if (messages) return CheckMail(*messages);
-        if (const auto standIn = FromJson<ServerMessages>(dataServerMessage)) CheckMail(standIn->reward);
-    }});
+                                            if (status != Status::ok) return;
+                                            if (messages) return CheckMail(*messages);
+                                            if (const auto standIn =
+                                                    FromJson<ServerMessages>(dataServerMessage))
+                                                CheckMail(standIn->reward);
+                                        }});
 }
 
 void RewardIntake::CheckMail(const std::vector<ServerMessage>& messages) {
@@ -44,9 +48,14 @@ void RewardIntake::CheckMail(const std::vector<ServerMessage>& messages) {
     MailDataInfos mailbox = MailDataInfos::Load();
     for (const ServerMessage& message : messages) {
         if (message.title == ServerMessage::resultTitle) {
-            tournamentResult = {message.rank, FromJson<GiftCodeInfor>(message.content).value_or(GiftCodeInfor{})};
+            tournamentResult = {message.rank,
+                                FromJson<GiftCodeInfor>(message.content).value_or(GiftCodeInfor{})};
         } else {
-            mailbox.Add({.rank = message.rank, .title = message.title, .des = message.description, .content = message.content, .dateTime = today});
+            mailbox.Add({.rank = message.rank,
+                         .title = message.title,
+                         .des = message.description,
+                         .content = message.content,
+                         .dateTime = today});
         }
     }
     // What could not be saved is not acknowledged, so the server offers it again.
@@ -60,10 +69,10 @@ void RewardIntake::Acknowledge(const std::vector<ServerMessage>& messages, Actio
     std::string ids;
     for (const ServerMessage& message : messages) ids += fmt::format("{},", message.id);
     ServerManager::Instance->SetReward(ids, {*this, [onConfirmed](int status, const std::string&) {
-        if (status != Status::ok) return;
-        Account::DATA_REWARD_WATING.Set("");
-        if (onConfirmed) onConfirmed();
-    }});
+                                                 if (status != Status::ok) return;
+                                                 Account::DATA_REWARD_WATING.Set("");
+                                                 if (onConfirmed) onConfirmed();
+                                             }});
 }
 
 }  // namespace korvel

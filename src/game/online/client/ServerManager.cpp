@@ -10,33 +10,43 @@ namespace korvel {
 
 REGISTER_COMPONENT(ServerManager);
 
-void ServerManager::OnCreate() { BecomeLongLived(Instance, *this); }
+void ServerManager::OnCreate() {
+    BecomeLongLived(Instance, *this);
+}
 
 void ServerManager::Start() {
     GetLeaderboardTime({*this, std::bind_front(&ServerManager::CompleteTime, this)});
-    GetTime({*this, [this](const std::string& now) { tournament.timeNow = ServerTime::Parse(now).value_or(tournament.timeNow); }});
+    GetTime({*this, [this](const std::string& now) {
+                 tournament.timeNow = ServerTime::Parse(now).value_or(tournament.timeNow);
+             }});
     GetLeaderBoardArena();
-    CountTimeTournament({*this, [this](int season, const auto& start, const auto& end, const auto& now) {
-                             arena.session = season;
-                             Account::SeasonArena.Set(season);
-                             arena.SetTimes(start, end, now);
-                         }});
+    CountTimeTournament(
+        {*this, [this](int season, const auto& start, const auto& end, const auto& now) {
+             arena.session = season;
+             Account::SeasonArena.Set(season);
+             arena.SetTimes(start, end, now);
+         }});
     GetLeaderBoard({}, false);
     RewardIntake::Ins->CheckRewardLeaderboard();
-    GetHallOfFame({*this, [this](int, const std::vector<SeasonInfo>& winners) { seasoninfos = winners; }});
+    GetHallOfFame(
+        {*this, [this](int, const std::vector<SeasonInfo>& winners) { seasoninfos = winners; }});
 }
 
-void ServerManager::CompleteTime(int season, const std::string& start, const std::string& end, const std::string& now) {
+void ServerManager::CompleteTime(int season, const std::string& start, const std::string& end,
+                                 const std::string& now) {
     tournament.session = season;
     if (season != Account::Season()) {
         Account::Season.Set(season);
-        for (const char* record : {Config::DATA_HIGH_SCORE, Config::HightWave, Config::HIGH_SCORE_TOURNAMNET}) Prefs::SetInt(record, 0);
+        for (const char* record :
+             {Config::DATA_HIGH_SCORE, Config::HightWave, Config::HIGH_SCORE_TOURNAMNET})
+            Prefs::SetInt(record, 0);
     }
     if (tournament.SetTimes(start, end, now)) seasonKnown.Emit();
 }
 
 void ServerManager::GetLeaderBoardArena() {
-    if (ArenaWatch::TimeExitGame() <= 0) return GetLeaderBoardArena(CallbackLeaderboardArena(), false);
+    if (ArenaWatch::TimeExitGame() <= 0)
+        return GetLeaderBoardArena(CallbackLeaderboardArena(), false);
     ArenaWatch::SetTimeExitGame(0);
     SetEloArena(ArenaWatch::penalty);
 }

@@ -34,7 +34,8 @@ public:
     using OnOutcome = Callback<bool /*ok*/, const std::string& /*text*/>;
     using OnBoard = Callback<int /*status*/, const Rows&>;
     using OnArenaBoard = Callback<int /*status*/, const ArenaRows&, const OwnRow&>;
-    using OnSeason = Callback<int /*season*/, const std::string& /*start*/, const std::string& /*end*/, const std::string& /*now*/>;
+    using OnSeason = Callback<int /*season*/, const std::string& /*start*/,
+                              const std::string& /*end*/, const std::string& /*now*/>;
     using OnWinners = Callback<int /*status*/, const std::vector<SeasonInfo>&>;
 
     /// How many seconds a board's answer is reused.
@@ -45,18 +46,21 @@ public:
     static inline RunLocal<ServerConfig> serverConfig;
 
     // Accounts. These always call back, and show the overlay meanwhile.
-    void SendSignUp(const std::string& provider, const std::string& username, const std::string& email, const std::string& pass,
-                    OnStatus onComplete, const std::string& idSocial = {});
+    void SendSignUp(const std::string& provider, const std::string& username,
+                    const std::string& email, const std::string& pass, OnStatus onComplete,
+                    const std::string& idSocial = {});
     /// Stores the account's name, id and key, but leaves `Account::IsLogin` to the caller.
-    void SendLogin(const std::string& provider, const std::string& username, const std::string& email, const std::string& pass,
-                   OnOutcome onComplete, const std::string& idSocial = {});
+    void SendLogin(const std::string& provider, const std::string& username,
+                   const std::string& email, const std::string& pass, OnOutcome onComplete,
+                   const std::string& idSocial = {});
     void SendChangePass(const std::string& pass, OnStatus onComplete);
     void SendForgotPass(const std::string& email, OnOutcome onComplete);
     void BackupData(const std::string& data, Callback<bool> onComplete);
     /// The text is the backup.
     void RestoreData(OnOutcome onComplete);
 
-    // Boards. With no answer they give `Status::noAnswer` and what is cached; a refusal calls nobody.
+    // Boards. With no answer they give `Status::noAnswer` and what is cached; a refusal calls
+    // nobody.
     void GetLeaderBoard(OnBoard onComplete, bool isLoading);
     void GetLeaderBoardArena(OnArenaBoard onComplete, bool isLoading);
     /// Pays for a fight that was left by closing the game, or else refreshes the arena's board.
@@ -68,9 +72,11 @@ public:
 
     /// `eloMe` is a signed change. With no callback, the answer is cached and settles the fight.
     void SetEloArena(int eloMe, OnArenaBoard onComplete = {});
-    void SetEloArena(int eloMe, int eloEnemy, const std::string& idEnemy, OnArenaBoard onComplete = {});
+    void SetEloArena(int eloMe, int eloEnemy, const std::string& idEnemy,
+                     OnArenaBoard onComplete = {});
     void SetEloArena(int eloMe, const HeroCard& card, OnArenaBoard onComplete = {});
-    void SetLeaderBoard(int score, int hero, int skin, int level, int wave, OnBoard onComplete = {});
+    void SetLeaderBoard(int score, int hero, int skin, int level, int wave,
+                        OnBoard onComplete = {});
 
     // These leave the clocks below alone.
     void GetLeaderboardTime(OnSeason onComplete);
@@ -123,11 +129,14 @@ private:
     void Start() override;
 
     template <class Data>
-    void Post(const std::string& path, Form fields, Manner manner, std::function<void(const Answer<Data>&)> onAnswer);
-    std::string FailureText(const Answer<DataResults>& answer, Status::Subject subject = Status::Subject::None);
+    void Post(const std::string& path, Form fields, Manner manner,
+              std::function<void(const Answer<Data>&)> onAnswer);
+    std::string FailureText(const Answer<DataResults>& answer,
+                            Status::Subject subject = Status::Subject::None);
     void PostRating(Form fields, OnArenaBoard onComplete);
     OnArenaBoard CallbackLeaderboardArena();
-    void CompleteTime(int season, const std::string& start, const std::string& end, const std::string& now);
+    void CompleteTime(int season, const std::string& start, const std::string& end,
+                      const std::string& now);
 
     // The game times until which the cached boards are reused.
     double boardFreshUntil = 0;

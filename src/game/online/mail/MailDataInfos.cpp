@@ -5,9 +5,13 @@
 
 namespace korvel {
 
-MailDataInfos MailDataInfos::Load() { return MyUtils::LoadGameData<MailDataInfos>(Config::DATA_MAIL); }
+MailDataInfos MailDataInfos::Load() {
+    return MyUtils::LoadGameData<MailDataInfos>(Config::DATA_MAIL);
+}
 
-bool MailDataInfos::Save() const { return MyUtils::SaveData(Config::DATA_MAIL, *this); }
+bool MailDataInfos::Save() const {
+    return MyUtils::SaveData(Config::DATA_MAIL, *this);
+}
 
 void MailDataInfos::Add(MailDataInfo mail) {
     mail.id = mails.empty() ? 0 : std::ranges::max(mails, {}, &MailDataInfo::id).id + 1;

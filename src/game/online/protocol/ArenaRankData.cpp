@@ -11,11 +11,14 @@ const ContentRule ranksRead([] { ArenaRankData::Load(); });
 
 }  // namespace
 
-ArenaRankData ArenaRankData::Load() { return LoadTable<ArenaRankData>("online/arena-ranks"); }
+ArenaRankData ArenaRankData::Load() {
+    return LoadTable<ArenaRankData>("online/arena-ranks");
+}
 
 void ArenaRankData::Fields(FieldVisitor& field) {
     field("dataRanks", dataRanks);
-    const bool rising = std::ranges::adjacent_find(dataRanks, std::greater_equal(), &ArenaRankInfo::elo) == dataRanks.end();
+    const bool rising = std::ranges::adjacent_find(dataRanks, std::greater_equal(),
+                                                   &ArenaRankInfo::elo) == dataRanks.end();
     Require(field, "dataRanks", !dataRanks.empty() && rising, "needs ranks with rising bounds");
     int rank = 0;
     for (ArenaRankInfo& row : dataRanks) row.rank = ++rank;

@@ -14,9 +14,13 @@ const ContentRule seasonRewardsRead([] {
 
 }  // namespace
 
-ArenaRankRewardDatas ArenaRankRewardDatas::OfArena() { return LoadTable<ArenaRankRewardDatas>("online/arena-rewards"); }
+ArenaRankRewardDatas ArenaRankRewardDatas::OfArena() {
+    return LoadTable<ArenaRankRewardDatas>("online/arena-rewards");
+}
 
-ArenaRankRewardDatas ArenaRankRewardDatas::OfTournament() { return LoadTable<ArenaRankRewardDatas>("online/tournament-rewards"); }
+ArenaRankRewardDatas ArenaRankRewardDatas::OfTournament() {
+    return LoadTable<ArenaRankRewardDatas>("online/tournament-rewards");
+}
 
 GiftCodeInfor ArenaRankRewardDatas::ForPlace(int place) const {
     GiftCodeInfor reward;
