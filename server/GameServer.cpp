@@ -40,7 +40,8 @@ public:
         http.set_keep_alive_max_count(1);
         http.set_payload_max_length(maxBodyBytes);
         // The library's default would let a second server share the port.
-        http.set_socket_options([](int socket) {
+        http.set_socket_options([this](int socket) {
+            listeningSocket = socket;
             const int on = 1;
             setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
         });
@@ -52,6 +53,9 @@ public:
                : http.bind_to_port(loopback, setup.port) ? setup.port
                                                          : -1;
         if (port < 0) throw std::runtime_error(fmt::format("cannot listen on port {}", setup.port));
+        // The library queues five connections. The game opens seven as it starts, and one that does
+        // not fit waits a whole second.
+        listen(listeningSocket, SOMAXCONN);
         listener = std::thread([this] {
             http.listen_after_bind();
             stopped = true;
@@ -144,6 +148,7 @@ private:
 
     std::mutex mutex;
     httplib::Server http;
+    int listeningSocket = -1;
     std::atomic<bool> stopped = false;
     std::thread listener;
 };

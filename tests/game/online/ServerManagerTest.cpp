@@ -28,7 +28,10 @@ protected:
                                  "application/json");
         });
         http.set_keep_alive_max_count(1);
+        int listening = -1;
+        http.set_socket_options([&](int socket) { listening = socket; });
         port = http.bind_to_any_port("127.0.0.1");
+        listen(listening, SOMAXCONN);
         listener = std::thread([this] { http.listen_after_bind(); });
         Account::User_Id.Set("7");
         Account::SetLoginKey("k");
