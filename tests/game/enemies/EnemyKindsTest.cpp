@@ -94,7 +94,7 @@ TEST_F(EnemyTest, AMeleeAttackCanBeAnEffectThatFacesItsWay) {
         </node>)");
     const Template caster = Define("caster", R"(
         <node name="Caster" use="enemies/grunt/Grunt">
-          <EnemyCloseFight isUseEffect="true" effectSkill="blow" posCallSkill="Chest" eventMove=""/>
+          <EnemyCloseFight isUseEffect="true" effectSkill="blow" posCallSkill="Chest"/>
         </node>)");
     auto& enemy = ObjectPool::Spawn<EnemyControl>(caster, Hero().node().position + Vec2(1.2f, 0));
     enemy.Init(1, EnemyType::enemy1, 33);

@@ -58,6 +58,10 @@ void CameraControl::SmallShake() {
     if (!IsShaking()) Shake(TypeShake::small);
 }
 
+void CameraControl::ImpactShake() {
+    if (typeShake == TypeShake::small) SmallShake();
+}
+
 void CameraControl::BigShake() {
     if (IsShaking() && typeShake == TypeShake::big) return;
     if (typeShake == TypeShake::small) Rig().shake.Stop();

@@ -23,6 +23,8 @@ public:
 
     /// Never interrupts another shake.
     void SmallShake();
+    /// For projectiles: a small shake, and none if the last one was of another kind.
+    void ImpactShake();
     /// Replaces a small shake, and does not restart a big one.
     void BigShake();
     void HugeShake();

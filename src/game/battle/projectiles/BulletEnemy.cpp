@@ -95,7 +95,7 @@ Routine BulletEnemy::AnimateRecycle() {
 
 void BulletEnemy::Recycle() {
     if (usingEffect) LaunchFollowUp(node(), effect, node().WorldPosition());
-    if (isShake) GameManager::Ins->cameraControl->SmallShake();
+    if (isShake) GameManager::Ins->cameraControl->ImpactShake();
     BulletControl::Recycle();
 }
 

@@ -69,7 +69,7 @@ void BulletPlayer::Bounce() {
 }
 
 void BulletPlayer::MeetGround() {
-    if (isShake) GameManager::Ins->cameraControl->SmallShake();
+    if (isShake) GameManager::Ins->cameraControl->ImpactShake();
     if (canTrigger || isHoldInLand)
         LaunchFollowUp(node(), boomb, posBoom ? posBoom->WorldPosition() : GroundBelow());
 

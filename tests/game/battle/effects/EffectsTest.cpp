@@ -5,8 +5,7 @@
 namespace korvel {
 namespace {
 
-/// The grunt's figure serves: its attack has the events move, moveEnd, start and end, in that
-/// order.
+/// The grunt's figure stands in for an effect's, with the events of its attack and its death.
 class EffectsTest : public EnemyTest {
 protected:
     template <class T = EffectSkill>
@@ -111,8 +110,8 @@ TEST_F(EffectsTest, TheVariantsShowTheirPartsByFacingAndByEvent) {
         EXPECT_EQ(sided.node().flipped, left);
     }
 
-    auto& staged = Cast(R"(<EffectSkillTrigger nameAni="attack" atkTrigger="A B"
-                                               eventStart="start move" eventEnd="end"/>)" +
+    auto& staged = Cast(R"(<EffectSkillTrigger nameAni="die" atkTrigger="A B"
+                                               eventStart="moveEnd move" eventEnd="die"/>)" +
                         parts);
     staged.Play();
     for (const char* next : {"B", "AB", ""})

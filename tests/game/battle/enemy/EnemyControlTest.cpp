@@ -75,6 +75,17 @@ TEST_F(EnemyControlTest, ItNeitherMovesNorIsHurtWhileAppearingAndThenRunsAtItsOw
     }
 }
 
+TEST_F(EnemyControlTest, AMoveEventLungesTheWayItFacesUntilTheEndEvent) {
+    for (const bool right : {false, true}) {
+        OpenEnemy& enemy =
+            SpawnVariant(R"(eventAtt1="" eventAtt2="" eventMove="start" eventMoveEnd="end")");
+        enemy.FlipCharacter(right);
+        enemy.StartMove("attack");
+        ASSERT_TRUE(AdvanceUntil([&] { return !enemy.isAttacking; }, 2));
+        EXPECT_NEAR(DistanceToHero(enemy), right ? 3.8f : 2.2f, 0.35f);
+    }
+}
+
 TEST_F(EnemyControlTest, AHitBringsOneReaction) {
     const struct {
         const char* fields;
@@ -254,6 +265,7 @@ TEST_F(EnemyControlTest, ABlinkOutEndsWithItsLife) {
     ObjectPool::Recycle(enemy);
 
     ASSERT_EQ(&Spawn(EnemyType::enemy1, 8), &enemy);
+    ASSERT_TRUE(AdvanceUntil([&] { return enemy.canStart; }, 1));
     EXPECT_FALSE(AdvanceUntil([&] { return !enemy.IsAlive() || enemy.ani->color.a < 1; }, 2));
 }
 
