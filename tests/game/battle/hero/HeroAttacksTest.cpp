@@ -51,7 +51,7 @@ TEST_F(HeroAttacks, AHitTakesItsStepItsPerksAndItsCriticalBonus) {
 
     const DamageAttack hit = hero.GetDamageAttack(0);
     EXPECT_NEAR(hit.damage, 100 * ComboStep(4) * 1.32f * 1.5f + 7, 0.01f);
-    EXPECT_TRUE(hit.isCrit && hit.isFall && hit.canHurt);
+    EXPECT_TRUE(hit.isCrit && hit.isPushBack && hit.canHurt);
 }
 
 TEST_F(HeroAttacks, ComputerDrivenHeroesDealAShareOfThePlayersComboSteps) {

@@ -1,4 +1,5 @@
 #include "engine/animation/AnimatedFigure.h"
+#include "engine/input/Input.h"
 #include "engine/io/Prefs.h"
 #include "engine/render/camera/Camera.h"
 #include "game/battle/hub/BattleHud.h"
@@ -55,6 +56,27 @@ TEST_F(Aldric, EveryHitOfTheComboLandsOnceAndCarriesHimForwards) {
         EXPECT_NEAR(Lost(target), 5 * Hero().attack, 1);
         EXPECT_GT(HeroX() * sign, 0.5f);
         target.node().Destroy();
+    }
+}
+
+// Presses run ahead of the clips, so an early hit may already push like a later one.
+TEST_F(Aldric, AHeldAttackKeepsAnEnemyWithinReachOfTheWholeCombo) {
+    Hero().isProtectByItem = true;
+    for (const TypeItemDetail weapon : rarities) {
+        Hero().typeItemDetail = weapon;
+        Hero().node().position.x = -5;
+        EnemyControl& enemy = Spawn(EnemyType::enemy1, 4, 80);
+        const auto isNear = [&] { return enemy.node().position.x < HeroX() + 1.9f; };
+        ASSERT_TRUE(AdvanceUntil(isNear, 5));
+
+        Input::Press("Attack");
+        const std::string& last = Hero().clips.atk[ComboHitsOf(weapon) - 1];
+        ASSERT_TRUE(AdvanceUntil([&] { return Hero().CurrentAnimation() == last; }, 5));
+        Input::Release("Attack");
+        ASSERT_TRUE(AwaitRest());
+        EXPECT_EQ(Hub().uiGamePlay->CountComboHit(), ComboHitsOf(weapon));
+        ObjectPool::Recycle(enemy);
+        Advance(3);
     }
 }
 
