@@ -7,4 +7,9 @@ extern "C" int dlclose(void* /*library*/) {
     return 0;
 }
 
+/// libdbus, which SDL starts, loses a buffer when there is no desktop session to find.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libdbus-1.so";
+}
+
 #endif
