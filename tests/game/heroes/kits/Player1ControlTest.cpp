@@ -66,7 +66,7 @@ TEST_F(Aldric, AHeldAttackKeepsAnEnemyWithinReachOfTheWholeCombo) {
         Hero().typeItemDetail = weapon;
         Hero().node().position.x = -5;
         EnemyControl& enemy = Spawn(EnemyType::enemy1, 4, 80);
-        const auto isNear = [&] { return enemy.node().position.x < HeroX() + 1.9f; };
+        const auto isNear = [&] { return enemy.node().position.x < HeroX() + 2.1f; };
         ASSERT_TRUE(AdvanceUntil(isNear, 5));
 
         Input::Press("Attack");
