@@ -12,7 +12,7 @@ protected:
     T& Cast(const std::string& content, Vec2 position = {0, 4}) {
         effect = Define("effect" + std::to_string(++effects),
                         R"(<node name="Effect" use="styles/battle/hero-attack">
-                             <AnimatedFigure figure="enemies/grunt/grunt"/>)" +
+                             <AnimatedFigure figure="enemies/grunt/grunt" keysNodes="false"/>)" +
                             content + "</node>");
         return LaunchAttack<T>(&Hero(), effect, position);
     }
