@@ -194,6 +194,8 @@ protected:
     void DrawInFront(bool inFront);
 
     TypeClip typeClipAtk = TypeClip::start;
+    /// Hit boxes that code switches on, and a stun or a catch switches off.
+    std::vector<Ref<Node>> triggerAtt;
 
 private:
     void Update() override;
@@ -252,8 +254,6 @@ private:
     Vec2 forceMoveAndJump{200, 0};
     TypeClip jumpAtk = TypeClip::start;
     TypeClip jumpDownAtk = TypeClip::start;
-    /// Hit boxes that code switches on, and a stun or a catch switches off.
-    std::vector<Ref<Node>> triggerAtt;
     /// Shows while the hero is stunned.
     Ref<Node> stock;
     /// Marks the player's side in the arena.

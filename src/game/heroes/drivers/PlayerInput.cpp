@@ -72,12 +72,14 @@ void PlayerInput::InputMove() {
 void PlayerInput::InputAttack() {
     ArmComboReset();
     if (Input::WentDown(attackButton)) {
-        if (TimeSinceRelease() < drumSeconds) Hero().NormalAttack();
-    } else if (Input::Held(attackButton)) {
-        if (MayRepeatAttack()) Hero().NormalAttack();
-    } else if (Input::WentUp(attackButton)) {
-        ReleaseAttack();
+        if (TimeSinceRelease() < drumSeconds) return Hero().NormalAttack();
+        freshPressFrame = Time::Frame();
+        return;
     }
+    // A fresh press attacks in its second frame, even if it was let go by then.
+    const bool wasTapped = Input::WentUp(attackButton) && freshPressFrame + 1 == Time::Frame();
+    if ((Input::Held(attackButton) || wasTapped) && MayRepeatAttack()) Hero().NormalAttack();
+    if (Input::WentUp(attackButton)) ReleaseAttack();
 }
 
 void PlayerInput::InputSkills() {

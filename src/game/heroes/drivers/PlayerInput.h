@@ -28,6 +28,7 @@ private:
     /// How near auto-fight comes before it attacks.
     float offsetXAtk = 2;
     bool isMoveToSpawnEnemy = false;
+    uint64_t freshPressFrame = 0;
 };
 
 }  // namespace korvel

@@ -1,3 +1,6 @@
+#include "engine/animation/AnimatedFigure.h"
+#include "engine/audio/Audio.h"
+#include "engine/base/Random.h"
 #include "engine/base/Time.h"
 #include "engine/input/Input.h"
 #include "game/battle/hub/BattlePad.h"
@@ -41,6 +44,43 @@ TEST_F(Controls, TappingChainsTheComboAndHoldingRepeatsIt) {
     Input::Press("Attack");
     ASSERT_TRUE(AdvanceUntil([this] { return started.size() == 6; }, 5));
     EXPECT_EQ(started, (Clips{"atk1", "atk2", "atk3", "atk1", "atk2", "atk3"}));
+}
+
+TEST_F(Controls, ATapOfASingleFrameIsNotLost) {
+    StartAlone();
+    Press("Attack");
+    Advance(1);
+    EXPECT_EQ(started, Clips{"atk1"});
+}
+
+TEST_F(Controls, NoMashingOrMishapLeavesTheHeroStuck) {
+    StartAlone();
+    PlayerControl& hero = Hero();
+    hero.currentHP = hero.hp = 1e6f;
+    const std::array buttons = {"MoveLeft", "MoveRight", "Attack", "Attack", "Jump",  "Jump",
+                                "Dash",     "Skill1",    "Skill2", "Skill3", "Skill4"};
+    RandomStream dice(7);
+    for (int round = 0; round < 150; ++round) {
+        fps = round % 2 ? 30 : 144;
+        hero.ResetCooldownSkill();
+        for (int move = 0; move < 12; ++move) {
+            const char* button = buttons[dice.Range(0, static_cast<int>(buttons.size()))];
+            Input::Press(button);
+            Step(dice.Range(1, 8));
+            Input::Release(button);
+            const int mishap = dice.Range(0, 30);
+            if (mishap == 0) hero.Catch(0.1f);
+            if (mishap == 1) hero.TakeDamage({.canHurt = true, .isShock = true, .timeShock = 0.1f});
+        }
+        Advance(3.5f);
+        ASSERT_EQ(hero.CurrentAnimation(), "idle") << round;
+        ASSERT_FALSE(hero.isAttacking || hero.isSkill || hero.isJumping || hero.isJumpDownAtk ||
+                     hero.isDashing || hero.IsHelpless() || hero.IsProtected())
+            << round;
+        ASSERT_TRUE(hero.ani->visible && !Hub().screen->imgDark->IsActiveSelf()) << round;
+        ASSERT_EQ(hero.ani->sortingLayer.rank, Layers::Sorting("Player").rank) << round;
+        ASSERT_FALSE(Audio::IsPlaying("sounds/player1JumpXoay")) << round;
+    }
 }
 
 TEST_F(Controls, RightWinsOverLeftAndNothingWorksWhilePausedOrLocked) {
