@@ -12,7 +12,7 @@ class HeroDriver : public Component {
 public:
     /// Sets the hero up for the role that this driver plays.
     virtual void Init() {}
-    /// Once a frame while the hero is under control, just before the hero's own step.
+    /// Once a frame while the hero is under control, just before its walking step.
     virtual void Drive() = 0;
 
 protected:

@@ -65,8 +65,8 @@ void PlayerControl::OnDisable() {
 void PlayerControl::Update() {
     const GameManager& battle = *GameManager::Ins;
     if (!canChangeAni || !battle.isReady) return;
-    if (driver && driver->IsLive()) driver->Drive();
     CheckGround();
+    if (driver && driver->IsLive()) driver->Drive();
     if (!IsHelpless() && !isJumping && !isDashing) Movement();
     if (battle.gameState == GameState::playing && isSkill) UpdateSkill();
 }
