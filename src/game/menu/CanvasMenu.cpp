@@ -4,10 +4,12 @@
 
 #include "engine/base/Time.h"
 #include "engine/base/Version.h"
+#include "engine/io/Settings.h"
 #include "engine/scene/SceneCall.h"
 #include "engine/ui/Text.h"
 #include "game/core/sound/SoundManager.h"
 #include "game/core/toolbox/Network.h"
+#include "game/menu/AppStore.h"
 #include "game/menu/Onboarding.h"
 #include "game/menu/popups/DialogBuyCoin.h"
 #include "game/menu/store/PackShop.h"
@@ -36,6 +38,8 @@ void CanvasMenu::Fields(FieldVisitor& field) {
 
 void CanvasMenu::Operations(OperationVisitor& operation) {
     operation("OnClickBigSale", [this] { Scene::Instantiate(canvasBigSale); });
+    operation("RateGame", [] { RateGame(); });
+    operation("MoreGame", [] { MoreGame(); });
     operation("ResetData", [] { Prefs::DeleteAll(); });
 }
 
@@ -90,6 +94,14 @@ Routine CanvasMenu::LeaveFor(std::string scene) {
     loading->SetActive(true);
     co_await RealSeconds(loadingSeconds);
     Scene::Load(scene);
+}
+
+void CanvasMenu::RateGame() {
+    Log::Info("Store page: {}", ReadSettings<AppStore>().GamePage());
+}
+
+void CanvasMenu::MoreGame() {
+    Log::Info("Store page: {}", ReadSettings<AppStore>().DeveloperPage());
 }
 
 void CanvasMenu::Pop() {

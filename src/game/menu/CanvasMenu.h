@@ -45,6 +45,10 @@ public:
     /// Covers the menu with the loading overlay, and then leaves for the scene.
     static void LoadScene(std::string name);
 
+    // These open the app store, on the page of the game and on that of its maker.
+    static void RateGame();
+    static void MoreGame();
+
     // The stack that the back key works through. A `PopupBase` keeps its own entry.
     void Push(Node& popup) { listPopup.emplace_back(popup); }
     /// Removes the top entry and hides its node.

@@ -4,19 +4,12 @@
 
 #include "engine/base/Log.h"
 #include "engine/io/Prefs.h"
-#include "game/core/Config.h"
+#include "game/battle/hero/Boosters.h"
 #include "game/core/DataControl.h"
 #include "game/core/items/DataItem2.h"
 #include "game/core/services/EventDispatcher.h"
 
 namespace korvel::Stock {
-namespace {
-
-std::string BoosterKey(int id) {
-    return Config::COUNT_BUY_BOSSTER + std::to_string(id);
-}
-
-}  // namespace
 
 Picture AddItem(int id, TypeItemDetail typeItemDetail, int count, int star) {
     const ItemInfo* item = DataControl::Ins->dataItem.FindItem(id, typeItemDetail);
@@ -43,11 +36,11 @@ void SaveExp(int id, int count) {
 }
 
 void SaveBosster(int id, int count) {
-    Prefs::SetInt(BoosterKey(id), std::max(0, CountBosster(id) + count));
+    Prefs::SetInt(Boosters::CountKey(id), std::max(0, CountBosster(id) + count));
 }
 
 int CountBosster(int id) {
-    return Prefs::GetInt(BoosterKey(id));
+    return Prefs::GetInt(Boosters::CountKey(id));
 }
 
 }  // namespace korvel::Stock

@@ -1,0 +1,117 @@
+#include "engine/io/Settings.h"
+#include "engine/io/http/Http.h"
+#include "engine/render/Bitmap.h"
+#include "engine/ui/Image.h"
+#include "game/core/sound/SoundManager.h"
+#include "game/frontend/title/SettingUI.h"
+#include "game/menu/avatars/Avatars.h"
+#include "game/online/client/Account.h"
+#include "support/Listening.h"
+#include "support/MenuTest.h"
+
+namespace korvel {
+namespace {
+
+class Settings : public MenuTest {
+protected:
+    void Reopen() {
+        At("SettingUI").SetActive(false);
+        Open("SettingUI");
+    }
+
+    static std::string PictureOf(std::string_view path) {
+        return At(path).Get<Image>()->image.Name();
+    }
+};
+
+TEST_F(Settings, SwitchesLastForTheRunAndTheLanguageBeyondIt) {
+    Open("SettingUI");
+    Tap("SettingUI/Music/Switch");
+    Tap("SettingUI/Spanish");
+    EXPECT_TRUE(SoundManager::Ins->isMuteMusic);
+    EXPECT_FALSE(SoundManager::Ins->isMuteSound);
+    EXPECT_EQ(TextOf("SettingUI/Title"), "Ajustes");
+
+    OpenMenu();
+    Open("SettingUI");
+    EXPECT_EQ(PictureOf("SettingUI/Music/Switch"), "core/ui/gauges/switch-off");
+
+    Relaunch();
+    OpenMenu();
+    Open("SettingUI");
+    EXPECT_EQ(PictureOf("SettingUI/Music/Switch"), "core/ui/gauges/switch-on");
+    EXPECT_EQ(At("LanguageMarker").Parent()->name, "Spanish");
+}
+
+TEST_F(Settings, AnAccountMayBackUpOnceADayAndRestoreOnce) {
+    Open("SettingUI");
+    EXPECT_FALSE(IsTappable("SettingUI/Save") || IsTappable("SettingUI/Load"));
+    EXPECT_EQ(TextOf("SettingUI/UserName"), "You have not logged in");
+
+    Account::IsLogin.Set(true);
+    Account::User_Name.Set("<b>Ada");
+    Reopen();
+    EXPECT_EQ(TextOf("SettingUI/UserName"), "<b>Ada");
+    environment.reachable = false;
+    Tap("SettingUI/Save");
+    EXPECT_EQ(LastToast(), "No internet connection!");
+
+    CanvasMenu::Screen<SettingUI>().OnBackUpComplete(false);
+    EXPECT_TRUE(IsTappable("SettingUI/Save"));
+    CanvasMenu::Screen<SettingUI>().OnBackUpComplete(true);
+    CanvasMenu::Screen<SettingUI>().FinishRestore();
+    Advance(1);
+    Open("SettingUI");
+    EXPECT_FALSE(IsTappable("SettingUI/Save"));
+
+    environment.localSeconds += 24 * 3600;
+    Reopen();
+    EXPECT_TRUE(IsTappable("SettingUI/Save"));
+    EXPECT_FALSE(IsTappable("SettingUI/Load"));
+}
+
+TEST_F(Settings, AChosenAvatarShowsEverywhereAndAnUnknownOneIsTheFirst) {
+    Avatars::SetIndexAvatar(Avatars::builtInCount);
+    Account::rank.Set(5);
+    Open("SettingUI");
+    Open("CanvasUIAvatar");
+    EXPECT_EQ(PictureOf("SettingUI/Face"), Avatars::Of(0).Name());
+    EXPECT_EQ(At("CanvasUIAvatar/Marker").Parent()->name, "Avatar1");
+    EXPECT_EQ(Account::rank(), 0);
+
+    Tap("CanvasUIAvatar/Avatar7");
+    EXPECT_EQ(Avatars::IndexAvatar(), 6);
+    EXPECT_EQ(PictureOf("SettingUI/Face"), "menu/avatars/faces/ava7");
+    EXPECT_EQ(PictureOf("CanvasUIAvatar/Avatar2/Face"), "menu/avatars/faces/ava2");
+    for (int i = 0; i < Avatars::builtInCount; ++i) EXPECT_TRUE(Avatars::Of(i).Exists()) << i;
+}
+
+TEST_F(Settings, ASocialProfilePictureIsFetchedOnceAndBecomesTheLastAvatar) {
+    httplib::Server server;
+    std::vector<std::string> asked;
+    server.set_keep_alive_max_count(1);
+    server.Get(".*", [&](const httplib::Request& request, httplib::Response& response) {
+        asked.push_back(request.target);
+        response.set_content(asked.size() == 1 ? "no picture" : Bitmap(100, 100).EncodePng(),
+                             "image/png");
+    });
+    const Listening site(server);
+    DataFolder::Write(settingsFile, fmt::format(R"({{"graphHost": "{}"}})", site.Url("")));
+    Account::IsLoginFb.Set(true);
+    Account::User_Id_FB.Set("../7?");
+
+    for (const int extraCells : {0, 1, 1}) {
+        OpenMenu();
+        Open("CanvasUIAvatar");
+        Http::WaitForTransfers();
+        Step(2);
+        EXPECT_EQ(At("CanvasUIAvatar/Avatars").ChildCount(), Avatars::builtInCount + extraCells);
+    }
+    EXPECT_EQ(asked, std::vector<std::string>(2, "/..%2F7%3F/picture?width=100&height=100"));
+
+    Avatars::SetIndexAvatar(Avatars::builtInCount);
+    EXPECT_EQ(Avatars::Chosen(), Avatars::Profile());
+}
+
+}  // namespace
+}  // namespace korvel

@@ -1,0 +1,78 @@
+#include <set>
+
+#include "game/core/services/EventDispatcher.h"
+#include "game/menu/Onboarding.h"
+#include "support/MenuTest.h"
+
+namespace korvel {
+namespace {
+
+class Title : public MenuTest {
+protected:
+    void Launch(Onboarding state) {
+        Relaunch();
+        SetOnboarding(state);
+        Scene::Load(Config::SCENE_MENU);
+        Step(3);
+    }
+};
+
+TEST_F(Title, PlayWakesAfterASecondAndTheStoryLeadsIntoBattleByItself) {
+    Launch(Onboarding::freshInstall);
+    Advance(0.9f);
+    EXPECT_FALSE(IsTappable("HomeUI/Play"));
+    Advance(0.2f);
+    Tap("HomeUI/Play");
+    Advance(5);
+    EXPECT_TRUE(IsTappable("IntroStory/Begin"));
+    EXPECT_TRUE(AdvanceUntil([] { return Scene::Name() == Config::SCENE_GAMEPLAY; }, 10));
+}
+
+TEST_F(Title, TheStoryIsToldOnlyOnAFreshInstall) {
+    Launch(Onboarding::done);
+    Advance(1.1f);
+    Tap("HomeUI/Play");
+    EXPECT_FALSE(IsShown("IntroStory"));
+}
+
+TEST_F(Title, OnlyTwoYesesCountAsARating) {
+    Node& prompt = Scene::Instantiate({"frontend/title/AskRate"}, &At("CanvasMenu"));
+    int ratings = 0;
+    EventDispatcher::RegisterListener(EventID::Quest, prompt, [&] { ++ratings; });
+
+    Open("RateQuestion");
+    Tap("RateQuestion/No");
+    EXPECT_FALSE(IsShown("RateInStore"));
+    for (const std::string answer : {"No", "Yes"}) {
+        EXPECT_EQ(Prefs::GetInt("Rate"), 0);
+        Open("RateQuestion");
+        Tap("RateQuestion/Yes");
+        Tap("RateInStore/" + answer);
+        EXPECT_FALSE(IsShown("RateQuestion") || IsShown("RateInStore"));
+    }
+    EXPECT_EQ(Prefs::GetInt("Rate"), 1);
+    EXPECT_EQ(ratings, 1);
+}
+
+TEST_F(Title, TheSecondOverlayRepeatsTheTipOnceAndThenPicksItsOwn) {
+    At("Loading").SetActive(true);
+    const std::string first = TextOf("Loading/Tip");
+    Node& second = Build(R"(<node name="Second"><Text/><LoadingUI isLoading2="true"/></node>)");
+    EXPECT_EQ(TextOf("Second"), first);
+
+    std::set<std::string> tips;
+    for (int i = 0; i < 20; ++i) {
+        second.Restart();
+        tips.insert(TextOf("Second"));
+    }
+    EXPECT_GT(tips.size(), 5);
+}
+
+TEST_F(Title, ATipIndexBeyondTheListShowsTheFirstTip) {
+    Prefs::SetInt("indexTextTip", 99);
+    Build(R"(<node name="Second"><Text/><LoadingUI1 isLoading2="true"/></node>)");
+    EXPECT_TRUE(TextOf("Second").starts_with("TIP: Keep pressing attack"));
+}
+
+}  // namespace
+}  // namespace korvel
