@@ -90,7 +90,10 @@ void PlayerControl::EndCombo(int lastHit) {
 }
 
 void PlayerControl::CheckResetCombo() {
-    if (delayReset || canResetCombo) ResetCombo();
+    if (!delayReset && !canResetCombo) return;
+    ResetCombo();
+    // The press that has just opened the new combo is part of it.
+    if (isAttacking && CurrentAnimation() == clips.atk[0]) countAttack = 1;
 }
 
 void PlayerControl::ResetCombo() {

@@ -46,6 +46,23 @@ TEST_F(Controls, TappingChainsTheComboAndHoldingRepeatsIt) {
     EXPECT_EQ(started, (Clips{"atk1", "atk2", "atk3", "atk1", "atk2", "atk3"}));
 }
 
+TEST_F(Controls, FiveTapsAtAnyOrdinaryRhythmGiveAllFiveHits) {
+    StartAlone();
+    Hero().typeItemDetail = TypeItemDetail::Legendary;
+    for (const float held : {0.0f, 0.08f}) {
+        for (const float gap : {0.06f, 0.12f, 0.2f, 0.28f, 0.36f}) {
+            started.clear();
+            for (int tap = 0; tap < 5; ++tap) {
+                Press("Attack", held);
+                Advance(gap);
+            }
+            Advance(3);
+            EXPECT_EQ(started, (Clips{"atk1", "atk2", "atk3", "atk4", "atk5"}))
+                << "held for " << held << " with gaps of " << gap;
+        }
+    }
+}
+
 TEST_F(Controls, ATapOfASingleFrameIsNotLost) {
     StartAlone();
     Press("Attack");
