@@ -58,6 +58,20 @@ TEST_F(HudTest, NumbersGoBackToThePoolAndOneCriticalMarkShowsAtATime) {
     EXPECT_EQ(ObjectPool::CountSpawned(number) + ObjectPool::CountSpawned(mark), 0);
 }
 
+TEST_F(HudTest, NumbersOfOneBlowStandClearOfEachOther) {
+    StartBattle();
+    for (const float x : {0.0f, 0.0f, 0.2f, -0.3f, 0.1f})
+        Hud().EffectLoseHp(72, {x, 0}, false, false);
+    const auto numbers = ObjectPool::GetSpawned(Template{"frontend/battle/texts/Damage"});
+    ASSERT_EQ(numbers.size(), 5u);
+    for (size_t i = 0; i < numbers.size(); ++i) {
+        for (size_t j = 0; j < i; ++j) {
+            const Vec2 apart = glm::abs(numbers[i]->position - numbers[j]->position);
+            EXPECT_TRUE(apart.x > 0.75f || apart.y > 0.4f) << i << " covers " << j;
+        }
+    }
+}
+
 TEST_F(HudTest, TheBestScoreFollowsTheScoreOnceThatPassesIt) {
     Prefs::SetInt(Config::DATA_HIGH_SCORE, 50);
     StartBattle();

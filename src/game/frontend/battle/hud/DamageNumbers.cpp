@@ -1,5 +1,7 @@
 #include "game/frontend/battle/hud/DamageNumbers.h"
 
+#include <algorithm>
+
 #include "engine/animation/Tween.h"
 #include "engine/base/Numbers.h"
 #include "engine/render/Canvas.h"
@@ -10,6 +12,19 @@
 namespace korvel {
 
 namespace {
+
+/// Where a number may start, from its own point, in rows and in its own widths; the best first.
+constexpr Vec2 places[] = {{0, 0},  {0, 1}, {0, 2},  {1, 0}, {-1, 0}, {1, 1},
+                           {-1, 1}, {1, 2}, {-1, 2}, {0, 3}, {1, 3},  {-1, 3}};
+
+/// Of a number's extent; the rest is its margin.
+constexpr float inkedShare = 0.9f;
+
+/// About what a number covers in the world, with a margin.
+Vec2 ExtentOf(const Text& label) {
+    constexpr Vec2 figure{0.0072f, 0.0112f};
+    return Vec2(label.PlainText().size(), 1) * figure * label.style.size;
+}
 
 /// Takes an instance that stays for `hold` seconds, fades over `fade` and goes back to the pool.
 Node& SpawnFading(const Template& source, Vec2 pos, float hold, float fade) {
@@ -34,13 +49,33 @@ void DamageNumbers::Fields(FieldVisitor& field) {
 void DamageNumbers::Show(float value, Vec2 pos, bool isCrit, bool onHero) {
     const Template& overEnemy = isCrit ? txtCrit : txttLoseHp;
     Node& number = SpawnFading(onHero ? txtLoseHpPlayer : overEnemy, pos, 0.6f, 1);
-    number.GetInChildren<Text>()->SetText("-" + Numbers::F0(value));
+    Text& label = *number.GetInChildren<Text>();
+    label.SetText("-" + Numbers::F0(value));
+    std::erase_if(labels, [](const LifeRef<Text>& old) { return !old; });
+    number.position += ShiftToClearPlace(label);
+    labels.emplace_back(label);
     Tween::MoveY(number, 0.3f, 1.3f).Relative();
     if (!isCrit) return;
 
     const float punch = BattleMode() == ModeGame::Arena ? 0.04f : 0.15f;
     Tween::PunchScale(number, Vec2(punch), 0.5f, 2);
     Crit(pos);
+}
+
+Vec2 DamageNumbers::ShiftToClearPlace(const Text& label) const {
+    const Vec2 extent = ExtentOf(label);
+    const auto coveredArea = [&](Vec2 place) {
+        const Vec2 centre = label.node().WorldPosition() + place * extent;
+        float area = 0;
+        for (const LifeRef<Text>& other : labels) {
+            const Vec2 apart = glm::abs(other->node().WorldPosition() - centre);
+            const Vec2 overlap =
+                glm::max((extent + ExtentOf(*other)) / 2.0f * inkedShare - apart, 0.0f);
+            area += overlap.x * overlap.y;
+        }
+        return area;
+    };
+    return *std::ranges::min_element(places, {}, coveredArea) * extent;
 }
 
 void DamageNumbers::Crit(Vec2 pos) {

@@ -1,11 +1,15 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/scene/Component.h"
 #include "engine/scene/Template.h"
 
 namespace korvel {
 
-/// Floats damage numbers over the fighters, and marks critical hits.
+class Text;
+
+/// Floats damage numbers over the fighters, each clear of the others, and marks critical hits.
 class DamageNumbers : public Component {
 public:
     void Fields(FieldVisitor& field) override;
@@ -13,6 +17,7 @@ public:
     void Show(float value, Vec2 pos, bool isCrit, bool onHero);
 
 private:
+    Vec2 ShiftToClearPlace(const Text& label) const;
     void Crit(Vec2 pos);
 
     // Each has a `Group` on its root, and the numbers a `Text` below it.
@@ -21,6 +26,7 @@ private:
     Template txtLoseHpPlayer;
     Template imgCrit;
 
+    std::vector<LifeRef<Text>> labels;
     /// Only one shows at a time.
     LifeRef<Node> critMark;
 };
