@@ -35,6 +35,7 @@ public:
     void Movement(const Node& player, Action callback);
 
 protected:
+    void OnDisable() override;
     virtual void State_Event(const std::string& event);
 
     std::string eventEnd;
@@ -42,7 +43,6 @@ protected:
 private:
     void OnCreate() override;
     void OnEnable() override;
-    void OnDisable() override;
 
     void State_Complete(const std::string& clip);
     Routine Burst();

@@ -21,8 +21,17 @@ void EffectSkillTrigger::State_Event(const std::string& event) {
     if (start != eventStart.end()) {
         atkTrigger.at(static_cast<size_t>(start - eventStart.begin()))->SetActive(true);
     } else if (event == eventEnd) {
-        for (const Ref<Node>& attack : atkTrigger) attack->SetActive(false);
+        HideAttacks();
     }
+}
+
+void EffectSkillTrigger::OnDisable() {
+    EffectSkill::OnDisable();
+    HideAttacks();
+}
+
+void EffectSkillTrigger::HideAttacks() {
+    for (const Ref<Node>& attack : atkTrigger) attack->SetActive(false);
 }
 
 }  // namespace korvel

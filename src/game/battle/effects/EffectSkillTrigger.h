@@ -13,7 +13,9 @@ public:
     std::string Problem() const override;
 
 private:
+    void OnDisable() override;
     void State_Event(const std::string& event) override;
+    void HideAttacks();
 
     std::vector<Ref<Node>> atkTrigger;
     std::vector<std::string> eventStart;
