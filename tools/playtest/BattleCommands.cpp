@@ -67,8 +67,9 @@ void Auto(Playtest& /*test*/, Arguments& arguments) {
 void Spawn(Playtest& /*test*/, Arguments& arguments) {
     RequireBattle();
     const auto kind = TakeEnum<EnemyType>(arguments);
-    if (!SpawnExtraEnemy(kind, arguments.TakeInt(1, 1000)))
-        throw Failure("the catalogue has no such enemy");
+    const int level = arguments.TakeInt(1, 1000);
+    const bool isMiniBoss = arguments.HasMore() && arguments.TakeEither("elite", "common");
+    if (!SpawnExtraEnemy(kind, level, isMiniBoss)) throw Failure("the catalogue has no such enemy");
 }
 
 void State(Playtest& test, Arguments& arguments) {
@@ -95,7 +96,8 @@ const Command commands[] = {
     {"battle campaign|survival HERO LEVEL [HEROLEVEL]", "goes straight into a fight", Battle},
     {"restart", "starts the running battle again", Restart},
     {"auto on|off", "auto-fight", Auto},
-    {"spawn KIND LEVEL", "one more enemy, such as enemy2 or boss1", Spawn},
+    {"spawn KIND LEVEL [elite]", "one more enemy, such as enemy2 or boss1; elite for a mini-boss",
+     Spawn},
     {"state playing|win|gameover SECONDS", "waits for the battle to be in that state", State},
     {"enemies COUNT SECONDS", "waits for exactly that many to be alive", Enemies},
 };

@@ -57,8 +57,10 @@ void RestartBattle() {
     director.ReStartMap(director.heroType);
 }
 
-EnemyControl* SpawnExtraEnemy(EnemyType kind, int level) {
-    return GameManager::Ins->spawnManager->SpawnEnemy({.enemyType = kind, .EnemyLevels = {level}});
+EnemyControl* SpawnExtraEnemy(EnemyType kind, int level, bool isMiniBoss) {
+    EnemyInfo entry{.enemyType = kind, .EnemyLevels = {level}};
+    entry.IsMiniBoss = isMiniBoss;
+    return GameManager::Ins->spawnManager->SpawnEnemy(entry);
 }
 
 std::vector<EnemyControl*> LivingEnemies() {

@@ -30,7 +30,7 @@ bool IsBattlePlayable();
 void RestartBattle();
 
 /// Brings in one more enemy beside the hero. None if the catalogue lacks its kind.
-EnemyControl* SpawnExtraEnemy(EnemyType kind, int level);
+EnemyControl* SpawnExtraEnemy(EnemyType kind, int level, bool isMiniBoss = false);
 std::vector<EnemyControl*> LivingEnemies();
 
 }  // namespace korvel
