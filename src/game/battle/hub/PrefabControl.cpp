@@ -15,6 +15,7 @@ void PrefabControl::Fields(FieldVisitor& field) {
     field("explodePlayer", explodePlayer);
     field("ememyBlood", ememyBlood);
     field("efectSpawnEnemy", efectSpawnEnemy);
+    field("efectSpawnEnemyInAir", efectSpawnEnemyInAir);
     field("effectCoin", effectCoin);
     field("txtBuff", txtBuff);
     field("txtShock", txtShock);

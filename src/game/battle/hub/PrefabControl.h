@@ -26,8 +26,9 @@ public:
     /// The burst of a hero's projectile.
     Template explodePlayer;
     Template ememyBlood;
-    /// An enemy's arrival.
+    /// An enemy's arrival, on the ground and above it. See `SpawnManager::ShowArrival`.
     Template efectSpawnEnemy;
+    Template efectSpawnEnemyInAir;
     /// A pickup being collected.
     Template effectCoin;
 

@@ -47,6 +47,8 @@ public:
     void SpawnWave();
     /// Brings in an enemy beside the hero, as one more of the wave. None if its kind is unknown.
     EnemyControl* SpawnEnemy(const EnemyInfo& entry, bool onTheRight = true);
+    /// Opens a rift round an enemy that has just been placed, to suit its size and its height.
+    void ShowArrival(const EnemyControl& enemy) const;
     /// Notes the template of an enemy that a restart must take off the field.
     void AddEnemyToPool(const Template& enemy) {
         if (std::ranges::find(listEnemy, enemy) == listEnemy.end()) listEnemy.push_back(enemy);

@@ -27,17 +27,15 @@ constexpr float finalBannerSeconds = 2;
 constexpr float secondsBetweenEnemies = 0.05f;
 constexpr float bossWarningSeconds = 4;
 constexpr float miniBossScale = 1.5f;
+constexpr float bossRiftScale = 1.8f;
+/// A newcomer that is higher above the ground than this comes out of the air.
+constexpr float groundRiftReach = 0.4f;
 constexpr float victorySlowSeconds = 1;
 constexpr float victoryFadeSeconds = 1;
 constexpr float secondsUntilVictoryScreen = 3;
 
 Template TemplateOf(const EnemyInfo& entry) {
     return GameManager::Ins->enemyPrefab->GetEnemy(entry.enemyType, entry.IsMiniBoss);
-}
-
-void ShowArrival(const EnemyControl& enemy) {
-    const Template& effect = GameManager::Ins->prefabControl->efectSpawnEnemy;
-    ObjectPool::Spawn<EffectSkill>(effect, enemy.node().position).Play();
 }
 
 }  // namespace
@@ -145,13 +143,23 @@ EnemyControl* SpawnManager::SpawnEnemy(const EnemyInfo& entry, bool onTheRight) 
     const float x = RollArrivalX(heroX, onTheRight, camera.Left(), camera.Right());
     EnemyControl& enemy = ObjectPool::Spawn<EnemyControl>(source, Vec2(x, posGround.y));
     if (enemy.isFly) enemy.node().position.y = RollFlyingY(enemy.ofssetY);
-    ShowArrival(enemy);
     AddEnemyToPool(source);
     ++countEnemy;
     enemy.IsMiniBoss = entry.IsMiniBoss;
     enemy.node().scale = Vec2(entry.IsMiniBoss ? miniBossScale : 1);
+    ShowArrival(enemy);
     enemy.Init(entry.EnemyLevel(), entry.enemyType, 0, 0, entry.IsMiniBoss);
     return &enemy;
+}
+
+void SpawnManager::ShowArrival(const EnemyControl& enemy) const {
+    const PrefabControl& prefabs = *GameManager::Ins->prefabControl;
+    const Vec2 feet = enemy.node().position;
+    const bool inAir = feet.y > posGround.y + groundRiftReach;
+    auto& rift = ObjectPool::Spawn<EffectSkill>(
+        inAir ? prefabs.efectSpawnEnemyInAir : prefabs.efectSpawnEnemy, feet);
+    rift.node().scale = enemy.isBoss ? Vec2(bossRiftScale) : enemy.node().scale;
+    rift.Play();
 }
 
 Routine SpawnManager::BossEntrance(EnemyInfo entry) {
