@@ -165,7 +165,7 @@ void EnemyControl::SetStats(float attack1, float hp1) {
 void EnemyControl::ResetLooks() {
     parentHeal->Reset();
     ani->look.flash = 0;
-    ani->color = white;
+    SetBlinkedOut(false);
 }
 
 Routine EnemyControl::Appear() {

@@ -224,6 +224,7 @@ private:
     Routine KnockDown();
     Routine Stun(float seconds);
     Routine Flash();
+    void SetBlinkedOut(bool isOut);
     Routine BlinkOut();
     void AddEXP() const;
     void LeaveWave();

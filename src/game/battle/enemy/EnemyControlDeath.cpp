@@ -82,12 +82,17 @@ void EnemyControl::EnemyDie() {
     blinkOut = Run(BlinkOut());
 }
 
+void EnemyControl::SetBlinkedOut(bool isOut) {
+    ani->color = isOut ? Config::colorFade : white;
+    if (shadow) shadow->SetActive(!isOut && !isHide);
+}
+
 Routine EnemyControl::BlinkOut() {
     ani->look.flash = 0;
     for (int blink = 0; blink < blinks; ++blink) {
-        ani->color = Config::colorFade;
+        SetBlinkedOut(true);
         co_await Seconds(blinkSeconds);
-        ani->color = white;
+        SetBlinkedOut(false);
         co_await Seconds(blinkSeconds);
     }
     ObjectPool::Recycle(node());

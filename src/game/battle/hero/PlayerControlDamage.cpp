@@ -20,7 +20,7 @@ namespace {
 constexpr float reversedPercent = 25;
 constexpr float weakenedSeconds = 3.5f;
 constexpr float flashSeconds = 0.18f;
-constexpr float flashStrength = 0.7f;
+constexpr float flashStrength = 0.5f;
 constexpr float bloodSeconds = 0.2f;
 /// The tutorial heals a hero below this share of its health, and by as much.
 constexpr float tutorialSafeShare = 0.5f;
