@@ -10,6 +10,7 @@
 #include "game/core/sound/SoundManager.h"
 #include "game/core/toolbox/Network.h"
 #include "game/menu/AppStore.h"
+#include "game/menu/CampaignMap.h"
 #include "game/menu/Onboarding.h"
 #include "game/menu/popups/DialogBuyCoin.h"
 #include "game/menu/store/PackShop.h"
@@ -51,11 +52,12 @@ void CanvasMenu::Start() {
     if (txtVer) txtVer->SetText(ProgramVersion());
     SoundManager::Stop(TypeAudioGroup::fx);
     Time::SetScale(1);
+    Screen<CampaignMap>().StartUp();
     if (std::exchange(*isStartScene, true)) ReturnToMap();
 }
 
 void CanvasMenu::ReturnToMap() {
-    if (selectLevel) selectLevel->SetActive(true);
+    selectLevel->SetActive(true);
     const bool startsTutorial = CurrentOnboarding() == Onboarding::firstBattleOver;
     if (goIntro) goIntro->SetActive(startsTutorial);
     if (startsTutorial) SetOnboarding(Onboarding::menuTutorial);

@@ -56,8 +56,7 @@ private:
 
     /// Spares the renderer a whole screen that nobody can see.
     void LateUpdate() override {
-        const Ref<Node>& map = CanvasMenu::Ins->selectLevel;
-        view->SetActive(!(map && map->IsActive()) && !story->IsActive());
+        view->SetActive(!CanvasMenu::Ins->selectLevel->IsActive() && !story->IsActive());
     }
 
     Routine Reveal() {
@@ -81,8 +80,7 @@ private:
     void OnClickPlay() {
         const bool isFirstPlay = CurrentOnboarding() == Onboarding::freshInstall;
         story->SetActive(isFirstPlay);
-        const Ref<Node>& map = CanvasMenu::Ins->selectLevel;
-        if (map && !isFirstPlay) map->SetActive(true);
+        if (!isFirstPlay) CanvasMenu::Ins->selectLevel->SetActive(true);
     }
 
     static void OpenStore(void (*openPage)()) {
