@@ -1,7 +1,6 @@
 #include "game/frontend/map/MapTrail.h"
 
-#include <cmath>
-#include <glm/trigonometric.hpp>
+#include <algorithm>
 
 #include "engine/animation/Tween.h"
 #include "engine/render/Particles.h"
@@ -45,7 +44,7 @@ void MapTrail::LayLines() {
         const Vec2 step = PlaceOf(level + 1) - PlaceOf(level);
         Node& line = Scene::Instantiate(prefabLine, bgLine.get());
         line.position = PlaceOf(level) + step / 2.0f;
-        line.angle = glm::degrees(std::atan2(step.y, step.x));
+        line.angle = AngleOf(step);
     }
 }
 
