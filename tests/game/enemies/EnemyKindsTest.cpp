@@ -130,6 +130,21 @@ TEST_F(EnemyTest, ASlingerBacksOffAfterTwoHitsAndThenThrowsAgain) {
     EXPECT_NEAR(DistanceToHero(slinger), 3, 0.1f);
 }
 
+TEST_F(EnemyTest, ASlingerBeyondAWallComesBackAndIsThenCornered) {
+    EnemyControl& slinger = SpawnReady(EnemyType::enemy2, 1.5f);
+    Hero().isProtect = true;
+    for (const float side : {1.0f, -1.0f}) {
+        Hero().node().position.x = 8.2f * side;
+        slinger.node().position.x = 12 * side;
+        Advance(5);
+        EXPECT_LT(DistanceToHero(slinger), 1.2f) << side;
+
+        for (int hit = 0; hit < 2; ++hit) Strike(slinger, {.damage = 1});
+        Advance(1.5f);
+        EXPECT_LT(DistanceToHero(slinger), 1.2f) << side;
+    }
+}
+
 TEST_F(EnemyTest, ASwallowerTakesProjectilesButNoPartOfTheHero) {
     Node& mouth = Build(R"(
         <node name="Mouth" layer="Enemy"><Box size="6 6"/><CollistionEnemy/></node>)");

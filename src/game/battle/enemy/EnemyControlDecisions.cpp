@@ -2,6 +2,7 @@
 
 #include "engine/base/Time.h"
 #include "engine/physics/Rigidbody.h"
+#include "game/battle/camera/CameraControl.h"
 #include "game/battle/enemy/EnemyControl.h"
 #include "game/battle/hero/PlayerControl.h"
 #include "game/battle/hub/GameManager.h"
@@ -15,6 +16,9 @@ namespace {
 /// Along the enemy's own x axis, which points behind it.
 constexpr float runPace = -1.2f;
 constexpr float backOffSeconds = 2;
+// The room behind an enemy below which it comes back into view, and below which it stands fast.
+constexpr float leastRoom = 0.3f;
+constexpr float roomToBackOff = 0.8f;
 
 }  // namespace
 
@@ -30,6 +34,12 @@ Vec2 EnemyControl::ToHero() const {
     return Hero().node().WorldPosition() - node().WorldPosition();
 }
 
+float EnemyControl::RoomBehind() const {
+    const CameraControl& camera = *GameManager::Ins->cameraControl;
+    const float x = node().WorldPosition().x;
+    return ToHero().x < 0 ? camera.Right() - x : x - camera.Left();
+}
+
 void EnemyControl::UpdateMe1() {
     if (FindHero()) MovementAndAttack();
 }
@@ -40,7 +50,7 @@ void EnemyControl::MovementAndAttack() {
 
     const float distance = std::abs(ToHero().x);
     if (TrySkill(distance)) return;
-    if (distance >= offsetXAtt) {
+    if (distance >= offsetXAtt || RoomBehind() < leastRoom) {
         Chase();
     } else if (BacksOff(distance)) {
         MoveFarPlayer();
@@ -56,6 +66,7 @@ bool EnemyControl::IsHeld() const {
 
 bool EnemyControl::BacksOff(float distance) {
     if (!canMoveBack || distance > offsetXMoveBack || countHit < maxHit) return false;
+    if (RoomBehind() < roomToBackOff) return false;
     Extension::StartDelayMethod(*this, backOffSeconds, [this] { countHit = 0; });
     return true;
 }
