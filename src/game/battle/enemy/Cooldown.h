@@ -8,7 +8,8 @@ namespace korvel {
 /// The pause between two uses of a move. A tree gives its seconds; it runs on through the pool.
 struct Cooldown {
     bool IsReady() const { return Time::Now() >= last + seconds; }
-    void Restart() { last = Time::Now(); }
+    void Restart(float secondsAgo = 0) { last = Time::Now() - secondsAgo; }
+    void MakeReady() { last = -seconds; }
 
     float seconds = 0;
     /// The game time that it counts from.

@@ -180,14 +180,16 @@ void EnemyControl::SetStart(bool hasAniStart) {
 }
 
 EnemyControl& EnemyControl::Summon(const Template& source, EnemyType type, Vec2 position,
-                                   float holdSeconds) {
+                                   float holdSeconds, float attack1, float hp1) {
     auto& summon = ObjectPool::Spawn<EnemyControl>(source, position);
     summons.emplace_back(summon);
     SpawnManager& director = *GameManager::Ins->spawnManager;
     ++director.countEnemy;
     director.AddEnemyToPool(source);
 
-    const Action start = [&summon, type, ownLevel = level] { summon.Init(ownLevel, type); };
+    const Action start = [=, &summon, ownLevel = level] {
+        summon.Init(ownLevel, type, attack1, hp1);
+    };
     if (holdSeconds > 0) {
         summon.SetStart(true);
         Extension::StartDelayMethod(summon, holdSeconds, start);

@@ -173,7 +173,7 @@ protected:
     /// Calls in an enemy of its own level that the wave must wait for. With `holdSeconds`, that
     /// one plays its entrance and starts by itself so much later.
     EnemyControl& Summon(const Template& source, EnemyType type, Vec2 position,
-                         float holdSeconds = 0);
+                         float holdSeconds = 0, float attack1 = 0, float hp1 = 0);
     /// Those of this life's summons that are neither dead nor removed.
     int LivingSummons() const;
 
@@ -185,6 +185,7 @@ protected:
     /// The health bar and the number.
     void ShowDamage(const DamageAttack& hit);
     void ThrowDrops() const;
+    static void TellQuests();
     /// Tells the quests, pays the hero and counts the wave down.
     void ReportKill();
 
@@ -196,6 +197,7 @@ protected:
     Cooldown timeAttack;
     bool canMoveBack = false;
     float offsetXMoveBack = 0;
+    std::string aniStart;
     std::string aniNormal;
     std::string aniRun;
     std::string aniAtt;
@@ -248,7 +250,6 @@ private:
     float hitFlash = 1;
     /// The seconds over which it settles into a looping clip.
     float timeMix = 0;
-    std::string aniStart;
     std::string aniHit;
     std::string aniFall;
     std::string aniUp;

@@ -42,9 +42,13 @@ void EnemyControl::ThrowDrops() const {
     GameManager::Ins->spawnManager->ThrowCoinInMap(*this);
 }
 
-void EnemyControl::ReportKill() {
+void EnemyControl::TellQuests() {
     EventDispatcher::PostEvent(EventID::Quest, TypeQuest::breaker1);
     EventDispatcher::PostEvent(EventID::DailyQuest, killsDailyQuest);
+}
+
+void EnemyControl::ReportKill() {
+    TellQuests();
     LeaveWave();
 }
 

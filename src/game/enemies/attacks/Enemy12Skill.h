@@ -1,22 +1,17 @@
 #pragma once
 
-#include "engine/scene/Component.h"
+#include "game/enemies/attacks/ClipChain.h"
 
 namespace korvel {
 
-class AnimatedFigure;
-
 /// The giant's hand, which comes up out of the ground, grasps and sinks back.
-class Enemy12Skill : public Component {
+class Enemy12Skill : public ClipChain {
 public:
     void Fields(FieldVisitor& field) override;
 
     void ShowUp();
 
 private:
-    void OnCreate() override;
-
-    Ref<AnimatedFigure> ani;
     std::string aniUp;
     std::string aniLoop;
     std::string aniDown;
