@@ -136,6 +136,8 @@ protected:
     /// To the edge of the field on the side away from the hero; negative beyond it. Enemies pass
     /// through the walls, but must not stay where the hero can neither see nor reach them.
     float RoomBehind() const;
+    bool IsOutOfBounds() const;
+    bool IsCornered() const;
     void FaceHero() { FlipCharacter(ToHero().x >= 0); }
     /// The way that it faces in the world: 1 or -1.
     int Forward() const { return -FacingSign(); }

@@ -40,6 +40,14 @@ float EnemyControl::RoomBehind() const {
     return ToHero().x < 0 ? camera.Right() - x : x - camera.Left();
 }
 
+bool EnemyControl::IsOutOfBounds() const {
+    return RoomBehind() < leastRoom;
+}
+
+bool EnemyControl::IsCornered() const {
+    return RoomBehind() < roomToBackOff;
+}
+
 void EnemyControl::UpdateMe1() {
     if (FindHero()) MovementAndAttack();
 }
@@ -50,7 +58,7 @@ void EnemyControl::MovementAndAttack() {
 
     const float distance = std::abs(ToHero().x);
     if (TrySkill(distance)) return;
-    if (distance >= offsetXAtt || RoomBehind() < leastRoom) {
+    if (distance >= offsetXAtt || IsOutOfBounds()) {
         Chase();
     } else if (BacksOff(distance)) {
         MoveFarPlayer();
@@ -66,7 +74,7 @@ bool EnemyControl::IsHeld() const {
 
 bool EnemyControl::BacksOff(float distance) {
     if (!canMoveBack || distance > offsetXMoveBack || countHit < maxHit) return false;
-    if (RoomBehind() < roomToBackOff) return false;
+    if (IsCornered()) return false;
     Extension::StartDelayMethod(*this, backOffSeconds, [this] { countHit = 0; });
     return true;
 }

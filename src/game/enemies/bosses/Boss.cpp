@@ -15,7 +15,8 @@ constexpr float deathSlowSeconds = 2;
 
 void Boss::MovementAndAttack() {
     if (CurrentAnimation() == aniNormal) isAttacking = false;
-    if (!isDead && !isAttacking && !isHide) Decide(std::abs(ToHero().x));
+    if (isDead || isAttacking || isHide) return;
+    IsOutOfBounds() ? Chase() : Decide(std::abs(ToHero().x));
 }
 
 bool Boss::TryMove(Cooldown& cooldown, const std::string& clip, std::optional<TypeClip> sound) {

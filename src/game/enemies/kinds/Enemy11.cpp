@@ -20,7 +20,9 @@ public:
 private:
     static constexpr float flameDamage = 0.7f;
 
-    bool BacksOff(float distance) override { return canMoveBack && distance <= offsetXMoveBack; }
+    bool BacksOff(float distance) override {
+        return canMoveBack && distance <= offsetXMoveBack && !IsCornered();
+    }
     void Skill() override { StartMove(aniSkill, flameDamage); }
     void StartAttack() override { StartMove(aniAtt, 1, true); }
 

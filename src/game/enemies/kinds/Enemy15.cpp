@@ -1,9 +1,7 @@
 #include "engine/base/Random.h"
-#include "game/battle/effects/EffectSkill.h"
 #include "game/battle/enemy/EnemyPrefab.h"
 #include "game/battle/hero/PlayerControl.h"
 #include "game/battle/hub/GameManager.h"
-#include "game/battle/hub/PrefabControl.h"
 #include "game/battle/waves/SpawnManager.h"
 #include "game/core/sound/SoundManager.h"
 #include "game/enemies/EnemyCloseFight.h"
@@ -80,8 +78,8 @@ private:
             const Vec2 place{
                 posCallSkill->WorldPosition().x + static_cast<float>(Random::Range(-2, 2)),
                 hub.spawnManager->GetPosFround().y};
-            ObjectPool::Spawn<EffectSkill>(hub.prefabControl->efectSpawnEnemy, place).Play();
-            Summon(hub.enemyPrefab->GetEnemy(EnemyType::enemy1, false), EnemyType::enemy1, place);
+            const Template raider = hub.enemyPrefab->GetEnemy(EnemyType::enemy1, false);
+            hub.spawnManager->ShowArrival(Summon(raider, EnemyType::enemy1, place));
             co_await Seconds(interval);
         }
     }
