@@ -59,7 +59,7 @@ void CanvasMenu::Start() {
 void CanvasMenu::ReturnToMap() {
     selectLevel->SetActive(true);
     const bool startsTutorial = CurrentOnboarding() == Onboarding::firstBattleOver;
-    if (goIntro) goIntro->SetActive(startsTutorial);
+    goIntro->SetActive(startsTutorial);
     if (startsTutorial) SetOnboarding(Onboarding::menuTutorial);
 }
 

@@ -4,6 +4,8 @@
 #include "engine/ui/Text.h"
 #include "game/core/progress/MapControl.h"
 #include "game/core/toolbox/Buttons.h"
+#include "game/frontend/map/MissionTargetUI.h"
+#include "game/menu/CanvasMenu.h"
 
 namespace korvel {
 
@@ -16,7 +18,7 @@ void MapInfo::Fields(FieldVisitor& field) {
 }
 
 void MapInfo::OnCreate() {
-    Extension::OnClick(*node().Get<Button>(), *this, [this] { OnClickBtn(); });
+    Extension::OnClick(*node().Get<Button>(), *this, [this] { Choose(place); });
 }
 
 void MapInfo::Init(MapPosition newPlace, bool active, int star) {
@@ -29,11 +31,12 @@ void MapInfo::Init(MapPosition newPlace, bool active, int star) {
     for (int i = 0; i < std::ssize(imgStar); ++i) imgStar[i]->image = iconStar.at(i < star ? 1 : 0);
 }
 
-void MapInfo::OnClickBtn() const {
+void MapInfo::Choose(MapPosition chosen) {
     MapControl& choice = *MapControl::Ins;
     choice.modeGame = ModeGame::Campaign;
-    choice.stage = place.stage;
-    choice.SetLevel(place.level);
+    choice.stage = chosen.stage;
+    choice.SetLevel(chosen.level);
+    CanvasMenu::Screen<MissionTargetUI>().Show();
 }
 
 REGISTER_COMPONENT(MapInfo);

@@ -17,8 +17,8 @@ public:
     void Fields(FieldVisitor& field) override;
 
     void Init(MapPosition newPlace, bool active, int star);
-    /// Chooses the level for the next battle and opens its pre-level screen.
-    void OnClickBtn() const;
+    /// Chooses a level for the next battle and opens its pre-level screen.
+    static void Choose(MapPosition chosen);
 
 private:
     void OnCreate() override;

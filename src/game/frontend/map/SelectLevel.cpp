@@ -16,7 +16,9 @@
 #include "game/frontend/map/MapHeader.h"
 #include "game/frontend/map/MapInfo.h"
 #include "game/frontend/map/MapTrail.h"
+#include "game/frontend/map/MissionTargetUI.h"
 #include "game/frontend/map/StageInfo.h"
+#include "game/frontend/modes/ModeUI.h"
 #include "game/menu/CanvasMenu.h"
 
 namespace korvel {
@@ -47,12 +49,18 @@ void SelectLevel::Fields(FieldVisitor& field) {
     field("btnNext", btnNext);
     field("btnStarterPack", btnStarterPack);
     field("btnChristmas", btnChristmas);
+    field("btnEquipment", btnEquipment);
+    field("btnShop", btnShop);
+    field("introUpgradeShop", introUpgradeShop);
+    field("missionTargetUI", missionTargetUI);
     field("onStartUp", onStartUp);
 }
 
 void SelectLevel::Operations(OperationVisitor& operation) {
     operation("OnClickBtnPrePage", [this] { GotoStage(currStage - 1); });
     operation("OnClickBtnNextPage", [this] { GotoStage(currStage + 1); });
+    operation("OnClickEquip", [this] { btnEquipment->onClick(); });
+    operation("OnClickShop", [this] { btnShop->onClick(); });
 }
 
 std::string SelectLevel::Problem() const {
@@ -68,10 +76,22 @@ void SelectLevel::StartUp() {
     if (std::exchange(MapControl::Ins->isNextMap, false)) GoOnFromBattle();
 }
 
-void SelectLevel::GoOnFromBattle() {}
+void SelectLevel::GoOnFromBattle() {
+    const MapControl& choice = *MapControl::Ins;
+    if (choice.modeGame == ModeGame::Campaign)
+        MapInfo::Choose({choice.stage, choice.Level()});
+    else
+        CanvasMenu::Screen<ModeUI>().OnClickModePVP(false);
+}
+
+void SelectLevel::OnEnable() {
+    LoadataMap();
+    introUpgradeShop->SetActive(false);
+}
 
 void SelectLevel::LoadDataHero() {
     header->LoadDataHero();
+    if (missionTargetUI->IsShown()) missionTargetUI->LoadDataHero();
 }
 
 void SelectLevel::UpdateNameUser() {

@@ -15,6 +15,7 @@ class Image;
 class MapBadges;
 class MapHeader;
 class MapTrail;
+class MissionTargetUI;
 class StageInfo;
 class Text;
 
@@ -49,7 +50,7 @@ private:
         std::string name;
     };
 
-    void OnEnable() override { LoadataMap(); }
+    void OnEnable() override;
     void Update() override;
 
     void GoOnFromBattle();
@@ -72,6 +73,11 @@ private:
     Ref<Node> btnNext;
     Ref<Button> btnStarterPack;
     Ref<Button> btnChristmas;
+    Ref<Button> btnEquipment;
+    Ref<Button> btnShop;
+    /// The tutorial's last step, whose own buttons stand in for the two above.
+    Ref<Node> introUpgradeShop;
+    Ref<MissionTargetUI> missionTargetUI;
     /// What hidden screens must do in every Menu scene. The badges are listening by then.
     SceneCall onStartUp;
     int currStage = 0;

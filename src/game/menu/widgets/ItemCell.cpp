@@ -22,6 +22,7 @@ void ItemCell::Fields(FieldVisitor& field) {
     field("txtAmount", txtAmount);
     field("starRow", starRow);
     field("lock", lock);
+    field("whenEmpty", whenEmpty);
     field("selection", selection);
 }
 
@@ -48,7 +49,7 @@ void ItemCell::ShowCurrency(Currency currency, int64_t count) {
 }
 
 void ItemCell::ShowReward(Picture picture, std::string caption, TypeItemDetail rarity) {
-    ShowEmpty();
+    Clear();
     background->image = Picture(backgroundByRarity.at(static_cast<size_t>(RarityIndex(rarity))));
     icon->node().SetActive(static_cast<bool>(picture));
     icon->image = std::move(picture);
@@ -56,16 +57,22 @@ void ItemCell::ShowReward(Picture picture, std::string caption, TypeItemDetail r
 }
 
 void ItemCell::ShowEmpty() {
+    Clear();
+    if (whenEmpty) whenEmpty->SetActive(true);
+}
+
+void ItemCell::Clear() {
     background->image = Picture("core/ui/cells/empty");
     icon->node().SetActive(false);
     txtLevel->SetText({});
     SetAmount({});
     ShowStars(0, 0);
     lock->SetActive(false);
+    if (whenEmpty) whenEmpty->SetActive(false);
 }
 
 void ItemCell::ShowLocked() {
-    ShowEmpty();
+    Clear();
     lock->SetActive(true);
 }
 

@@ -34,6 +34,7 @@ public:
     void SetSelected(bool selected) { selection->SetActive(selected); }
 
 private:
+    void Clear();
     void ShowStars(int earned, int most);
 
     Ref<Image> background;
@@ -42,6 +43,8 @@ private:
     Ref<Text> txtAmount;
     Ref<Node> starRow;
     Ref<Node> lock;
+    /// Optional: a hint at what belongs in it.
+    Ref<Node> whenEmpty;
     Ref<Node> selection;
 };
 

@@ -1,0 +1,128 @@
+#include "game/frontend/map/MissionTargetUI.h"
+
+#include <algorithm>
+
+#include "engine/io/Prefs.h"
+#include "engine/scene/SceneCall.h"
+#include "engine/ui/Text.h"
+#include "game/battle/hero/Boosters.h"
+#include "game/battle/hero/HeroStats.h"
+#include "game/core/Config.h"
+#include "game/core/DataControl.h"
+#include "game/core/items/DataItem2.h"
+#include "game/core/progress/MapControl.h"
+#include "game/menu/CanvasMenu.h"
+#include "game/menu/widgets/HeroFigure.h"
+#include "game/menu/widgets/ItemCell.h"
+
+namespace korvel {
+namespace {
+
+constexpr int defaultFreeSlots = 5;
+
+int SumUnpaid(const std::array<int, 3>& tiers, const std::array<bool, 3>& isPaid) {
+    int sum = 0;
+    for (size_t i = 0; i < tiers.size(); ++i) sum += isPaid[i] ? 0 : tiers[i];
+    return sum;
+}
+
+std::string Percent(float value) {
+    return fmt::format("{:.1f}%", std::min(value, 100.0f));
+}
+
+}  // namespace
+
+void MissionTargetUI::Fields(FieldVisitor& field) {
+    PopupBase::Fields(field);
+    field("txtLevel", txtLevel);
+    field("txtRewardCoin", txtRewardCoin);
+    field("txtRewardGem", txtRewardGem);
+    field("txtRewardStone", txtRewardStone);
+    field("txtNameHero", txtNameHero);
+    field("txtDamage", txtDamage);
+    field("txtHp", txtHp);
+    field("txtCrit", txtCrit);
+    field("txtRate", txtRate);
+    field("figure", figure);
+    field("listSkill", listSkill);
+    field("slotInfo", slotInfo);
+}
+
+void MissionTargetUI::Operations(OperationVisitor& operation) {
+    operation("OnClickPlay", [this] { OnClickPlay(); });
+}
+
+void MissionTargetUI::OnEnable() {
+    PopupBase::OnEnable();
+    LoadDataHero();
+    LoadDataReward();
+}
+
+void MissionTargetUI::LoadDataHero() {
+    HeroInfo& hero = *DataControl::Ins->FindHero(MapControl::Ins->heroType);
+    hero.LoadRecord();
+    const DataItem2 bag = DataItem2::Load();
+    LoadDataEquipted(hero, bag);
+    ShowHero(hero, bag);
+    LoadDataSkill();
+}
+
+void MissionTargetUI::ShowHero(const HeroInfo& hero, const DataItem2& bag) {
+    const Equipment equipment = SumEquipment(hero.heroInfo2, bag, *DataControl::Ins);
+    const HeroStats stats = TotalStats(hero, hero.heroInfo2.currentLevel, equipment.stats);
+    figure->Show(hero.heroType, equipment.weapon ? static_cast<int>(equipment.weapon->skin) : 0);
+    txtNameHero->SetText(hero.nameHero);
+    txtDamage->SetText(std::to_string(std::lround(stats.attack)));
+    txtHp->SetText(std::to_string(std::lround(stats.hp)));
+    txtCrit->SetText(Percent(stats.critHit));
+    txtRate->SetText(Percent(stats.critRate));
+}
+
+void MissionTargetUI::LoadDataEquipted(HeroInfo& hero, const DataItem2& bag) {
+    for (size_t i = 0; i < slotInfo.size(); ++i) {
+        SlotItem& slot = hero.heroInfo2.slotItems.at(i);
+        const DataItemInfo2* entry = slot.isSet ? bag.FindItem(slot.id) : nullptr;
+        entry ? slotInfo[i]->ShowEntry(*entry) : slotInfo[i]->ShowEmpty();
+        if (slot.isSet && !entry) {
+            slot.isSet = false;
+            hero.SaveRecord();
+        }
+    }
+}
+
+void MissionTargetUI::LoadDataSkill() {
+    for (const Ref<ItemCell>& cell : listSkill) cell->ShowEmpty();
+    auto freeCell = listSkill.begin();
+    for (const DataSkillInfo& booster : DataControl::Ins->dataItem.listSkillItem) {
+        const bool isTicked = Prefs::GetInt(Boosters::TickKey(booster.id)) == Boosters::ticked;
+        if (isTicked && freeCell != listSkill.end()) (*freeCell++)->ShowReward(booster.icon);
+    }
+}
+
+void MissionTargetUI::LoadDataReward() {
+    const int stage = MapControl::Ins->stage;
+    const int level = MapControl::Ins->Level();
+    txtLevel->SetTerm("Level {[L]} - Stage {[S]}",
+                      {{"L", std::to_string(level + 1)}, {"S", std::to_string(stage + 1)}});
+
+    const DataItemDropInfo* drop = DataControl::Ins->GetDataItemDrop().Find(stage, level);
+    const DataLevel* record = MapControl::Ins->dataMap.FindLevel(stage, level);
+    if (!drop || !record) return;
+    txtRewardCoin->SetText(std::to_string(SumUnpaid(drop->coin, record->isRewardCoins)));
+    txtRewardGem->SetText(std::to_string(record->isReward ? 0 : drop->gem));
+    txtRewardStone->SetText(std::to_string(SumUnpaid(drop->stone, record->isRewardStone)));
+}
+
+void MissionTargetUI::OnClickPlay() {
+    MapControl& choice = *MapControl::Ins;
+    if (choice.modeGame != ModeGame::Servival) {
+        choice.countSlot = defaultFreeSlots;
+        choice.SetMapCurrent(choice.stage, choice.Level());
+    }
+    CanvasMenu::LoadScene(Config::SCENE_GAMEPLAY);
+    Hide();
+}
+
+REGISTER_COMPONENT(MissionTargetUI);
+
+}  // namespace korvel

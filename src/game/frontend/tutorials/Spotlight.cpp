@@ -1,0 +1,62 @@
+#include <algorithm>
+#include <vector>
+
+#include "engine/render/Canvas.h"
+
+namespace korvel {
+namespace {
+
+constexpr float arrowGap = 32;
+constexpr float screenMargin = 16;
+
+}  // namespace
+
+/// Lays its node over the things that a hint is about, and sets the hint's card above or below
+/// them, wherever there is more room.
+class Spotlight : public Component {
+public:
+    void Fields(FieldVisitor& field) override {
+        field("targets", targets);
+        field("padding", padding);
+        field("cardGap", cardGap);
+        field("card", card);
+        field("arrow", arrow);
+    }
+
+private:
+    void OnEnable() override { Follow(); }
+    void LateUpdate() override { Follow(); }
+
+    void Follow() {
+        if (targets.empty()) return;
+        Rect lit{canvasSize, -canvasSize};
+        for (const Ref<Node>& target : targets) {
+            const Rect area = target->WorldTransform().Bounds(target->LocalRect());
+            lit = lit.Including(area.min).Including(area.max);
+        }
+        node().size = lit.Size() + 2.0f * padding;
+        node().SetWorldPosition(lit.Center());
+        PlaceCard(lit.Center());
+    }
+
+    void PlaceCard(Vec2 centre) {
+        const float side = centre.y < 0 ? 1 : -1;
+        const float edge = node().size.y / 2;
+        const float reach = (canvasSize.x - card->size.x) / 2 - screenMargin;
+        card->position = {std::clamp(centre.x, -reach, reach) - centre.x,
+                          side * (edge + cardGap + card->size.y / 2)};
+        arrow->position.y = side * (edge + arrowGap);
+        arrow->scale.y = side;
+    }
+
+    std::vector<Ref<Node>> targets;
+    Vec2 padding{8};
+    float cardGap = 64;
+    Ref<Node> card;
+    /// Drawn pointing down.
+    Ref<Node> arrow;
+};
+
+REGISTER_COMPONENT(Spotlight);
+
+}  // namespace korvel
