@@ -3,10 +3,12 @@
 #include <utility>
 
 #include "engine/scene/Scene.h"
+#include "platform/local/LocalPlatform.h"
 
 namespace korvel {
 
 Game::Game(const GameSetup& setup) : engine(setup.engine), server(setup.engine) {
+    LocalPlatform::Launch().links->usesBrowser = setup.usesBrowser;
     Scene::Load("Boot");
 }
 

@@ -9,6 +9,8 @@ struct GameSetup {
     EngineSetup engine;
     /// Opens the developer panels.
     bool developer = false;
+    /// Otherwise links are only noted.
+    bool usesBrowser = false;
 };
 
 /// One launch of Korvel, in a window or in the playtest driver: the one place where the engine,

@@ -37,7 +37,9 @@ int Play(const Options& options) {
     if (!window) return Refuse(problem);
 
     SystemEnvironment environment;
-    Game game({{resources, options.dataFolder, std::random_device()()}, options.developer});
+    Game game({.engine = {resources, options.dataFolder, std::random_device()()},
+               .developer = options.developer,
+               .usesBrowser = true});
     environment.hasLocalServer = game.HasLocalServer();
     Secrets::UseKeyring();
     Audio::OpenDevice();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/local/LocalPlatform.h"
 #include "support/EngineTest.h"
 
 namespace korvel {
@@ -17,6 +18,7 @@ protected:
 
 private:
     static void StartServices() {
+        LocalPlatform::Launch();
         Scene::Instantiate({"core/services"});
         Scene::Instantiate({"online/services"});
     }

@@ -26,13 +26,16 @@ public:
     /// Takes effect from the next frame.
     static void SetScale(float scale) { Current().scale = scale; }
 
+    /// Stops game time without touching its scale, for what covers the game from outside.
+    static void SetHeld(bool held) { Current().held = held; }
+
     static uint64_t Frame() { return Current().frame; }
 
     void BeginFrame(double elapsed) {
         ++frame;
         realNow += elapsed;
         realDelta = elapsed < maxDelta ? static_cast<float>(elapsed) : maxDelta;
-        delta = realDelta * scale;
+        delta = held ? 0 : realDelta * scale;
         now += delta;
     }
 
@@ -42,6 +45,7 @@ private:
     float delta = 0;
     float realDelta = 0;
     float scale = 1;
+    bool held = false;
     uint64_t frame = 0;
 };
 

@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include "engine/render/Canvas.h"
+#include "engine/render/Footer.h"
 #include "engine/render/Graphic.h"
 #include "engine/render/Window.h"
 #include "engine/render/camera/Camera.h"
@@ -59,7 +60,9 @@ void Renderer::Parts::Begin(Node& root, Rect view) {
 }
 
 Placement Renderer::Parts::Showing(Rect view, float unit) const {
-    return {Affine::Between(view, {{0, size.y}, {size.x, 0}}), {Vec2(0), size}, unit};
+    const Affine toCanvas = Affine::Between(view, Rect::Around(Vec2(0), canvasSize));
+    const Affine toScreen = Affine::Between(Footer::ShownArea(), {{0, size.y}, {size.x, 0}});
+    return {toScreen * toCanvas, {Vec2(0), size}, unit};
 }
 
 void Renderer::Parts::PaintAll(const std::vector<DrawOrder::Item>& items) {

@@ -4,6 +4,7 @@
 #include <SDL_image.h>
 
 #include "engine/render/Canvas.h"
+#include "engine/render/Footer.h"
 
 namespace korvel {
 namespace {
@@ -106,7 +107,9 @@ Vec2 Window::Size() const {
 
 Vec2 Window::ToCanvas(Vec2 point) const {
     const Vec2 size = Size();
-    return (point - size / 2.0f) * Vec2(1, -1) / FittingScale(size);
+    const Rect shown = Footer::ShownArea();
+    const Vec2 fromCenter = (point - size / 2.0f) * Vec2(1, -1) / FittingScale(size);
+    return shown.Center() + fromCenter * (shown.Size() / canvasSize);
 }
 
 PixelRect Window::Viewport() const {

@@ -7,9 +7,10 @@
 #include "engine/io/Settings.h"
 #include "engine/scene/SceneCall.h"
 #include "engine/ui/Text.h"
+#include "game/core/publisher/API.h"
+#include "game/core/publisher/AppStore.h"
 #include "game/core/sound/SoundManager.h"
 #include "game/core/toolbox/Network.h"
-#include "game/menu/AppStore.h"
 #include "game/menu/CampaignMap.h"
 #include "game/menu/Onboarding.h"
 #include "game/menu/popups/DialogBuyCoin.h"
@@ -51,6 +52,7 @@ void CanvasMenu::OnCreate() {
 void CanvasMenu::Start() {
     if (txtVer) txtVer->SetText(ProgramVersion());
     SoundManager::Stop(TypeAudioGroup::fx);
+    API::HideBanner();
     Time::SetScale(1);
     Screen<CampaignMap>().StartUp();
     if (std::exchange(*isStartScene, true)) ReturnToMap();
@@ -99,11 +101,11 @@ Routine CanvasMenu::LeaveFor(std::string scene) {
 }
 
 void CanvasMenu::RateGame() {
-    Log::Info("Store page: {}", ReadSettings<AppStore>().GamePage());
+    API::OpenURL(ReadSettings<AppStore>().GamePage());
 }
 
 void CanvasMenu::MoreGame() {
-    Log::Info("Store page: {}", ReadSettings<AppStore>().DeveloperPage());
+    API::OpenURL(ReadSettings<AppStore>().DeveloperPage());
 }
 
 void CanvasMenu::Pop() {

@@ -1,7 +1,7 @@
 #include "engine/Engine.h"
 #include "engine/base/Time.h"
 #include "engine/render/Canvas.h"
-#include "game/menu/AppStore.h"
+#include "game/core/publisher/AppStore.h"
 #include "game/menu/Onboarding.h"
 #include "game/menu/popups/PopupBase.h"
 #include "support/MenuTest.h"

@@ -17,6 +17,11 @@ struct AppStore {
     std::string GamePage() const;
     std::string DeveloperPage() const;
 
+    // These take a bare id or a whole link of this store.
+    std::string PackageOf(const std::string& link) const;
+    std::string DetailsPage(const std::string& link) const;
+    std::string PublisherPage(const std::string& link) const;
+
     std::string storeHost = "https://store.example";
     std::string packageName = "korvel";
     std::string developerId = "korvel";
