@@ -14,6 +14,11 @@ struct Kind {
 const Kind kinds[] = {
     {EnemyType::enemy1, "Grunt", {"attack"}},
     {EnemyType::enemy2, "Slinger", {"attack"}},
+    {EnemyType::enemy3, "Brute", {"smash"}},
+    {EnemyType::enemy4, "Roller", {"attack"}},
+    {EnemyType::enemy5, "Lancer", {}},
+    {EnemyType::enemy8, "Pouncer", {"attack"}},
+    {EnemyType::enemy9, "Charger", {"attack"}},
 };
 
 class EveryKindTest : public EnemyTest, public testing::WithParamInterface<Kind> {
