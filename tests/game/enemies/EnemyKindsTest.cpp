@@ -16,9 +16,9 @@ const Kind kinds[] = {
     {EnemyType::enemy2, "Slinger", {"attack"}},
     {EnemyType::enemy3, "Brute", {"smash"}},
     {EnemyType::enemy4, "Roller", {"attack"}},
-    {EnemyType::enemy5, "Lancer", {}},
-    {EnemyType::enemy8, "Pouncer", {"attack"}},
-    {EnemyType::enemy9, "Charger", {"attack"}},
+    {EnemyType::enemy5, "Lancer", {"dash"}},
+    {EnemyType::enemy8, "Pouncer", {"attack", "land"}},
+    {EnemyType::enemy9, "Charger", {"attack", "rush", "gore", "charge"}},
 };
 
 class EveryKindTest : public EnemyTest, public testing::WithParamInterface<Kind> {
