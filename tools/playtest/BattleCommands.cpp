@@ -40,15 +40,28 @@ T TakeEnum(Arguments& arguments) {
     throw Failure("expected one of" + known);
 }
 
+ModeGame TakeMode(Arguments& arguments) {
+    if (arguments.Accept("arena")) return ModeGame::Arena;
+    return arguments.TakeEither("campaign", "survival") ? ModeGame::Campaign : ModeGame::Servival;
+}
+
+HeroType TakeHero(Arguments& arguments) {
+    return static_cast<HeroType>(arguments.TakeInt(1, heroCount));
+}
+
 void AwaitHero(Playtest& test) {
     if (!test.WaitUntil(IsBattlePlayable, 10)) throw Failure("the hero never appeared");
 }
 
 void Battle(Playtest& test, Arguments& arguments) {
     BattleShortcut battle;
-    if (!arguments.TakeEither("campaign", "survival")) battle.mode = ModeGame::Servival;
-    battle.hero = static_cast<HeroType>(arguments.TakeInt(1, heroCount));
-    battle.level = arguments.TakeInt(1, highestLevel);
+    battle.mode = TakeMode(arguments);
+    battle.hero = TakeHero(arguments);
+    if (battle.mode == ModeGame::Arena) {
+        battle.opponent = TakeHero(arguments);
+    } else {
+        battle.level = arguments.TakeInt(1, highestLevel);
+    }
     if (arguments.HasMore()) battle.heroLevel = arguments.TakeInt(1, highestLevel);
     LoadBattle(battle);
     AwaitHero(test);
@@ -72,6 +85,11 @@ void Spawn(Playtest& /*test*/, Arguments& arguments) {
     if (!SpawnExtraEnemy(kind, level, isMiniBoss)) throw Failure("the catalogue has no such enemy");
 }
 
+void Pet(Playtest& /*test*/, Arguments& arguments) {
+    RequireBattle();
+    ChargePet(static_cast<TypePet>(arguments.TakeInt(1, static_cast<int>(TypePet::pet3))));
+}
+
 void State(Playtest& test, Arguments& arguments) {
     const auto state = TakeEnum<GameState>(arguments);
     if (!test.WaitUntil([&] { return Hub().gameState == state; }, arguments.TakeSeconds()))
@@ -93,11 +111,13 @@ void PrintFighter(std::string_view role, const BaseCharacterController& fighter)
 }
 
 const Command commands[] = {
-    {"battle campaign|survival HERO LEVEL [HEROLEVEL]", "goes straight into a fight", Battle},
+    {"battle MODE HERO N [HEROLEVEL]",
+     "straight into campaign level N, survival wave N, or the arena against hero N", Battle},
     {"restart", "starts the running battle again", Restart},
     {"auto on|off", "auto-fight", Auto},
     {"spawn KIND LEVEL [elite]", "one more enemy, such as enemy2 or boss1; elite for a mini-boss",
      Spawn},
+    {"pet N", "equips it and fills its gauge; `tap Pet` summons it half a second later", Pet},
     {"state playing|win|gameover SECONDS", "waits for the battle to be in that state", State},
     {"enemies COUNT SECONDS", "waits for exactly that many to be alive", Enemies},
 };

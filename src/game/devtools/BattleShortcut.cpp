@@ -3,6 +3,8 @@
 #include "engine/io/Prefs.h"
 #include "engine/scene/Scene.h"
 #include "game/battle/enemy/EnemyControl.h"
+#include "game/battle/hub/ArenaMatch.h"
+#include "game/battle/hub/BattleHud.h"
 #include "game/battle/hub/GameManager.h"
 #include "game/battle/waves/SpawnManager.h"
 #include "game/core/Config.h"
@@ -14,6 +16,8 @@ namespace korvel {
 namespace {
 
 constexpr int allTutorialsSeen = 3;
+constexpr int levelWithEverySkill = 12;
+constexpr int legendarySkin = 3;
 
 void PrepareHero(const BattleShortcut& battle) {
     HeroInfo& hero = *DataControl::Ins->FindHero(battle.hero);
@@ -36,12 +40,26 @@ void ChooseBattle(const BattleShortcut& battle) {
     }
 }
 
+void MakeUpMatch(HeroType opponent) {
+    if (!ArenaMatch::Ins) {
+        Node& lobby = Scene::Create("MadeUpMatch");
+        Scene::KeepAcrossScenes(lobby);
+        ArenaMatch::Ins = lobby.Add<ArenaMatch>();
+    }
+    LeaderboardArenaInfo& record = ArenaMatch::Ins->enemyInfo = {};
+    record.username = "Sparring Partner";
+    record.hero_arena = static_cast<int>(opponent) - 1;
+    record.level = levelWithEverySkill;
+    record.skin_arena = legendarySkin;
+}
+
 }  // namespace
 
 void LoadBattle(const BattleShortcut& battle) {
     Prefs::SetInt(Config::DataIntroStart, allTutorialsSeen);
     PrepareHero(battle);
     ChooseBattle(battle);
+    if (battle.opponent) MakeUpMatch(*battle.opponent);
     Scene::Load(Config::SCENE_GAMEPLAY);
 }
 
@@ -55,6 +73,14 @@ void RestartBattle() {
     SoundManager::Stop(TypeAudioGroup::fx);
     director.CleanMap();
     director.ReStartMap(director.heroType);
+}
+
+void ChargePet(TypePet pet) {
+    constexpr int plentyOfContacts = 100;
+    Prefs::SetInt(Config::DATA_EQUIP_PET, static_cast<int>(pet));
+    BattleHud& hud = *GameManager::Ins->uiGamePlay;
+    hud.LoadUsePet();
+    for (int contact = 0; contact < plentyOfContacts; ++contact) hud.CheckUsePet();
 }
 
 EnemyControl* SpawnExtraEnemy(EnemyType kind, int level, bool isMiniBoss) {

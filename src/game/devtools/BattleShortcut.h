@@ -5,6 +5,7 @@
 
 #include "game/core/BattleTypes.h"
 #include "game/core/heroes/HeroType.h"
+#include "game/core/heroes/TypePet.h"
 #include "game/core/levels/EnemyType.h"
 
 namespace korvel {
@@ -19,6 +20,8 @@ struct BattleShortcut {
     int level = 1;
     /// Without one the hero keeps the level that is saved.
     std::optional<int> heroLevel{};
+    /// Makes up the arena's match: a hero with the player's stats, every skill and a full combo.
+    std::optional<HeroType> opponent{};
 };
 
 /// Marks the tutorials as seen, unlocks the hero, and loads the battle at the end of the frame.
@@ -28,6 +31,9 @@ bool IsBattlePlayable();
 
 /// Cleans the field and starts the battle again, as the restart buttons do.
 void RestartBattle();
+
+/// Equips a pet in mid-battle and lets its gauge fill up.
+void ChargePet(TypePet pet);
 
 /// Brings in one more enemy beside the hero. None if the catalogue lacks its kind.
 EnemyControl* SpawnExtraEnemy(EnemyType kind, int level, bool isMiniBoss = false);

@@ -16,6 +16,8 @@ public:
     virtual void Drive() = 0;
 
 protected:
+    static constexpr float runningPace = 1.2f;
+
     PlayerControl& Hero() const;
 
     // These face one way and walk there at `pace` times the hero's speed; at 0 they only turn.

@@ -8,7 +8,6 @@ namespace korvel {
 
 namespace {
 
-constexpr float runningPace = 1.2f;
 constexpr float skillReach = 1.5f;
 constexpr float repeatSeconds = 0.1f;
 /// A release that comes this long after the one before restarts the combo.
