@@ -100,6 +100,11 @@ void Particles::Stop(bool clear) {
     });
 }
 
+void Particles::Replay() {
+    Stop();
+    Play();
+}
+
 void Particles::SetEmission(bool on) {
     ForEmitters(node(), [on](Particles& emitter) { emitter.emission = on; });
 }

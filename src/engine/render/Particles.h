@@ -25,12 +25,14 @@ public:
     void Draw(Painter& painter) override;
     void Preload() const override;
 
-    // These four act on the emitters below the node too.
+    // These five act on the emitters below the node too.
 
     /// Starts from the beginning, unless it is still emitting. Particles in flight fly on.
     void Play();
     /// Emits no more; `clear` also removes the particles in flight.
     void Stop(bool clear = false);
+    /// Starts from the beginning in any case.
+    void Replay();
     /// While off, it plays on but emits nothing.
     void SetEmission(bool on);
     /// Still emitting, or has particles in flight.

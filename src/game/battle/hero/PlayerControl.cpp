@@ -63,12 +63,12 @@ void PlayerControl::OnDisable() {
 }
 
 void PlayerControl::Update() {
-    const GameManager& battle = *GameManager::Ins;
-    if (!canChangeAni || !battle.isReady) return;
+    // Also once the fight is decided, or a looping skill would never end.
+    if (isSkill) UpdateSkill();
+    if (!canChangeAni || !GameManager::Ins->isReady) return;
     CheckGround();
     if (driver && driver->IsLive()) driver->Drive();
     if (!IsHelpless() && !isJumping && !isDashing) Movement();
-    if (battle.gameState == GameState::playing && isSkill) UpdateSkill();
 }
 
 HeroDriver* PlayerControl::ReplaceDriver(std::string_view name) {

@@ -25,11 +25,6 @@ constexpr float bloodSeconds = 0.2f;
 /// The tutorial heals a hero below this share of its health, and by as much.
 constexpr float tutorialSafeShare = 0.5f;
 
-void Replay(Particles& particles) {
-    particles.Stop();
-    particles.Play();
-}
-
 }  // namespace
 
 void PlayerControl::OnTriggerEnter(Collider& other) {
@@ -144,7 +139,7 @@ void PlayerControl::BreakFree() {
 
 void PlayerControl::AddBlood(float value) {
     if (!canAddBlood || isDead) return;
-    Replay(*parHeal);
+    parHeal->Replay();
     AddtoHP(value);
 }
 
@@ -163,7 +158,7 @@ void PlayerControl::RemovetoHPPer(float hpPer) {
 
 void PlayerControl::Heal(float hpPer) {
     AddtoHPPer(hpPer);
-    Replay(*hpItem);
+    hpItem->Replay();
 }
 
 void PlayerControl::ShowHealth() {

@@ -61,6 +61,7 @@ void HeroKit::State_Start(const std::string& clip) {
 void HeroKit::State_Event(const std::string& clip, const std::string& event) {
     if (event == eventMoveEnd) rib->SetVelocity(Vec2(0));
     Fire(Moment::event, clip, event);
+    Fire(Moment::event, anyClip, event);
 }
 
 void HeroKit::State_Complete(const std::string& clip) {
@@ -73,6 +74,7 @@ void HeroKit::CleanUpSkill() {
     Tween::Kill(*rib);
     ani->visible = true;
     HideOverlay();
+    LookBack();
     Fire(Moment::cutShort);
 }
 

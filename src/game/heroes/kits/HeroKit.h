@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/battle/damage/LaunchAttack.h"
 #include "game/battle/hero/PlayerControl.h"
 
 namespace korvel {
@@ -26,6 +27,8 @@ protected:
 
     // Clips
 
+    /// For `OnEvent`.
+    static inline const std::string anyClip = "*";
     /// Hits count from 1.
     const std::string& HitClip(int hit) const { return clips.atk.at(hit - 1); }
     /// Skills count from 1. Part 0 is the cast, and the others follow it.
@@ -37,8 +40,8 @@ protected:
     void OnEvent(const std::string& clip, const std::string& event, Action action);
     /// For a looping skill, only at the end of the pass in which its time has run out.
     void OnComplete(const std::string& clip, Action action);
-    /// Undoes what a skill has begun, if a catch or a restart cuts any skill short. Overlays, the
-    /// hero's visibility, its body's tweens and what `RunInSkill` started are seen to already.
+    /// Undoes what a skill has begun, if a catch or a restart cuts any skill short. Overlays,
+    /// `LookAhead`, the hero's visibility, its body's tweens and `RunInSkill` are seen to already.
     void OnCutShort(Action action);
 
     // The commonest things to tie to them
@@ -55,13 +58,17 @@ protected:
     /// An impulse, given for a hero who faces right.
     void AddForce(Vec2 impulse);
     /// A routine that ends if the skill is cut short.
-    void RunInSkill(Routine routine);
+    RoutineHandle RunInSkill(Routine routine);
+    static Routine RepeatSound(TypeClip sound, int times, float pause);
     /// Raises normal hits by a share of the hero's attack. Of two casts, the first to end ends
     /// both.
     void StartAttackBuff(Node& aura, float share, float seconds);
 
     /// Takes an attack object from the pool, facing as the hero does, and makes it the hero's.
-    Node& SpawnAttack(const Template& source, Vec2 position, float angle = 0);
+    template <class T = Node>
+    T& SpawnAttack(const Template& source, Vec2 position, float angle = 0) {
+        return LaunchAttack<T>(this, source, position, {angle, IsFlipChar()});
+    }
     /// Flies straight ahead until it is `range` from the camera.
     BulletControl& Shoot(const Template& bullet, Vec2 position, float range);
     /// Flies one leg of `distance`; the angle counts upwards from straight ahead.
@@ -73,6 +80,11 @@ protected:
     /// One of the screen's at a time: `&BattleScreen::imgDark`.
     void ShowOverlay(For who, Ref<Node> BattleScreen::*which);
     void HideOverlay();
+    /// Only if no other has taken its place meanwhile.
+    void HideOverlay(Ref<Node> BattleScreen::*which);
+    /// Slides the view the way that the hero faces, until `LookBack`.
+    void LookAhead(For who);
+    void LookBack();
     void BigShake(For who);
     // Between two fields of view, and never in the arena. The way back waits a second.
     Tween Zoom(For who, float from, float to, float seconds);
@@ -115,6 +127,7 @@ private:
     std::vector<Cue> cues;
     std::vector<RoutineHandle> skillRoutines;
     Ref<Node> overlay;
+    float viewOffset = 0;
     /// While the attack buff lasts.
     Ref<Node> buffAura;
 };

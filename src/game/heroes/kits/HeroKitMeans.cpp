@@ -2,25 +2,37 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/camera/Camera.h"
 #include "game/battle/camera/CameraControl.h"
-#include "game/battle/damage/LaunchAttack.h"
 #include "game/battle/hub/BattleHud.h"
 #include "game/battle/hub/BattleScreen.h"
 #include "game/battle/hub/GameManager.h"
 #include "game/battle/hub/PrefabControl.h"
 #include "game/battle/projectiles/BulletControl.h"
 #include "game/core/services/ObjectPool.h"
+#include "game/core/sound/SoundManager.h"
 #include "game/core/toolbox/Delays.h"
 #include "game/heroes/kits/HeroKit.h"
 
 namespace korvel {
 
+constexpr float lookAheadDistance = 4;
+constexpr float lookAheadSeconds = 0.3f;
+
 void HeroKit::AddForce(Vec2 impulse) {
     rib->AddImpulse(impulse * static_cast<float>(FacingSign()));
 }
 
-void HeroKit::RunInSkill(Routine routine) {
+RoutineHandle HeroKit::RunInSkill(Routine routine) {
     std::erase_if(skillRoutines, [](const RoutineHandle& old) { return !old.IsRunning(); });
-    skillRoutines.push_back(Run(std::move(routine)));
+    const RoutineHandle running = Run(std::move(routine));
+    skillRoutines.push_back(running);
+    return running;
+}
+
+Routine HeroKit::RepeatSound(TypeClip sound, int times, float pause) {
+    for (; times > 0; --times) {
+        SoundManager::PlayClip(sound);
+        co_await Seconds(pause);
+    }
 }
 
 void HeroKit::StartAttackBuff(Node& aura, float share, float seconds) {
@@ -42,21 +54,17 @@ void HeroKit::ShowBuffIndicator(bool shown) {
     if (IsPlayersHero()) GameManager::Ins->uiGamePlay->effectBuff->SetActive(shown);
 }
 
-Node& HeroKit::SpawnAttack(const Template& source, Vec2 position, float angle) {
-    return LaunchAttack(this, source, position, {angle, IsFlipChar()});
-}
-
 BulletControl& HeroKit::Shoot(const Template& bullet, Vec2 position, float range) {
-    const Ref shot = SpawnAttack(bullet, position).Get<BulletControl>();
-    shot->MoveX(FacingSign(), range);
-    return *shot;
+    auto& shot = SpawnAttack<BulletControl>(bullet, position);
+    shot.MoveX(FacingSign(), range);
+    return shot;
 }
 
 BulletControl& HeroKit::ShootAtAngle(const Template& bullet, Vec2 position, float angle,
                                      float distance) {
-    const Ref shot = SpawnAttack(bullet, position, angle).Get<BulletControl>();
-    shot->Move(FacingSign(), angle, distance);
-    return *shot;
+    auto& shot = SpawnAttack<BulletControl>(bullet, position, angle);
+    shot.Move(FacingSign(), angle, distance);
+    return shot;
 }
 
 void HeroKit::SpawnImpact(Vec2 position) {
@@ -78,6 +86,22 @@ void HeroKit::ShowOverlay(For who, Ref<Node> BattleScreen::*which) {
 
 void HeroKit::HideOverlay() {
     if (overlay) std::exchange(overlay, nullptr)->SetActive(false);
+}
+
+void HeroKit::HideOverlay(Ref<Node> BattleScreen::*which) {
+    if (overlay == *GameManager::Ins->screen.*which) HideOverlay();
+}
+
+void HeroKit::LookAhead(For who) {
+    if (!IsAmong(who)) return;
+    viewOffset = lookAheadDistance * static_cast<float>(FacingSign());
+    GameManager::Ins->cameraControl->StartMoveOffset(0, viewOffset, lookAheadSeconds);
+}
+
+void HeroKit::LookBack() {
+    const float from = std::exchange(viewOffset, 0.0f);
+    if (from == 0 || !GameManager::Ins || !GameManager::Ins->cameraControl) return;
+    GameManager::Ins->cameraControl->StartMoveOffset(from, 0, lookAheadSeconds);
 }
 
 void HeroKit::BigShake(For who) {
