@@ -1,7 +1,11 @@
 #include "engine/ui/Button.h"
-#include "game/core/DataControl.h"
+#include "engine/ui/Terms.h"
 #include "game/core/items/DataItem2.h"
+#include "game/core/publisher/API.h"
+#include "game/core/publisher/MobileAdsManager.h"
 #include "game/core/time/Dates.h"
+#include "game/economy/bag/Bag.h"
+#include "game/frontend/map/UIAutoFightAsk.h"
 #include "game/menu/CanvasMenu.h"
 #include "game/menu/Onboarding.h"
 #include "game/online/client/RewardIntake.h"
@@ -51,10 +55,7 @@ bool TakeInvestmentDays() {
 
 void RemoveUnknownItems() {
     DataItem2 bag = DataItem2::Load();
-    std::erase_if(bag.listData, [](const DataItemInfo2& entry) {
-        const DataItem& catalogue = DataControl::Ins->dataItem;
-        return !catalogue.FindItem(entry.id2, entry.typeItem, entry.typeItemDetail);
-    });
+    std::erase_if(bag.listData, [](const DataItemInfo2& entry) { return !Bag::ItemOf(entry); });
     bag.Save();
 }
 
@@ -65,11 +66,13 @@ class ActionWhenStart : public Component {
 public:
     void Fields(FieldVisitor& field) override {
         field("btnAutoFight", btnAutoFight);
+        field("autoFightAsk", autoFightAsk);
         field("btnStarterPack", btnStarterPack);
         field("showTournamentResult", showTournamentResult);
     }
 
     void Operations(OperationVisitor& operation) override {
+        operation("OnClickVideoAutoFight", [this] { OnClickVideoAutoFight(); });
         operation("ResetAutoFight", [] { ResetAutoFight(); });
     }
 
@@ -83,6 +86,21 @@ private:
     }
 
     static void PayInvestment() { Wallet::Change(Currency::gem, investmentGems); }
+
+    void OnClickVideoAutoFight() {
+        if (!CanvasMenu::RequireNetwork()) return;
+        const Ref<MobileAdsManager>& ads = API::Instance->MainAds;
+        if (ads && ads->IsRewardLoaded())
+            autoFightAsk->Show([this] { UnlockAutoFight(); });
+        else
+            CanvasMenu::LogMessage(Tr("Video not available now!"));
+    }
+
+    void UnlockAutoFight() {
+        Prefs::SetInt(Config::DATA_AUTO_FIGHT, 1);
+        MyUtils::SetTimeNow(Config::DATA_TIME_AUTO_FIGHT);
+        CheckTimeAutoFight();
+    }
 
     void CheckTimeAutoFight() {
         const auto isUnlocked = [] { return Prefs::GetInt(Config::DATA_AUTO_FIGHT) == 1; };
@@ -101,6 +119,7 @@ private:
     }
 
     Ref<Node> btnAutoFight;
+    Ref<UIAutoFightAsk> autoFightAsk;
     Ref<Button> btnStarterPack;
     SceneCall showTournamentResult;
 };

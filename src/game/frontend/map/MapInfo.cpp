@@ -1,13 +1,25 @@
 #include "game/frontend/map/MapInfo.h"
 
+#include "engine/io/Prefs.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/core/progress/MapControl.h"
+#include "game/core/publisher/API.h"
 #include "game/core/toolbox/Buttons.h"
 #include "game/frontend/map/MissionTargetUI.h"
 #include "game/menu/CanvasMenu.h"
 
 namespace korvel {
+namespace {
+
+void ReportFirstOpening(MapPosition place) {
+    const std::string key = fmt::format("Stage{}level{}", place.stage, place.level);
+    if (Prefs::GetInt(key) != 0) return;
+    Prefs::SetInt(key, 1);
+    API::LogEvent(fmt::format("Playing Stage {} level {}", place.stage, place.level));
+}
+
+}  // namespace
 
 void MapInfo::Fields(FieldVisitor& field) {
     field("txtlevel", txtlevel);
@@ -37,6 +49,7 @@ void MapInfo::Choose(MapPosition chosen) {
     choice.stage = chosen.stage;
     choice.SetLevel(chosen.level);
     CanvasMenu::Screen<MissionTargetUI>().Show();
+    ReportFirstOpening(chosen);
 }
 
 REGISTER_COMPONENT(MapInfo);

@@ -11,14 +11,15 @@
 #include "game/core/DataControl.h"
 #include "game/core/items/DataItem2.h"
 #include "game/core/progress/MapControl.h"
+#include "game/economy/bag/Bag.h"
+#include "game/economy/bag/DialogSlot.h"
+#include "game/economy/bag/Loadout.h"
 #include "game/menu/CanvasMenu.h"
 #include "game/menu/widgets/HeroFigure.h"
 #include "game/menu/widgets/ItemCell.h"
 
 namespace korvel {
 namespace {
-
-constexpr int defaultFreeSlots = 5;
 
 int SumUnpaid(const std::array<int, 3>& tiers, const std::array<bool, 3>& isPaid) {
     int sum = 0;
@@ -59,16 +60,14 @@ void MissionTargetUI::OnEnable() {
 }
 
 void MissionTargetUI::LoadDataHero() {
-    HeroInfo& hero = *DataControl::Ins->FindHero(MapControl::Ins->heroType);
-    hero.LoadRecord();
-    const DataItem2 bag = DataItem2::Load();
-    LoadDataEquipted(hero, bag);
-    ShowHero(hero, bag);
+    HeroInfo& hero = Loadout::SelectedHero();
+    LoadDataEquipted(hero);
+    ShowHero(hero);
     LoadDataSkill();
 }
 
-void MissionTargetUI::ShowHero(const HeroInfo& hero, const DataItem2& bag) {
-    const Equipment equipment = SumEquipment(hero.heroInfo2, bag, *DataControl::Ins);
+void MissionTargetUI::ShowHero(const HeroInfo& hero) {
+    const Equipment equipment = SumEquipment(hero.heroInfo2, DataItem2::Load(), *DataControl::Ins);
     const HeroStats stats = TotalStats(hero, hero.heroInfo2.currentLevel, equipment.stats);
     figure->Show(hero.heroType, equipment.weapon ? static_cast<int>(equipment.weapon->skin) : 0);
     txtNameHero->SetText(hero.nameHero);
@@ -78,15 +77,10 @@ void MissionTargetUI::ShowHero(const HeroInfo& hero, const DataItem2& bag) {
     txtRate->SetText(Percent(stats.critRate));
 }
 
-void MissionTargetUI::LoadDataEquipted(HeroInfo& hero, const DataItem2& bag) {
-    for (size_t i = 0; i < slotInfo.size(); ++i) {
-        SlotItem& slot = hero.heroInfo2.slotItems.at(i);
-        const DataItemInfo2* entry = slot.isSet ? bag.FindItem(slot.id) : nullptr;
-        entry ? slotInfo[i]->ShowEntry(*entry) : slotInfo[i]->ShowEmpty();
-        if (slot.isSet && !entry) {
-            slot.isSet = false;
-            hero.SaveRecord();
-        }
+void MissionTargetUI::LoadDataEquipted(HeroInfo& hero) {
+    for (int slot = 0; slot < std::ssize(slotInfo); ++slot) {
+        const std::optional<DataItemInfo2> entry = Loadout::Worn(hero, slot);
+        entry ? slotInfo[slot]->ShowEntry(*entry) : slotInfo[slot]->ShowEmpty();
     }
 }
 
@@ -116,7 +110,12 @@ void MissionTargetUI::LoadDataReward() {
 void MissionTargetUI::OnClickPlay() {
     MapControl& choice = *MapControl::Ins;
     if (choice.modeGame != ModeGame::Servival) {
-        choice.countSlot = defaultFreeSlots;
+        choice.countSlot = Bag::FindEmtySlot(Bag::weaponTab) + Bag::FindEmtySlot(Bag::armourTab) +
+                           Bag::FindEmtySlot(Bag::amuletTab);
+        if (Bag::IsFullSlot()) {
+            CanvasMenu::Screen<DialogSlot>().Open(true);
+            return;
+        }
         choice.SetMapCurrent(choice.stage, choice.Level());
     }
     CanvasMenu::LoadScene(Config::SCENE_GAMEPLAY);

@@ -9,7 +9,6 @@ namespace korvel {
 class HeroFigure;
 class ItemCell;
 class Text;
-struct DataItem2;
 struct HeroInfo;
 
 /// The screen before a campaign battle: who goes in with what, and what is still to be won.
@@ -24,8 +23,8 @@ public:
 private:
     void OnEnable() override;
 
-    void ShowHero(const HeroInfo& hero, const DataItem2& bag);
-    void LoadDataEquipted(HeroInfo& hero, const DataItem2& bag);
+    void ShowHero(const HeroInfo& hero);
+    void LoadDataEquipted(HeroInfo& hero);
     void LoadDataSkill();
     void LoadDataReward();
     void OnClickPlay();

@@ -72,6 +72,7 @@ void SelectLevel::StartUp() {
     RefreshOffers();
     header->StartUp();
     badges->Listen();
+    node().Get<SwipeManager>()->swiped.Connect(*this, [this](Swipe swipe) { OnSwipe(swipe); });
     onStartUp();
     if (std::exchange(MapControl::Ins->isNextMap, false)) GoOnFromBattle();
 }
@@ -137,10 +138,10 @@ void SelectLevel::UpdateDot() {
         parentDot->Child(i).Get<Image>()->image = iconDot.at(i == currStage ? 1 : 0);
 }
 
-void SelectLevel::Update() {
-    const Swipe swipe = SwipeManager::SwipeDirection();
-    if (swipe == Swipe::Right && IsFingerOnPage()) GotoStage(currStage - 1);
-    if (swipe == Swipe::Left && IsFingerOnPage()) GotoStage(currStage + 1);
+void SelectLevel::OnSwipe(Swipe swipe) {
+    if (!IsFingerOnPage()) return;
+    if (swipe == Swipe::Right) GotoStage(currStage - 1);
+    if (swipe == Swipe::Left) GotoStage(currStage + 1);
 }
 
 bool SelectLevel::IsFingerOnPage() const {

@@ -6,6 +6,7 @@
 #include "engine/render/Picture.h"
 #include "engine/scene/SceneCall.h"
 #include "engine/scene/Template.h"
+#include "engine/ui/SwipeDetector.h"
 #include "game/menu/CampaignMap.h"
 
 namespace korvel {
@@ -51,10 +52,10 @@ private:
     };
 
     void OnEnable() override;
-    void Update() override;
 
     void GoOnFromBattle();
     void UpdateDot();
+    void OnSwipe(Swipe swipe);
     bool IsFingerOnPage() const;
 
     std::vector<Stage> stages;

@@ -1,0 +1,161 @@
+#include "engine/input/Input.h"
+#include "engine/io/Prefs.h"
+#include "engine/ui/Image.h"
+#include "game/core/Config.h"
+#include "game/core/DataControl.h"
+#include "game/core/progress/MapControl.h"
+#include "game/core/services/EventDispatcher.h"
+#include "game/frontend/map/SelectLevel.h"
+#include "game/online/client/Account.h"
+#include "support/MenuTest.h"
+
+namespace korvel {
+namespace {
+
+class Map : public MenuTest {
+protected:
+    /// Opens every level up to this one, which is the one last played.
+    void Reach(MapPosition last) {
+        DataListMap progress = DataListMap::Load();
+        for (int i = 0; i <= last.stage * levelsPerStage + last.level; ++i)
+            progress.FindLevel(i / levelsPerStage, i % levelsPerStage)->status = MapStatus::open;
+        progress.FindLevel(last.stage, 0)->star = 2;
+        progress.currentStage = last.stage;
+        progress.currentMapPlaying = last.level;
+        progress.Save();
+        OpenMenu();
+        Advance(1.3f);
+    }
+
+    void SwipeBy(float distance) {
+        Input::Post(PointerEvent{PointerEvent::Phase::Down, 1, {0, -60}});
+        Step();
+        Input::Post(PointerEvent{PointerEvent::Phase::Move, 1, {distance, -60}});
+        Step();
+        Input::Post(PointerEvent{PointerEvent::Phase::Up, 1, {distance, -60}});
+        Step();
+    }
+
+    static std::string PictureOf(std::string_view path) {
+        const std::string& name = At(path).Get<Image>()->image.Name();
+        return name.substr(name.rfind('/') + 1);
+    }
+
+    static int LinesShown() {
+        return static_cast<int>(std::ranges::count_if(At("Lines").Children(), &Node::IsActive));
+    }
+};
+
+TEST_F(Map, OpensOnTheStageLastPlayedWithItsPictureArrowsAndProgress) {
+    Reach({2, 3});
+    EXPECT_EQ(TextOf("StageNumber"), "Stage 3");
+    EXPECT_EQ(PictureOf("Page"), "ruins");
+    EXPECT_TRUE(IsShown("BtnPre") && IsShown("BtnNext"));
+    EXPECT_EQ(TextOf("Level4/Number"), "3-4");
+    EXPECT_TRUE(IsTappable("Level4"));
+    EXPECT_FALSE(IsTappable("Level5") || IsShown("Level5/Number") || IsShown("Level5/Stars"));
+    EXPECT_EQ(PictureOf("Level1/Star2"), "star-on");
+    EXPECT_EQ(PictureOf("Level1/Star3"), "star-off");
+    EXPECT_TRUE(IsShown("Level4/Marker"));
+    EXPECT_EQ(LinesShown(), 3);
+
+    Tap("BtnNext");
+    EXPECT_FALSE(IsShown("Marker") || IsShown("Trail/Spark") || IsTappable("Level1"));
+    EXPECT_EQ(LinesShown(), 0);
+}
+
+TEST_F(Map, TheMarkerKnowsTheGreatFights) {
+    const std::pair<MapPosition, const char*> cases[] = {{{0, 4}, "marker-even"},
+                                                         {{1, 4}, "marker"},
+                                                         {{1, 9}, "marker-odd"},
+                                                         {{2, 9}, "marker-even"}};
+    for (const auto& [place, look] : cases) {
+        Reach(place);
+        EXPECT_EQ(PictureOf("Marker"), look) << place.stage << " " << place.level;
+    }
+}
+
+TEST_F(Map, TheSparkRestsRunsTheOpenLevelsAndStartsAgain) {
+    Reach({0, 3});
+    CanvasMenu::Screen<SelectLevel>().GotoStage(0);
+    const auto distanceTo = [](const char* level) {
+        return glm::distance(At("Trail/Spark").WorldPosition(), At(level).WorldPosition());
+    };
+    Advance(0.9f);
+    EXPECT_LT(distanceTo("Level1"), 1);
+    Advance(4.3f);
+    EXPECT_LT(distanceTo("Level4"), 20);
+    Advance(0.5f);
+    EXPECT_LT(distanceTo("Level1"), 1);
+}
+
+TEST_F(Map, SwipesTurnPagesUpToTheEndsButNotBeneathAPopup) {
+    SwipeBy(100);
+    EXPECT_EQ(TextOf("StageNumber"), "Stage 1");
+    EXPECT_FALSE(IsShown("BtnPre"));
+    for (int i = 0; i < 11; ++i) SwipeBy(-100);
+    EXPECT_EQ(TextOf("StageNumber"), "Stage 10");
+    EXPECT_FALSE(IsShown("BtnNext"));
+
+    Open("DialogBuyCoin");
+    SwipeBy(100);
+    EXPECT_EQ(TextOf("StageNumber"), "Stage 10");
+    PressBack();
+    SwipeBy(100);
+    EXPECT_EQ(TextOf("StageNumber"), "Stage 9");
+}
+
+TEST_F(Map, GoingOnFromAVictoryOpensTheNextLevelOnce) {
+    MapControl::Ins->stage = 1;
+    MapControl::Ins->SetLevel(2);
+    MapControl::Ins->isNextMap = true;
+    OpenMenu();
+    EXPECT_TRUE(IsShown("MissionTargetUI"));
+    EXPECT_EQ(TextOf("MissionTargetUI/Title"), "Level 3 - Stage 2");
+    EXPECT_EQ(Prefs::GetInt("Stage1level2"), 1);
+    OpenMenu();
+    EXPECT_FALSE(IsShown("MissionTargetUI"));
+}
+
+TEST_F(Map, BadgesFollowTheirCodesEvenWhileTheMapIsHidden) {
+    const std::pair<int, std::string> badges[] = {
+        {10, "BtnEquipment"}, {20, "BtnGift"}, {30, "BtnAchievment"}, {40, "BtnDailyQuest"}};
+    for (const auto& [code, button] : badges) {
+        for (const int off : {0, 1}) {
+            At("SelectLevel").SetActive(false);
+            EventDispatcher::PostEvent(EventID::notification, code + off);
+            EventDispatcher::PostEvent(EventID::notification, code + 2);
+            At("SelectLevel").SetActive(true);
+            EXPECT_EQ(IsShown(button + "/Badge"), off == 0) << code;
+            EXPECT_EQ(Prefs::GetInt("noti" + std::to_string(code)), code + off);
+        }
+    }
+    Prefs::SetInt("noti10", 10);
+    OpenMenu();
+    EXPECT_TRUE(IsShown("BtnEquipment/Badge"));
+}
+
+TEST_F(Map, TheHeaderShowsTheHeroAndTakesNoTagsFromTheName) {
+    DataControl::Ins->FindHero(HeroType::Player1)->SaveDataHero(4, 0);
+    Account::User_Name.Set("<b>Ann</b>");
+    OpenMenu();
+    EXPECT_EQ(TextOf("Header/HeroLevel"), "Level 5");
+    EXPECT_EQ(Account::Level(), 4);
+    EXPECT_EQ(TextOf("Header/UserName"), "<b>Ann</b>");
+}
+
+TEST_F(Map, OffersDimOnceBoughtAndTheSeasonalOneEndsAfterTwentyDays) {
+    constexpr double day = 86400;
+    EXPECT_TRUE(IsTappable("BtnStarterPack"));
+    Prefs::SetInt(Config::DATA_STARTER_PACK, 1);
+    environment.localSeconds += 19.9 * day;
+    OpenMenu();
+    EXPECT_TRUE(IsShown("BtnStarterPack") && !IsTappable("BtnStarterPack"));
+    EXPECT_TRUE(IsShown("BtnChristmas"));
+    environment.localSeconds += 0.2 * day;
+    OpenMenu();
+    EXPECT_FALSE(IsShown("BtnChristmas"));
+}
+
+}  // namespace
+}  // namespace korvel

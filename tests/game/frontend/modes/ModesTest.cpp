@@ -1,0 +1,82 @@
+#include "game/core/Config.h"
+#include "game/core/progress/MapControl.h"
+#include "game/frontend/modes/ModeUI.h"
+#include "game/online/client/Account.h"
+#include "support/MenuTest.h"
+
+namespace korvel {
+namespace {
+
+class Modes : public MenuTest {
+protected:
+    Node& AddToMenu(const std::string& tree) {
+        return Scene::Instantiate(Define("test/rig", tree), &At("Popups"));
+    }
+
+    bool BattleStarts() {
+        return AdvanceUntil([] { return Scene::Name() == Config::SCENE_GAMEPLAY; }, 2);
+    }
+};
+
+TEST_F(Modes, TheOnlineModesNeedANetworkAndALogin) {
+    Node& rig = AddToMenu(R"(<node name="Rig">
+        <ModeUI showArena="Lobby.Show" showArenaShop="Wares.Show" showTournament="Board.Show"/>
+        <node name="Lobby" active="false"/>
+        <node name="Wares" active="false"/>
+        <node name="Board" active="false"/>
+    </node>)");
+    ModeUI& chooser = *rig.Get<ModeUI>();
+    const std::pair<std::string, Action> ways[] = {
+        {"Rig/Lobby", [&] { chooser.OnClickModePVP(false); }},
+        {"Rig/Wares", [&] { chooser.OnClickModePVP(true); }},
+        {"Rig/Board", [&] { chooser.OnClickModeTouranment(); }}};
+
+    for (const auto& [screen, enter] : ways) {
+        MapControl::Ins->modeGame = ModeGame::Campaign;
+        Account::IsLogin.Set(false);
+        enter();
+        Account::IsLogin.Set(true);
+        environment.reachable = false;
+        enter();
+        EXPECT_EQ(LastToast(), "No internet connection!");
+        EXPECT_FALSE(IsShown(screen));
+        EXPECT_EQ(MapControl::Ins->modeGame, ModeGame::Campaign);
+
+        environment.reachable = true;
+        enter();
+        EXPECT_TRUE(IsShown(screen));
+        EXPECT_EQ(MapControl::Ins->modeGame, ModeGame::Servival);
+    }
+}
+
+TEST_F(Modes, TheCampaignLeadsBackToTheMap) {
+    Tap("BtnModes");
+    Tap("ModeCampaign");
+    EXPECT_TRUE(IsTappable("Level1"));
+}
+
+TEST_F(Modes, TheChooserComesBackWhenItsPopupCloses) {
+    AddToMenu(R"(<node name="Rig">
+        <node name="Levels"><SelectLevelUI modeUI="Chooser"/></node>
+        <node name="Chooser" active="false"/>
+    </node>)");
+    PressBack();
+    EXPECT_TRUE(IsShown("Rig/Chooser"));
+}
+
+TEST_F(Modes, TheBareEntriesStartABattleAtOnce) {
+    AddToMenu(R"(<node name="Rig" size="100 100">
+        <SelectHero loading="Loading"/>
+        <UIServival/>
+        <Button onClick="Rig.OnClickPlayer1 Rig.OnClickPlay"/>
+        <node name="Loading"/>
+    </node>)");
+    MapControl::Ins->heroType = HeroType::Player3;
+    Tap("Rig");
+    EXPECT_TRUE(BattleStarts());
+    EXPECT_EQ(MapControl::Ins->heroType, HeroType::Player1);
+    EXPECT_EQ(MapControl::Ins->modeGame, ModeGame::Servival);
+}
+
+}  // namespace
+}  // namespace korvel

@@ -1,0 +1,53 @@
+#include "engine/ui/Button.h"
+#include "game/menu/Onboarding.h"
+#include "support/MenuTest.h"
+
+namespace korvel {
+namespace {
+
+class MenuTutorial : public MenuTest {
+protected:
+    MenuTutorial() {
+        SetOnboarding(Onboarding::firstBattleOver);
+        Scene::Load(Config::SCENE_MENU);
+        Step(3);
+    }
+};
+
+TEST_F(MenuTutorial, TheTourIgnoresHastyTapsAndEndsByLightingTheEquipment) {
+    for (int i = 0; i < 3; ++i) At("IntroUI").Get<Button>()->Click();
+    Advance(0.6f);
+    for (const char* page : {"IntroEquip", "IntroStore", "IntroGift", "IntroAchie"}) {
+        EXPECT_TRUE(IsShown(page)) << page;
+        Tap("IntroUI");
+    }
+    EXPECT_EQ(CurrentOnboarding(), Onboarding::menuTutorial);
+    EXPECT_FALSE(IsTappable("Level1") || IsShown("BtnShop2"));
+    EXPECT_LT(
+        glm::distance(At("BtnEquipment2").WorldPosition(), At("BtnEquipment").WorldPosition()), 20);
+    Tap("BtnEquipment2");
+    EXPECT_TRUE(IsShown("BtnShop2"));
+}
+
+TEST_F(MenuTutorial, SkipEndsItAll) {
+    Tap("IntroUI/Skip");
+    EXPECT_EQ(CurrentOnboarding(), Onboarding::done);
+    EXPECT_TRUE(IsTappable("Level1"));
+}
+
+TEST_F(MenuTutorial, TheShopsTourKeepsItsPlaceAndEndsTheOnboarding) {
+    Node& tour = Scene::Instantiate({"frontend/tutorials/IntroShop"}, &At("CanvasMenu"));
+    for (const char* hint : {"HintHeroes", "HintGear", "HintBoosters", "HintPacks"}) {
+        tour.SetActive(true);
+        Step(2);
+        EXPECT_TRUE(tour.Find(hint)->IsActive()) << hint;
+        EXPECT_EQ(CurrentOnboarding(), Onboarding::menuTutorial);
+        tour.Get<Button>()->Click();
+        tour.SetActive(false);
+        Advance(1.1f);
+    }
+    EXPECT_EQ(CurrentOnboarding(), Onboarding::done);
+}
+
+}  // namespace
+}  // namespace korvel
