@@ -46,8 +46,6 @@ void PlayerAIAutoAtk::Serve(PlayerControl& caster) {
 void PlayerAIAutoAtk::Drive() {
     Hero().MoveHorizontal(0);
     if (GameManager::Ins->gameState != GameState::playing || Hero().IsHelpless()) return;
-    // Turning in mid-strike would swing its hit boxes and its skills' spawn points round.
-    if (Hero().isAttacking) return;
 
     const Shape sight = Shape::Box(node().WorldPosition(), sizeBoxCheckTarget);
     if (const Collider* foe = Physics::Overlap(sight, layerEnemy)) {
@@ -60,6 +58,7 @@ void PlayerAIAutoAtk::Drive() {
 void PlayerAIAutoAtk::Fight(Node& foe) {
     target = foe;
     if (std::abs(OffsetToTarget()) >= offsetXAtk) return RunToPlayer(runningPace);
+    if (Hero().isAttacking) return;
     RunToPlayer(0);
     if (Time::Now() <= timerAtk + cooldownAtk) return;
     timerAtk = Time::Now();
