@@ -9,6 +9,7 @@ namespace korvel {
 
 Game::Game(const GameSetup& setup) : engine(setup.engine), server(setup.engine) {
     LocalPlatform::Launch().links->usesBrowser = setup.usesBrowser;
+    if (setup.developer) Scene::KeepAcrossScenes(Scene::Instantiate({"devtools/DeveloperPanels"}));
     Scene::Load("Boot");
 }
 

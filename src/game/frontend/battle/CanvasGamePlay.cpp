@@ -1,11 +1,11 @@
 #include "game/frontend/battle/CanvasGamePlay.h"
 
-#include "engine/io/Prefs.h"
 #include "game/frontend/battle/PopupControl.h"
 #include "game/frontend/battle/buffs/BuffTimer.h"
 #include "game/frontend/battle/buffs/UIItemBuff.h"
 #include "game/frontend/battle/buffs/UIItemBuffArena.h"
 #include "game/frontend/battle/hud/UIGamePlay.h"
+#include "game/online/client/Account.h"
 
 namespace korvel {
 
@@ -84,7 +84,7 @@ void CanvasGamePlay::StartBuff(TypeItemDrop pickup, PlayerControl& collector) {
 }
 
 std::string CanvasGamePlay::PlayerName() const {
-    return Prefs::GetString("User_Name", "User Name");
+    return Account::User_Name();
 }
 
 }  // namespace korvel

@@ -10,6 +10,7 @@
 #include "game/menu/avatars/Avatars.h"
 #include "game/menu/popups/PopupBase.h"
 #include "game/online/client/Account.h"
+#include "platform/SocialLogin.h"
 
 namespace korvel {
 namespace {
@@ -17,7 +18,7 @@ namespace {
 struct SocialSettings {
     void Fields(FieldVisitor& field) { field("graphHost", graphHost); }
 
-    /// Where profile pictures are. Without one, none is fetched.
+    /// Where profile pictures are. Without one, the social login itself is asked.
     std::string graphHost;
 };
 
@@ -65,15 +66,20 @@ private:
 
     void LoadAvatarFb() {
         const std::string host = ReadSettings<SocialSettings>().graphHost;
-        if (host.empty()) return;
+        if (host.empty()) {
+            const auto keep = [this](const std::string& bytes) { KeepProfile(bytes); };
+            return SocialLogin::Current().FetchPicture(Account::User_Id_FB(), 100, {*this, keep});
+        }
         const std::string address =
             host + "/" + PercentEncode(Account::User_Id_FB()) + "/picture?width=100&height=100";
         Log::Info("{}", address);
-        Http::Get(address, *this, [this](const HttpAnswer& answer) { KeepProfile(answer); });
+        Http::Get(address, *this, [this](const HttpAnswer& answer) {
+            if (answer.IsSuccess()) KeepProfile(answer.body);
+        });
     }
 
-    void KeepProfile(const HttpAnswer& answer) {
-        const auto bitmap = answer.IsSuccess() ? Bitmap::Decode(answer.body) : std::nullopt;
+    void KeepProfile(const std::string& bytes) {
+        const auto bitmap = Bitmap::Decode(bytes);
         if (!bitmap || !MyUtils::SaveTextureToFile(*bitmap, Avatars::profileFile)) return;
         if (const Picture profile = Avatars::Profile()) AddCell(profile);
     }

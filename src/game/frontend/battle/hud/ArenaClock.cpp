@@ -8,6 +8,7 @@
 #include "game/battle/waves/SpawnManager.h"
 #include "game/core/sound/SoundManager.h"
 #include "game/core/time/Countdown.h"
+#include "game/online/client/ArenaWatch.h"
 
 namespace korvel {
 
@@ -71,13 +72,15 @@ Routine ArenaClock::CountDown() {
     GameManager::Ins->isReady = true;
     timerArena = timeArena;
     Every(clockTimer, 0, 1, [this] { CountTimerArena(); });
+    ArenaWatch::Ins->CheckAFK();
 }
 
 void ArenaClock::CountTimerArena() {
     const GameManager& hub = *GameManager::Ins;
     if (hub.gameState != GameState::playing || hub.screen->IsDecided()) return;
-    if (timerArena <= 0) return EndFight(ResultOnTime(*hub.spawnManager), "TIME OUT!");
-    ShowTime(--timerArena);
+    if (timerArena > 0) return ShowTime(--timerArena);
+    ArenaWatch::Ins->StopCheckAFK();
+    EndFight(ResultOnTime(*hub.spawnManager), "TIME OUT!");
 }
 
 void ArenaClock::ShowTime(float seconds) {
