@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -13,6 +14,9 @@ std::string_view Trim(std::string_view text);
 
 /// The trimmed, non-empty pieces between any of the separators.
 std::vector<std::string_view> Split(std::string_view text, std::string_view separators = blanks);
+
+/// An empty `from` changes nothing.
+std::string ReplaceAll(std::string text, std::string_view from, std::string_view to);
 
 /// Nothing unless the whole text is one number that fits.
 template <class T>

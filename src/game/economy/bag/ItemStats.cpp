@@ -47,9 +47,13 @@ int64_t GetCostUpgrade(const DataItemInfo2& entry) {
     return level < prices.size() ? prices[level] : 0;
 }
 
-int64_t SalePrice(const DataItemInfo2& entry) {
-    return DataControl::Ins->GetSellItem(entry.id2, entry.typeItem, entry.typeItemDetail,
-                                         entry.level);
+int64_t SalePrice(const DataItem2::Entries& entries) {
+    int64_t total = 0;
+    for (const DataItemInfo2& entry : entries) {
+        total += DataControl::Ins->GetSellItem(entry.id2, entry.typeItem, entry.typeItemDetail,
+                                               entry.level);
+    }
+    return total;
 }
 
 }  // namespace korvel::ItemStats

@@ -18,7 +18,7 @@ const EpWeaponData& ForgeRow(const DataItemInfo2& entry);
 int MaxLevel(const DataItemInfo2& entry);
 /// The coins for the next level; 0 beyond the price list.
 int64_t GetCostUpgrade(const DataItemInfo2& entry);
-/// For the piece, or for one potion of the stack.
-int64_t SalePrice(const DataItemInfo2& entry);
+/// A stack counts as one potion.
+int64_t SalePrice(const DataItem2::Entries& entries);
 
 }  // namespace korvel::ItemStats

@@ -1,0 +1,52 @@
+#include "game/economy/bag/StatTable.h"
+
+#include <algorithm>
+#include <array>
+
+#include "engine/base/Numbers.h"
+#include "engine/ui/Text.h"
+
+namespace korvel {
+namespace {
+
+constexpr size_t rowCount = 4;
+constexpr size_t firstCritRow = 2;
+/// The alpha of a figure that is zero.
+constexpr float idleAlpha = 0.4f;
+
+std::array<float, rowCount> Rows(const HeroStats& stats) {
+    return {stats.attack, stats.hp, stats.critHit, stats.critRate};
+}
+
+std::string Written(float value, size_t row, StatTable::Crit style) {
+    if (row < firstCritRow || style == StatTable::Crit::bare) return Numbers::F0(value);
+    return (style == StatTable::Crit::tenths ? Numbers::F1(value) : Numbers::F0(value)) + "%";
+}
+
+}  // namespace
+
+void StatTable::Fields(FieldVisitor& field) {
+    field("values", values);
+    field("gains", gains);
+}
+
+void StatTable::Show(const HeroStats& stats, Crit style) {
+    for (size_t row = 0; row < rowCount; ++row) {
+        const float value = Rows(stats)[row];
+        values.at(row)->SetText(Written(value, row, style));
+        values.at(row)->color.a = value > 0 ? 1 : idleAlpha;
+        gains.at(row)->SetText({});
+    }
+}
+
+void StatTable::ShowGains(const HeroStats& from, const HeroStats& to) {
+    for (size_t row = 0; row < rowCount; ++row) {
+        const float gain = std::max(0.0f, Rows(to)[row] - Rows(from)[row]);
+        gains.at(row)->SetText("+" + Written(gain, row, Crit::percent));
+        gains.at(row)->color.a = gain > 0 ? 1 : idleAlpha;
+    }
+}
+
+REGISTER_COMPONENT(StatTable);
+
+}  // namespace korvel
