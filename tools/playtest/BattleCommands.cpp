@@ -1,5 +1,6 @@
 #include "playtest/BattleCommands.h"
 
+#include "engine/base/Numbers.h"
 #include "engine/base/Strings.h"
 #include "engine/base/Time.h"
 #include "game/battle/enemy/EnemyControl.h"
@@ -103,6 +104,13 @@ void Enemies(Playtest& test, Arguments& arguments) {
         throw Failure(fmt::format("{} enemies are alive", LivingEnemies().size()));
 }
 
+void Damage(Playtest& test, Arguments& arguments) {
+    const std::string expected = arguments.TakeText();
+    AwaitHero(test);
+    const std::string damage = Numbers::F0(Hub().spawnManager->playerControl->attackStart);
+    if (damage != expected) throw Failure("the hero's damage is " + damage);
+}
+
 void PrintFighter(std::string_view role, const BaseCharacterController& fighter) {
     const Node& node = fighter.node();
     fmt::print("{}: {} health {:.0f}/{:.0f} at {:.2f} {:.2f}, {}\n", role, node.name,
@@ -113,6 +121,7 @@ void PrintFighter(std::string_view role, const BaseCharacterController& fighter)
 const Command commands[] = {
     {"battle MODE HERO N [HEROLEVEL]",
      "straight into campaign level N, survival wave N, or the arena against hero N", Battle},
+    {"damage N", "waits for the hero, who must go into the fight with that damage", Damage},
     {"restart", "starts the running battle again", Restart},
     {"auto on|off", "auto-fight", Auto},
     {"spawn KIND LEVEL [elite]", "one more enemy, such as enemy2 or boss1; elite for a mini-boss",

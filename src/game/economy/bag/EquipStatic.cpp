@@ -109,7 +109,6 @@ std::optional<DataItemInfo2> EquipStatic::ShowSlots() {
         const std::optional<DataItemInfo2> worn = Loadout::Worn(hero, slot);
         ItemCell& cell = *slotInfo.at(slot);
         worn ? cell.ShowEntry(*worn) : cell.ShowEmpty();
-        cell.node().Find("Outline")->SetActive(!worn);
         if (slot == currTab) ofTab = worn;
         if (slot == Bag::weaponTab && worn && worn->typeItemDetail == TypeItemDetail::Legendary)
             equipUI->ChangeSkin(SkinOf(*worn));

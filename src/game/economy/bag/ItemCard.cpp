@@ -28,6 +28,8 @@ void ItemCard::Show(const DataItemInfo2& entry, std::string name) {
     cell->ShowEntry(entry);
     txtName->SetText(std::move(name));
     const bool isPotion = entry.typeItem == TypeItem::Potion;
+    // A potion goes by a number, and the title face has no digits fit for one.
+    txtName->style.font = isPotion ? Font::number : Font::title;
     txtGrade->SetTerm(isPotion ? Bag::ItemOf(entry)->nameItem : GradeTerm(entry.typeItemDetail));
 }
 

@@ -1,0 +1,142 @@
+#include <functional>
+#include <map>
+
+#include "engine/input/Input.h"
+#include "engine/ui/pointer/ScreenSurvey.h"
+#include "game/core/DataControl.h"
+#include "game/economy/bag/Bag.h"
+#include "support/MenuTest.h"
+
+namespace korvel {
+namespace {
+
+using Amounts = std::map<Currency, int64_t>;
+
+/// One way of spending, starting from the campaign map of a new game.
+struct Purchase {
+    std::string name;
+    std::function<void()> prepare = [] {};
+    /// The last tap is the one that pays.
+    std::vector<std::string> taps;
+    Amounts price;
+    /// Counts what is bought, and `gain` is how much one purchase adds to that.
+    std::function<int64_t()> goods;
+    int64_t gain = 1;
+    float deliverySeconds = 0;
+};
+
+DataItemInfo2 FirstSword() {
+    return *Bag::Find(1, 1);
+}
+
+void MakeForgingSure() {
+    for (EpWeaponDatas& weapon : DataControl::Ins->epItemData.epItemsWeapon)
+        weapon.epTypeItem[0].ratioSuccess.assign(mostStars, 100);
+}
+
+const Purchase purchases[] = {
+    {.name = "Upgrade",
+     .taps = {"BtnEquipment", "Actions/Upgrade", "EquipUpgrade/Confirm"},
+     .price = {{Currency::coin, 100}},
+     .goods = [] { return FirstSword().level; }},
+    {.name = "Forge",
+     .prepare = MakeForgingSure,
+     .taps = {"BtnEquipment", "Actions/Forge", "ForgeUI/Confirm"},
+     .price = {{Currency::coin, 200}, {Currency::stone, 2}},
+     .goods = [] { return FirstSword().star; },
+     .deliverySeconds = 5},
+    {.name = "BagSlots",
+     .taps = {"BtnEquipment", "EquipUI/NextPage", "EquipUI/Cell16", "BuySlotITem/Yes"},
+     .price = {{Currency::gem, 29}},
+     .goods = [] { return Bag::CountSlotUnlock(Bag::weaponTab); },
+     .gain = 5},
+};
+
+class Spending : public MenuTest, public testing::WithParamInterface<Purchase> {
+protected:
+    /// Every currency, so that a charge in the wrong one shows.
+    static Amounts Balances() {
+        Amounts balances;
+        for (const auto& entry : NamesOf(Currency{}).Entries()) {
+            const auto currency = static_cast<Currency>(entry.value);
+            balances[currency] = Wallet::Balance(currency);
+        }
+        return balances;
+    }
+
+    /// Starts with this many times the price, and one less of the `lacking` currency.
+    void Begin(int times, std::optional<Currency> lacking = {}) {
+        GetParam().prepare();
+        for (const auto& [currency, price] : GetParam().price)
+            SetBalance(currency, times * price - (currency == lacking ? 1 : 0));
+        OpenMenu();
+        balancesBefore = Balances();
+        goodsBefore = GetParam().goods();
+    }
+
+    void TapUpToPayment() {
+        const std::vector<std::string>& taps = GetParam().taps;
+        for (size_t i = 0; i + 1 < taps.size(); ++i) Tap(taps[i]);
+    }
+
+    void TapTwice(std::string_view path, float secondsApart) {
+        ASSERT_TRUE(IsTappable(path));
+        const Vec2 place = *ScreenSurvey().PlaceOf(At(path));
+        for (const float wait : {secondsApart, 1.0f}) {
+            for (const auto phase : {PointerEvent::Phase::Down, PointerEvent::Phase::Up}) {
+                Input::Post(PointerEvent{phase, 1, place});
+                Step();
+            }
+            Advance(wait);
+        }
+    }
+
+    void ExpectBought(int count) {
+        Advance(GetParam().deliverySeconds);
+        Amounts expected = balancesBefore;
+        for (const auto& [currency, price] : GetParam().price) expected[currency] -= count * price;
+        EXPECT_EQ(Balances(), expected);
+        EXPECT_EQ(GetParam().goods(), goodsBefore + count * GetParam().gain);
+    }
+
+private:
+    Amounts balancesBefore;
+    int64_t goodsBefore = 0;
+};
+
+TEST_P(Spending, TooLittleChangesNothing) {
+    for (const auto& [lacking, price] : GetParam().price) {
+        Begin(1, lacking);
+        Tap(GetParam().taps.front());
+        for (size_t i = 1; i < GetParam().taps.size() && IsTappable(GetParam().taps[i]); ++i)
+            Tap(GetParam().taps[i]);
+        ExpectBought(0);
+    }
+}
+
+TEST_P(Spending, EnoughTakesExactlyThePrice) {
+    Begin(1);
+    TapUpToPayment();
+    Tap(GetParam().taps.back());
+    ExpectBought(1);
+}
+
+TEST_P(Spending, TwoTapsWithinTheClickBuyOnce) {
+    Begin(10);
+    TapUpToPayment();
+    TapTwice(GetParam().taps.back(), 0);
+    ExpectBought(1);
+}
+
+TEST_P(Spending, ADoubleTapBuysOnce) {
+    Begin(10);
+    TapUpToPayment();
+    TapTwice(GetParam().taps.back(), 0.15f);
+    ExpectBought(1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Menu, Spending, testing::ValuesIn(purchases),
+                         [](const auto& row) { return row.param.name; });
+
+}  // namespace
+}  // namespace korvel
