@@ -1,9 +1,9 @@
 #include "game/frontend/modes/ModeUI.h"
 
-#include "engine/ui/Terms.h"
 #include "game/core/progress/MapControl.h"
 #include "game/core/sound/SoundManager.h"
 #include "game/menu/CanvasMenu.h"
+#include "game/online/accounts/LoginUI.h"
 #include "game/online/client/Account.h"
 #include "game/online/client/ServerManager.h"
 
@@ -48,10 +48,10 @@ void ModeUI::CheckLogin() {
     Enter(showTournament, showTournament);
 }
 
-void ModeUI::Enter(const SceneCall& showScreen, Action /*afterLogin*/) {
+void ModeUI::Enter(const SceneCall& showScreen, Action afterLogin) {
     if (!CanvasMenu::RequireNetwork()) return;
     if (!Account::IsLogin()) {
-        CanvasMenu::LogMessage(Tr("You have not logged in"));
+        CanvasMenu::Screen<LoginUI>().Show({*this, std::move(afterLogin)});
         return;
     }
     // The arena's lobby changes this when a fight starts.

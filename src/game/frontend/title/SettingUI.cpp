@@ -10,13 +10,16 @@
 #include "game/core/time/Dates.h"
 #include "game/core/toolbox/Buttons.h"
 #include "game/menu/CanvasMenu.h"
+#include "game/online/accounts/ChangePassUI.h"
+#include "game/online/accounts/LoginUI.h"
+#include "game/online/backup/BackupDataInfo.h"
 #include "game/online/client/Account.h"
+#include "game/online/client/ServerManager.h"
 
 namespace korvel {
 namespace {
 
 constexpr const char* backupKey = "BackupData";
-constexpr const char* restoreKey = "RestoreData";
 
 void Offer(Button& button, bool offered) {
     Extension::HideButton(button, offered, 0.5f);
@@ -37,17 +40,13 @@ void SettingUI::Fields(FieldVisitor& field) {
 void SettingUI::Operations(OperationVisitor& operation) {
     operation("OnClickSound", [this] { OnClickSound(); });
     operation("OnClickMusic", [this] { OnClickMusic(); });
-    operation("OnclickSave", [] { CanvasMenu::RequireNetwork(); });
-    operation("OnClickLoad", [] { CanvasMenu::RequireNetwork(); });
-    operation("OnClickChangePass", [] { CanvasMenu::RequireNetwork(); });
+    operation("OnclickSave", [this] { OnclickSave(); });
+    operation("OnClickLoad", [this] { OnClickLoad(); });
+    operation("OnClickChangePass", [this] { OnClickChangePass(); });
 }
 
 bool SettingUI::IsBackupData() {
     return Prefs::GetInt(backupKey) == 1;
-}
-
-bool SettingUI::IsRestoreData() {
-    return Prefs::GetInt(restoreKey) == 1;
 }
 
 void SettingUI::OnEnable() {
@@ -63,7 +62,7 @@ void SettingUI::OnEnable() {
 void SettingUI::LoadData() {
     const bool isLogin = Account::IsLogin();
     Offer(*btnSave, isLogin && !IsBackupData());
-    Offer(*btnLoad, isLogin && !IsRestoreData());
+    Offer(*btnLoad, isLogin && !BackupDataInfo::IsRestoreData());
     if (isLogin) {
         txtUser->SetPlainText(Account::User_Name());
     } else {
@@ -89,6 +88,23 @@ void SettingUI::ShowSwitches() {
     btnMusic->node().Get<Image>()->image = iconSound.at(SoundManager::Ins->isMuteMusic ? 1 : 0);
 }
 
+bool SettingUI::RequireAccount() {
+    if (!CanvasMenu::RequireNetwork()) return false;
+    if (Account::IsLogin()) return true;
+    CanvasMenu::Screen<LoginUI>().Show({*this, [this] { LoadData(); }});
+    return false;
+}
+
+void SettingUI::OnClickChangePass() {
+    if (RequireAccount()) CanvasMenu::Screen<ChangePassUI>().Show();
+}
+
+void SettingUI::OnclickSave() {
+    if (!RequireAccount()) return;
+    ServerManager::Instance->BackupData(BackupDataInfo::Pack(),
+                                        {*this, [this](bool ok) { OnBackUpComplete(ok); }});
+}
+
 void SettingUI::OnBackUpComplete(bool ok) {
     if (ok) {
         Prefs::SetInt(backupKey, 1);
@@ -97,8 +113,15 @@ void SettingUI::OnBackUpComplete(bool ok) {
     CanvasMenu::LogMessage(ok ? Tr("SUCCESS!") : Tr("ERROR!"));
 }
 
-void SettingUI::FinishRestore() {
-    Prefs::SetInt(restoreKey, 1);
+void SettingUI::OnClickLoad() {
+    if (!RequireAccount()) return;
+    ServerManager::Instance->RestoreData(
+        {*this, [this](bool ok, const std::string& data) { OnRestoreComplete(ok, data); }});
+}
+
+void SettingUI::OnRestoreComplete(bool ok, const std::string& data) {
+    if (ok && data.empty()) return CanvasMenu::LogMessage(Tr("You have not saved data"));
+    if (!ok || !BackupDataInfo::Restore(data)) return CanvasMenu::LogMessage(Tr("Restore Error"));
     btnLoad->node().SetActive(false);
     CanvasMenu::LoadScene(Config::SCENE_MENU);
 }

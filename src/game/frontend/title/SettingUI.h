@@ -20,12 +20,7 @@ public:
     /// Shows the account's name, and what it may still do.
     void LoadData();
 
-    void OnBackUpComplete(bool ok);
-    /// Starts the menu again, from the progress that a restore has written.
-    void FinishRestore();
-
     static bool IsBackupData();
-    static bool IsRestoreData();
 
 private:
     void OnEnable() override;
@@ -33,6 +28,14 @@ private:
     void OnClickSound();
     void OnClickMusic();
     void ShowSwitches();
+
+    /// Whether there is a network and a login. If not, it says so or asks for one.
+    bool RequireAccount();
+    void OnClickChangePass();
+    void OnclickSave();
+    void OnBackUpComplete(bool ok);
+    void OnClickLoad();
+    void OnRestoreComplete(bool ok, const std::string& data);
 
     Ref<Button> btnSound;
     Ref<Button> btnMusic;

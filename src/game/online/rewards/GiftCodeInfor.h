@@ -30,4 +30,10 @@ struct GiftCodeInfor {
     std::vector<GiftCodeType> Values;
 };
 
+struct GiftCodeInfors {
+    void Fields(FieldVisitor& field) { field("GiftCodes", GiftCodes); }
+
+    std::vector<GiftCodeInfor> GiftCodes;
+};
+
 }  // namespace korvel

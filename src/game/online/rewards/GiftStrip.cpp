@@ -1,0 +1,32 @@
+#include "game/online/rewards/GiftStrip.h"
+
+#include <algorithm>
+
+#include "game/core/services/ObjectPool.h"
+#include "game/core/toolbox/Children.h"
+#include "game/menu/widgets/ItemCell.h"
+
+namespace korvel {
+
+void GiftStrip::Fields(FieldVisitor& field) {
+    field("item", item);
+    field("room", room);
+    field("fullScale", fullScale);
+}
+
+void GiftStrip::Show(const GiftCells& cells) {
+    Extension::HideChild(node());
+    int shown = 0;
+    for (const auto& cell : cells) {
+        if (!cell) continue;
+        const std::string amount = cell->value > 0 ? "+" + std::to_string(cell->value) : "";
+        ObjectPool::Spawn<ItemCell>(item, node()).ShowReward(cell->icon, amount, cell->rarity);
+        ++shown;
+    }
+    node().scale =
+        Vec2(fullScale * static_cast<float>(room) / static_cast<float>(std::max(room, shown)));
+}
+
+REGISTER_COMPONENT(GiftStrip);
+
+}  // namespace korvel
