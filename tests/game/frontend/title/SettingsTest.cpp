@@ -3,16 +3,15 @@
 #include "engine/render/Bitmap.h"
 #include "engine/ui/Image.h"
 #include "game/core/sound/SoundManager.h"
-#include "game/frontend/title/SettingUI.h"
 #include "game/menu/avatars/Avatars.h"
 #include "game/online/client/Account.h"
 #include "support/Listening.h"
-#include "support/MenuTest.h"
+#include "support/OnlineMenuTest.h"
 
 namespace korvel {
 namespace {
 
-class Settings : public MenuTest {
+class Settings : public OnlineMenuTest {
 protected:
     void Reopen() {
         At("SettingUI").SetActive(false);
@@ -56,10 +55,17 @@ TEST_F(Settings, AnAccountMayBackUpOnceADayAndRestoreOnce) {
     Tap("SettingUI/Save");
     EXPECT_EQ(LastToast(), "No internet connection!");
 
-    CanvasMenu::Screen<SettingUI>().OnBackUpComplete(false);
-    EXPECT_TRUE(IsTappable("SettingUI/Save"));
-    CanvasMenu::Screen<SettingUI>().OnBackUpComplete(true);
-    CanvasMenu::Screen<SettingUI>().FinishRestore();
+    environment.reachable = true;
+    TapAndWait("SettingUI/Save");
+    EXPECT_EQ(LastToast(), "ERROR!");
+
+    SignUpAndLogIn(*engine);
+    Reopen();
+    TapAndWait("SettingUI/Load");
+    EXPECT_EQ(LastToast(), "Restore Error");
+    TapAndWait("SettingUI/Save");
+    EXPECT_EQ(LastToast(), "SUCCESS!");
+    TapAndWait("SettingUI/Load");
     Advance(1);
     Open("SettingUI");
     EXPECT_FALSE(IsTappable("SettingUI/Save"));

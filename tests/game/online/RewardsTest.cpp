@@ -1,0 +1,136 @@
+#include "engine/ui/TextField.h"
+#include "game/core/DataControl.h"
+#include "game/core/items/DataItem2.h"
+#include "game/core/services/EventDispatcher.h"
+#include "game/menu/store/Stock.h"
+#include "game/online/client/Account.h"
+#include "game/online/client/RewardIntake.h"
+#include "game/online/mail/MailDataInfos.h"
+#include "game/online/rewards/GiftControl.h"
+#include "support/MenuTest.h"
+
+namespace korvel {
+namespace {
+
+using Rewards = MenuTest;
+
+TEST_F(Rewards, TheFirstMatchingWordDecidesWhatACodePays) {
+    struct Case {
+        GiftCodeType entry;
+        Currency currency;
+        int64_t paid;
+    };
+    const Case cases[] = {{{"gem", "x10y20"}, Currency::gem, 10},
+                          {{"coin", "-3"}, Currency::coin, 3},
+                          {{"Gem", "5"}, Currency::gem, 0},
+                          {{"coins", "5"}, Currency::coin, 0},
+                          {{"ticket5", "2"}, Currency::ticket, 2},
+                          {{"vknstone999", "2"}, Currency::stone, 0},
+                          {{"warstone", "4"}, Currency::stone, 4},
+                          {{"war", "6"}, Currency::war, 6},
+                          {{"Rate", "5000000"}, Currency::coin, 2'500'000'000}};
+    for (const auto& [entry, currency, paid] : cases) {
+        SCOPED_TRACE(entry.Type);
+        SetBalance(currency, 0);
+        const GiftCodeInfor code{.Values = {entry}};
+        const auto cell = GiftControl::GetGift(code).at(0);
+        EXPECT_EQ(cell ? cell->value : 0, paid);
+        GiftControl::SaveGift(code);
+        Step(2);
+        EXPECT_EQ(Wallet::Balance(currency), paid);
+    }
+}
+
+TEST_F(Rewards, ThingsGoIntoTheBagAndALegendaryEntryCountsOnce) {
+    const std::string item = std::to_string(DataControl::Ins->dataItem.list.front().id);
+    const size_t owned = DataItem2::Load().listData.size();
+    int posts = 0;
+    EventDispatcher::RegisterListener(EventID::Quest, *GiftControl::Ins, [&] { ++posts; });
+
+    GiftControl::SaveGift({.Values = {{"vkl" + item, "3"}, {"bosster2", "4"}}});
+    EXPECT_EQ(DataItem2::Load().listData.size(), owned + 3);
+    EXPECT_EQ(DataItem2::Load().listData.back().typeItemDetail, TypeItemDetail::Legendary);
+    EXPECT_EQ(posts, 1);
+    EXPECT_EQ(Stock::CountBosster(2), 4);
+}
+
+TEST_F(Rewards, WhatIsStillPendingIsPaidAtQuit) {
+    SetBalance(Currency::gem, 0);
+    GiftControl::SaveGift({.Values = {{"gem", "7"}}});
+    EXPECT_EQ(Wallet::Balance(Currency::gem), 0);
+    Relaunch();
+    EXPECT_EQ(Wallet::Balance(Currency::gem), 7);
+}
+
+TEST_F(Rewards, AGiftCodeIsTrimmedCaseSensitiveAndGoodOnce) {
+    SetBalance(Currency::gem, 0);
+    for (const auto& [text, gems] :
+         {std::pair{"korvel", 0}, {"  ", 0}, {" KORVEL ", 20}, {"KORVEL", 20}}) {
+        OpenMenu();
+        Open("GiftCodeManager");
+        TextField& input = *At("GiftCodeManager/Code").Get<TextField>();
+        input.SetValue(text);
+        input.changed.Emit(text);
+        Tap("GiftCodeManager/Confirm");
+        EXPECT_EQ(Wallet::Balance(Currency::gem), gems) << text;
+    }
+}
+
+class Mailbox : public MenuTest {
+protected:
+    Mailbox() {
+        SetBalance(Currency::gem, 0);
+        Receive({.rank = 2,
+                 .title = "Season 12 <b>",
+                 .des = "Place @ of @",
+                 .content = R"({"Values":[{"Type":"gem","Value":"30"}]})"});
+        Tap("BtnMail");
+    }
+
+    static void Receive(MailDataInfo mail) {
+        MailDataInfos mailbox = MailDataInfos::Load();
+        mailbox.Add(std::move(mail));
+        mailbox.Save();
+        RewardIntake::Ins->mailArrived.Emit();
+    }
+};
+
+TEST_F(Mailbox, ARewardIsPaidOnceWhenItsPopupCloses) {
+    EXPECT_EQ(TextOf("MailUI/Sheet/Subject"), "Season  <b>");
+    EXPECT_EQ(TextOf("MailUI/Sheet/Body"), "Place 2 of 2");
+    EXPECT_FALSE(IsShown("BtnMail/Badge"));
+
+    Tap("MailUI/Claim");
+    EXPECT_EQ(Wallet::Balance(Currency::gem), 0);
+    PressBack();
+    Step(2);
+    EXPECT_EQ(Wallet::Balance(Currency::gem), 30);
+    EXPECT_EQ(Account::rank(), 2);
+
+    Tap("MailUI/MailRow");
+    EXPECT_FALSE(IsTappable("MailUI/Claim"));
+}
+
+TEST_F(Mailbox, QuittingOverTheRewardNeitherLosesNorRepeatsIt) {
+    Tap("MailUI/Claim");
+    Relaunch();
+    OpenMenu();
+    Tap("BtnMail");
+    EXPECT_EQ(Wallet::Balance(Currency::gem), 30);
+    EXPECT_FALSE(IsTappable("MailUI/Claim"));
+}
+
+TEST_F(Mailbox, MailThatArrivesMeanwhileSurvivesADelete) {
+    Receive({.title = "News", .content = "not a code"});
+    EXPECT_TRUE(IsShown("BtnMail/Badge"));
+    Tap("MailUI/Delete");
+    EXPECT_EQ(TextOf("MailUI/Sheet/Subject"), "News");
+    EXPECT_FALSE(IsShown("MailUI/Claim"));
+
+    Tap("MailUI/Delete");
+    EXPECT_TRUE(IsShown("MailUI/Nothing"));
+    EXPECT_TRUE(MailDataInfos::Load().mails.empty());
+}
+
+}  // namespace
+}  // namespace korvel

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <optional>
+
+#include "app/LocalServer.h"
+#include "support/MenuTest.h"
+#include "support/Requests.h"
+
+namespace korvel {
+
+/// The menu, with the real local server behind it and nobody logged in.
+class OnlineMenuTest : public MenuTest {
+protected:
+    OnlineMenuTest() { server.emplace(EngineSetup{.dataFolder = dataFolder.Path()}); }
+
+    /// Taps, and waits for the server to answer whatever that asks.
+    void TapAndWait(std::string_view path) {
+        Tap(path);
+        SettleRequests(*engine);
+        Advance(0.5f);
+    }
+
+    std::optional<LocalServer> server;
+};
+
+}  // namespace korvel
