@@ -11,6 +11,7 @@
 #include "game/core/DataControl.h"
 #include "game/core/progress/MapControl.h"
 #include "game/core/sound/SoundManager.h"
+#include "game/economy/bag/Bag.h"
 
 namespace korvel {
 namespace {
@@ -36,6 +37,7 @@ void ChooseBattle(const BattleShortcut& battle) {
     if (battle.mode == ModeGame::Campaign) {
         run.stage = (battle.level - 1) / levelsPerStage;
         run.SetLevel((battle.level - 1) % levelsPerStage);
+        run.countSlot = Bag::CountFreeSlots();
         run.SetMapCurrent(run.stage, run.Level());
     }
 }

@@ -105,6 +105,8 @@ public:
     // Experience and score
 
     void AddEXP(float value);
+    /// What the battle has earned so far, doubled for a player who has bought that.
+    float UnsavedExp() const;
     /// Stores what the battle has earned so far, with any level-ups.
     void SaveExp();
     /// Stores the level and experience without the battle's.

@@ -16,10 +16,15 @@ void PlayerControl::AddEXP(float value) {
     totalExp += WeighExp(value, perks.expForge, MapControl::Ins->stage, comboHits);
 }
 
+float PlayerControl::UnsavedExp() const {
+    return DataControl::Ins->GetDoubleExp() ? 2 * totalExp : totalExp;
+}
+
 void PlayerControl::SaveExp() {
     const DataControl& data = *DataControl::Ins;
     BattleScreen& screen = *GameManager::Ins->screen;
-    const float gain = std::exchange(totalExp, 0.0f) * (data.GetDoubleExp() ? 2.0f : 1.0f);
+    const float gain = UnsavedExp();
+    totalExp = 0;
     // The file's level, since the tutorial only lends the hero one.
     HeroLevel reached{dataHero->heroInfo2.currentLevel, exp + gain};
     const std::vector<HeroLevel> levelUps = LevelUps(reached, data.listNextExp);

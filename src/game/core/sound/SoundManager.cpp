@@ -54,6 +54,15 @@ void SoundManager::MuteMusic(bool isMute) {
     Audio::Music().SetMuted(isMute);
 }
 
+void SoundManager::ToggleSound() {
+    Ins->isMuteSound = !Ins->isMuteSound;
+}
+
+void SoundManager::ToggleMusic() {
+    Ins->isMuteMusic = !Ins->isMuteMusic;
+    MuteMusic(Ins->isMuteMusic);
+}
+
 void SoundManager::FadeMusic(float seconds) {
     if (Ins) FadeMusic(seconds, *Ins, [] {});
 }

@@ -22,6 +22,9 @@ public:
     static void StopMusic();
     /// Muted music goes on in silence, and so does any that starts later.
     static void MuteMusic(bool isMute);
+    // The switches of the settings and of the pause screen.
+    static void ToggleSound();
+    static void ToggleMusic();
     /// Fades the music out over real seconds and stops it.
     static void FadeMusic(float seconds);
     /// Then calls back, if the owner still lives. When no music plays, it never does.

@@ -32,6 +32,18 @@ bool Extension::IsValidJson(std::string_view text) {
            (text.starts_with('[') && text.ends_with(']'));
 }
 
+std::string MyUtils::ToUpper(std::string text) {
+    // In UTF-8 these letters share a first byte, and their cases lie as far apart as in ASCII.
+    constexpr char accentLead = '\xc3';
+    char before = 0;
+    for (char& c : text) {
+        const bool isAccented = before == accentLead && c >= '\xa0' && c <= '\xbe' && c != '\xb7';
+        if (isAccented || (c >= 'a' && c <= 'z')) c = static_cast<char>(c - ('a' - 'A'));
+        before = c;
+    }
+    return text;
+}
+
 bool MyUtils::EqualsIgnoringCase(std::string_view a, std::string_view b) {
     const auto lower = [](unsigned char c) { return std::tolower(c); };
     return std::ranges::equal(a, b, {}, lower, lower);

@@ -20,6 +20,9 @@ namespace korvel::MyUtils {
 
 using Extension::ConvertStringToInt;
 
+/// Knows the accented letters of Spanish too.
+std::string ToUpper(std::string text);
+
 bool EqualsIgnoringCase(std::string_view a, std::string_view b);
 
 /// The value of this name, whatever its case.

@@ -52,6 +52,10 @@ int FindEmtySlot(int tab) {
     return CountSlotUnlock(tab) - static_cast<int>(DataItem2::Load().FindItemByTab(tab).size());
 }
 
+int CountFreeSlots() {
+    return FindEmtySlot(weaponTab) + FindEmtySlot(armourTab) + FindEmtySlot(amuletTab);
+}
+
 bool IsFullSlot() {
     return std::min({FindEmtySlot(weaponTab), FindEmtySlot(armourTab), FindEmtySlot(amuletTab)}) <=
            0;

@@ -33,6 +33,8 @@ int CountSlotUnlock(int tab);
 void UnlockSlots(int tab, int count);
 /// The free slots of a tab. Below zero when grants have overfilled it.
 int FindEmtySlot(int tab);
+/// Of the three equipment tabs together.
+int CountFreeSlots();
 /// Whether any of the three equipment tabs is full.
 bool IsFullSlot();
 

@@ -1,5 +1,6 @@
 #include "game/frontend/battle/CanvasGamePlay.h"
 
+#include "game/core/publisher/API.h"
 #include "game/frontend/battle/PopupControl.h"
 #include "game/frontend/battle/buffs/BuffTimer.h"
 #include "game/frontend/battle/buffs/UIItemBuff.h"
@@ -14,6 +15,7 @@ REGISTER_COMPONENT(CanvasGamePlay);
 void CanvasGamePlay::Fields(FieldVisitor& field) {
     field("popupControl", popupControl);
     field("hud", hud);
+    field("rateObj", rateObj);
     field("loading", loading);
     field("timeLoading", timeLoading);
     field("parentControl", parentControl);
@@ -64,7 +66,7 @@ void CanvasGamePlay::ShowResult(BattleResult result) {
 }
 
 bool CanvasGamePlay::OfferRevive() {
-    if (isRevied || !popupControl->goMoreLive) return false;
+    if (isRevied || !API::IsRewardLoaded()) return false;
     popupControl->goMoreLive->SetActive(true);
     return true;
 }

@@ -32,6 +32,8 @@ public:
 
     Ref<PopupControl> popupControl;
     Ref<UIGamePlay> hud;
+    /// The rate prompt.
+    Ref<Node> rateObj;
     Ref<UIItemBuff> uIItemBuff;
     Ref<UIItemBuffArena> uiItemBuffArena;
 

@@ -4,6 +4,7 @@
 #include "engine/input/Input.h"
 #include "engine/scene/SceneCall.h"
 #include "game/battle/hub/GameManager.h"
+#include "game/frontend/endings/Pause.h"
 
 namespace korvel {
 
@@ -19,7 +20,6 @@ void PopupControl::Fields(FieldVisitor& field) {
 
 void PopupControl::Operations(OperationVisitor& operation) {
     operation("OnClickBtnPause", [this] { OnClickBtnPause(); });
-    operation("Resume", [this] { Resume(); });
 }
 
 void PopupControl::Start() {
@@ -28,26 +28,15 @@ void PopupControl::Start() {
 
 void PopupControl::Update() {
     if (BattleMode() == ModeGame::Arena || !Input::WentDown(Input::back)) return;
-    if (pause->IsActiveSelf()) {
-        Resume();
+    if (pause->IsLive()) {
+        pause->Resume();
     } else {
         OnClickBtnPause();
     }
 }
 
 void PopupControl::OnClickBtnPause() {
-    if (GameManager::Ins->gameState == GameState::playing) Pause();
-}
-
-void PopupControl::Pause() {
-    pause->SetActive(true);
-    Time::SetScale(0);
-}
-
-void PopupControl::Resume() {
-    GameManager::Ins->gameState = GameState::playing;
-    pause->SetActive(false);
-    Time::SetScale(1);
+    if (GameManager::Ins->gameState == GameState::playing) pause->node().SetActive(true);
 }
 
 }  // namespace korvel

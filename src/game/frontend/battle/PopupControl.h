@@ -4,6 +4,8 @@
 
 namespace korvel {
 
+class Pause;
+
 /// Holds the screens that open over a fight, and pauses it by button or by the back key.
 class PopupControl : public Component {
 public:
@@ -12,15 +14,13 @@ public:
 
     /// Pauses, if the fight is running.
     void OnClickBtnPause();
-    void Pause();
-    void Resume();
-    bool IsOfferingRevive() const { return goMoreLive && goMoreLive->IsActiveSelf(); }
+    bool IsOfferingRevive() const { return goMoreLive->IsActiveSelf(); }
 
     Ref<Node> win;
     Ref<Node> gameover;
-    /// The revive offer. Without one, a death is final.
+    /// The revive offer.
     Ref<Node> goMoreLive;
-    Ref<Node> pause;
+    Ref<Pause> pause;
 
 private:
     void Start() override;

@@ -110,8 +110,7 @@ void MissionTargetUI::LoadDataReward() {
 void MissionTargetUI::OnClickPlay() {
     MapControl& choice = *MapControl::Ins;
     if (choice.modeGame != ModeGame::Servival) {
-        choice.countSlot = Bag::FindEmtySlot(Bag::weaponTab) + Bag::FindEmtySlot(Bag::armourTab) +
-                           Bag::FindEmtySlot(Bag::amuletTab);
+        choice.countSlot = Bag::CountFreeSlots();
         if (Bag::IsFullSlot()) {
             CanvasMenu::Screen<DialogSlot>().Open(true);
             return;

@@ -72,14 +72,13 @@ void SettingUI::LoadData() {
 
 void SettingUI::OnClickSound() {
     SoundManager::PlayClip(TypeClip::click);
-    SoundManager::Ins->isMuteSound = !SoundManager::Ins->isMuteSound;
+    SoundManager::ToggleSound();
     ShowSwitches();
 }
 
 void SettingUI::OnClickMusic() {
     SoundManager::PlayClip(TypeClip::click);
-    SoundManager::Ins->isMuteMusic = !SoundManager::Ins->isMuteMusic;
-    SoundManager::MuteMusic(SoundManager::Ins->isMuteMusic);
+    SoundManager::ToggleMusic();
     ShowSwitches();
 }
 

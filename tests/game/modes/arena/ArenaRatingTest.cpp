@@ -1,0 +1,29 @@
+#include "game/modes/arena/ArenaRating.h"
+
+#include <gtest/gtest.h>
+
+#include "game/battle/hub/LeaderboardArenaInfo.h"
+#include "game/online/protocol/ArenaRankData.h"
+
+namespace korvel {
+namespace {
+
+TEST(Rating, TheRankBonusIsTruncatedAndComesBeforeTheRevengePoint) {
+    EXPECT_EQ(ArenaRating::ChangeForVictory(0, 0, false), 25);
+    EXPECT_EQ(ArenaRating::ChangeForVictory(3, 10, false), 30);
+    EXPECT_EQ(ArenaRating::ChangeForVictory(0, 100, true), 51);
+}
+
+TEST(Rating, OnlyARankAboveTheFirstAndTheStoredOneIsAPromotion) {
+    const ArenaRankData ranks{{{.rank = 1, .elo = 100}, {.rank = 2, .elo = 200}}};
+    LeaderboardArenaInfo own{.elo = 100};
+    EXPECT_FALSE(ArenaRating::CheckRankUpLocal(ranks, own));
+    own.elo = 101;
+    EXPECT_TRUE(ArenaRating::CheckRankUpLocal(ranks, own));
+    own.elo = 900;
+    EXPECT_FALSE(ArenaRating::CheckRankUpLocal(ranks, own));
+    EXPECT_EQ(ArenaRating::FindRankNext(ranks, own.rank_arena + 1).rank, 2);
+}
+
+}  // namespace
+}  // namespace korvel
