@@ -1,5 +1,6 @@
 #include "game/frontend/battle/CanvasGamePlay.h"
 
+#include "engine/render/Canvas.h"
 #include "game/core/publisher/API.h"
 #include "game/frontend/battle/PopupControl.h"
 #include "game/frontend/battle/buffs/BuffTimer.h"
@@ -19,6 +20,7 @@ void CanvasGamePlay::Fields(FieldVisitor& field) {
     field("loading", loading);
     field("timeLoading", timeLoading);
     field("parentControl", parentControl);
+    field("fightWidgets", fightWidgets);
     field("uIItemBuff", uIItemBuff);
     field("uiItemBuffArena", uiItemBuffArena);
     field("imgDirection", imgDirection);
@@ -37,6 +39,7 @@ void CanvasGamePlay::Loading() {
 void CanvasGamePlay::ClearLastAttempt() {
     ReopenFight();
     hud->ClearBanners();
+    for (const Ref<Group>& widgets : fightWidgets) widgets->alpha = 1;
     for (const Ref<Node>& overlay : {imgBlood, warning, imgDark, imgDark2, imgXich})
         overlay->SetActive(false);
     node().ForEach([](Node& part) {
@@ -62,6 +65,7 @@ void CanvasGamePlay::ReplayControls() {
 
 void CanvasGamePlay::ShowResult(BattleResult result) {
     if (popupControl->win->IsActiveSelf() || popupControl->gameover->IsActiveSelf()) return;
+    for (const Ref<Group>& widgets : fightWidgets) widgets->alpha = 0;
     (result == BattleResult::victory ? popupControl->win : popupControl->gameover)->SetActive(true);
 }
 

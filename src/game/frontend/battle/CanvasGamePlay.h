@@ -6,6 +6,7 @@
 
 namespace korvel {
 
+class Group;
 class PopupControl;
 class UIGamePlay;
 class UIItemBuff;
@@ -48,6 +49,8 @@ private:
     float timeLoading = 2;
     /// The pad's groups of buttons.
     std::vector<Ref<Node>> parentControl;
+    /// What would show through an end screen.
+    std::vector<Ref<Group>> fightWidgets;
 
     RoutineHandle loadingRun;
 };
