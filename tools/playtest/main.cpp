@@ -7,6 +7,7 @@
 #include "engine/io/TemporaryFolder.h"
 #include "playtest/Command.h"
 #include "playtest/Playtest.h"
+#include "playtest/campaign/CampaignRun.h"
 
 namespace korvel {
 namespace {
@@ -51,6 +52,29 @@ int RunScript(const PlaytestSetup& setup, std::istream& script, const std::strin
     return 0;
 }
 
+int PlayCampaign(const PlaytestSetup& setup, const CampaignSetup& campaign) {
+    Playtest test(setup);
+    try {
+        test.Relaunch();
+        const bool cleared = RunCampaign(test, campaign);
+        test.Finish();
+        return cleared ? 0 : 1;
+    } catch (const Failure& failure) {
+        fmt::print(stderr, "campaign: {}\n", failure.what());
+        return 1;
+    }
+}
+
+CLI::App& AddCampaignCommand(CLI::App& app, CampaignSetup& campaign) {
+    CLI::App& command = *app.add_subcommand("campaign", "Plays level after level on auto-fight");
+    command.fallthrough()->footer("");
+    command.add_option("--hero", campaign.hero)->check(CLI::Range(1, 5));
+    command.add_option("--to", campaign.lastLevel)->check(CLI::Range(1, campaign.lastLevel));
+    command.add_flag("--no-spend{false}", campaign.spends,
+                     "Keep the first weapon, and buy nothing");
+    return command;
+}
+
 int Main(int argc, char** argv) {
     PlaytestSetup setup{
         .game = {.engine = {.resourceFolder = Resources::DefaultFolder(), .seed = 1}}};
@@ -69,6 +93,8 @@ int Main(int argc, char** argv) {
     app.add_flag("--dev", setup.game.developer, "Open the developer panels");
     app.add_flag("--verbose", verbose, "Print the game's whole log");
     app.footer(CommandHelp());
+    CampaignSetup campaign;
+    const CLI::App& campaignCommand = AddCampaignCommand(app, campaign);
     CLI11_PARSE(app, argc, argv);
     Log::SetThreshold(verbose ? Log::Level::Debug : Log::Level::Warning);
 
@@ -81,6 +107,7 @@ int Main(int argc, char** argv) {
         return 1;
     }
 
+    if (campaignCommand.parsed()) return PlayCampaign(setup, campaign);
     if (scriptFile.empty()) return RunScript(setup, std::cin, "input");
     std::ifstream script(scriptFile);
     return RunScript(setup, script, scriptFile);
