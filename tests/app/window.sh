@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
-# Starts the real program, in a real window where it needs one. Usage: window.sh PATH-TO-KORVEL
+# Starts the real program in a real window, and plays it there with the mouse and the keys.
+# Usage: window.sh PATH-TO-KORVEL PATH-TO-KORVEL-PLAYTEST
 set -euo pipefail
 korvel=$1
+playtest=$2
 scratch=$(mktemp -d)
 started=()
 trap 'kill "${started[@]}" 2>/dev/null || true; wait; rm -rf "$scratch"' EXIT
@@ -40,12 +42,27 @@ started+=($!)
 eventually test -s "$scratch/display"
 export DISPLAY=":$(cat "$scratch/display")"
 
-"$korvel" --data-dir "$scratch/data" >"$scratch/log" 2>&1 &
+# A player who has been through the tutorials.
+echo menu | "$playtest" --data-dir "$scratch/data" >/dev/null
+
+"$korvel" --data-dir "$scratch/data" --dev >"$scratch/log" 2>&1 &
 game=$!
 started+=($game)
 eventually xdotool search --onlyvisible --name Korvel
 refuses "another copy" "$korvel" --data-dir "$scratch/data"
 
-kill -TERM $game
-wait $game || fail "closing the window ended with $?: $(cat "$scratch/log")"
+# The title's Play opens the map, where Escape offers to quit and Yes does.
+eventually grep -q '^debug: scene Menu' "$scratch/log"
+sleep 3
+xdotool mousemove 640 580 click 1
+sleep 2
+xdotool key Escape
+sleep 2
+xdotool mousemove 755 360 click 1
+for _ in $(seq 100); do
+    kill -0 $game 2>/dev/null || break
+    sleep 0.1
+done
+kill -0 $game 2>/dev/null && fail "the game did not answer the mouse and the keys: $(cat "$scratch/log")"
+wait $game || fail "quitting ended with $?: $(cat "$scratch/log")"
 ! grep '^error' "$scratch/log"

@@ -1,5 +1,6 @@
 #include "engine/scene/Scene.h"
 
+#include "engine/base/Log.h"
 #include "engine/scene/TreeBuilder.h"
 #include "engine/scene/TreeLibrary.h"
 
@@ -154,6 +155,7 @@ void Scene::Unload(bool keptNodesToo) {
 
 void Scene::Open(std::string sceneName) {
     name = std::move(sceneName);
+    Log::Debug("scene {}", name);
     const std::unique_ptr<Node> built = BuildTree("scenes/" + name);
     std::vector<Component*> affected;
     for (Node* node : std::vector(built->children)) {
