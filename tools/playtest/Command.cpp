@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "engine/base/Strings.h"
+#include "playtest/Playtest.h"
 
 namespace korvel {
 
@@ -57,6 +58,17 @@ Command::Command(std::string usage, std::string help, Handler handler)
 std::map<std::string, const Command*>& Command::All() {
     static std::map<std::string, const Command*> commands;
     return commands;
+}
+
+void RunLine(Playtest& test, const std::string& line) {
+    Arguments arguments(line);
+    if (!arguments.HasMore()) return;
+    const auto command = Command::All().find(arguments.TakeText());
+    if (command == Command::All().end())
+        throw Failure("there is no such command; --help lists them");
+    command->second->handler(test, arguments);
+    if (arguments.HasMore()) throw Failure("too many arguments for: " + command->second->usage);
+    test.FailOnLoggedError();
 }
 
 }  // namespace korvel

@@ -54,4 +54,7 @@ public:
     Handler handler;
 };
 
+/// Carries out one line of a script.
+void RunLine(Playtest& test, const std::string& line);
+
 }  // namespace korvel

@@ -101,6 +101,11 @@ Renderer& Playtest::TheRenderer() {
     return *renderer;
 }
 
+Window& Playtest::TheWindow() {
+    TheRenderer();
+    return *window;
+}
+
 Bitmap Playtest::Screenshot() {
     TheRenderer().Draw();
     return renderer->ReadPixels();

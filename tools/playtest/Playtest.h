@@ -50,6 +50,8 @@ public:
     void HoldButton(std::string_view button, float seconds);
 
     Renderer& TheRenderer();
+    /// The off-screen window that the renderer draws into.
+    Window& TheWindow();
     Bitmap Screenshot();
 
     SimulatedEnvironment environment;

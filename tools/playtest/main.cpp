@@ -21,17 +21,6 @@ std::string CommandHelp() {
     return help;
 }
 
-void RunLine(Playtest& test, const std::string& line) {
-    Arguments arguments(line);
-    if (!arguments.HasMore()) return;
-    const auto command = Command::All().find(arguments.TakeText());
-    if (command == Command::All().end())
-        throw Failure("there is no such command; --help lists them");
-    command->second->handler(test, arguments);
-    if (arguments.HasMore()) throw Failure("too many arguments for: " + command->second->usage);
-    test.FailOnLoggedError();
-}
-
 int RunScript(const PlaytestSetup& setup, std::istream& script, const std::string& scriptName) {
     Playtest test(setup);
     int lineNumber = 0;
