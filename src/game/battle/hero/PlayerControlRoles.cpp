@@ -1,3 +1,4 @@
+#include "engine/base/Log.h"
 #include "engine/render/Sprite.h"
 #include "game/battle/hero/Boosters.h"
 #include "game/battle/hero/HeroStats.h"
@@ -9,6 +10,7 @@
 #include "game/battle/hub/BattleScreen.h"
 #include "game/battle/hub/GameManager.h"
 #include "game/battle/hub/PrefabControl.h"
+#include "game/battle/hub/StatCurves.h"
 #include "game/battle/waves/SpawnManager.h"
 #include "game/core/DataControl.h"
 #include "game/core/items/DataItem2.h"
@@ -49,10 +51,6 @@ void PlayerControl::LoadDataHero() {
         skill.usedTimeBoss2 = 0;
     }
     LoadStats();
-    if (IsTutorialBattle()) {
-        level = tutorialLevel;
-        typeItemDetail = TypeItemDetail::Legendary;
-    }
     nextExp = DataControl::Ins->GetNextExp(level);
     maxSkill = CountUnlockedSkills(listSkillHero, level);
     maxComboAttack = comboLength;
@@ -71,7 +69,8 @@ void PlayerControl::LoadStats() {
     HeroInfo2& record = dataHero->LoadRecord();
     const DataItem2 bag = DataItem2::Load();
     DropMissingItems(record, bag);
-    level = record.currentLevel;
+    // The stats keep the stored level; the skills and the experience follow the tutorial's loan.
+    level = IsTutorialBattle() ? tutorialLevel : record.currentLevel;
     exp = record.exp;
 
     const Equipment equipment = SumEquipment(record, bag, *DataControl::Ins);
@@ -82,11 +81,15 @@ void PlayerControl::LoadStats() {
     GameManager::Ins->inputControl->ClearBoosters();
     if (BattleMode() != ModeGame::Arena) ShowBoosters(Boosters::UseTicked(perks));
 
-    const HeroStats stats = TotalStats(*dataHero, level, equipment.stats);
+    if (IsTutorialBattle()) typeItemDetail = TypeItemDetail::Legendary;
+
+    const HeroStats stats = TotalStats(*dataHero, record.currentLevel, equipment.stats);
     currentHP = hp = stats.hp + perks.ExtraHealth();
     attack = attackStart = stats.attack;
     critHit = stats.critHit;
     critRate = stats.critRate;
+    Log::Debug("rateBosnus2 {}", equipment.stats.critRate);
+    Log::Debug("rate2 {}", StatCurves::GetCritRate(level, dataHero->critRateStart));
 }
 
 void PlayerControl::ShowOnScreen() {
