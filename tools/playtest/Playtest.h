@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <list>
 #include <memory>
 #include <optional>
 #include <string>
@@ -9,6 +10,7 @@
 #include "engine/base/Environment.h"
 #include "engine/base/Math.h"
 #include "engine/base/Random.h"
+#include "engine/io/TemporaryFolder.h"
 #include "engine/render/Bitmap.h"
 
 namespace korvel {
@@ -32,6 +34,9 @@ public:
 
     /// Quits and starts again on the same data folder, and returns when the first screen is up.
     void Relaunch();
+    /// Quits and starts as a new device of the same player: on a fresh data folder, which takes
+    /// the local server's database with it.
+    void RelaunchOnNewDevice();
     /// Quits, so that an error on the way out is caught too.
     void Finish();
     void FailOnLoggedError();
@@ -63,6 +68,7 @@ private:
     std::unique_ptr<Window> window;
     std::unique_ptr<Renderer> renderer;
     std::optional<Game> game;
+    std::list<TemporaryFolder> otherDevices;
 };
 
 }  // namespace korvel
