@@ -24,6 +24,15 @@ protected:
         http.Post(".*", [this](const httplib::Request& request, httplib::Response& response) {
             const std::scoped_lock lock(mutex);
             received.push_back(request.path + " " + request.body);
+            if (diesMidAnswer) {
+                // Promises more than it sends, and then drops the connection.
+                response.set_content_provider(
+                    1000, "application/json", [](size_t, size_t, httplib::DataSink& sink) {
+                        sink.write(R"({"status":200,"data":")", 20);
+                        return false;
+                    });
+                return;
+            }
             response.set_content(answers.contains(request.path) ? answers[request.path] : anyAnswer,
                                  "application/json");
         });
@@ -67,6 +76,7 @@ protected:
     std::vector<std::string> received;
     std::map<std::string, std::string> answers;
     std::string anyAnswer;
+    bool diesMidAnswer = false;
 };
 
 TEST_F(Client, EachRequestPostsItsFieldsInOrder) {
@@ -134,6 +144,29 @@ TEST_F(Client, ABadAnswerTellsThePlayerAndLiftsTheOverlay) {
     }
     EXPECT_TRUE(Server().isMaintain);
     EXPECT_THAT(log, testing::Not(testing::HasSubstr("hidden")));
+}
+
+TEST_F(Client, AServerThatDiesMidAnswerOrHasStoppedIsNoAnswer) {
+    Account::IsLogin.Set(true);
+    const auto tryAll = [&] {
+        std::string seen;
+        Server().SendLogin("Email", "n", "n", "p",
+                           {Server(), [&](bool, const std::string& said) { seen += said + ";"; }});
+        Server().SendChangePass(
+            "p", {Server(), [&](int, const std::string& said) { seen += said + ";"; }});
+        Server().RestoreData({Server(), [&](bool ok, const std::string& backup) {
+                                  seen += (ok ? "restored " : "kept ") + backup + ";";
+                              }});
+        Sent();
+        return seen;
+    };
+    const std::string expected = "Disconnect Server;Disconnect Server;kept ;";
+    diesMidAnswer = true;
+    EXPECT_EQ(tryAll(), expected);
+    ServerManager::serverConfig->domain = "http://127.0.0.1:1";
+    EXPECT_EQ(tryAll(), expected);
+    EXPECT_TRUE(Account::IsLogin());
+    EXPECT_EQ(Account::Login_Key(), "k");
 }
 
 TEST_F(Client, AnExpiredKeySignsOutExceptAtSignUp) {
