@@ -26,11 +26,11 @@ protected:
             received.push_back(request.path + " " + request.body);
             if (diesMidAnswer) {
                 // Promises more than it sends, and then drops the connection.
-                response.set_content_provider(
-                    1000, "application/json", [](size_t, size_t, httplib::DataSink& sink) {
-                        sink.write(R"({"status":200,"data":")", 20);
-                        return false;
-                    });
+                response.set_content_provider(1000, "application/json",
+                                              [](size_t, size_t, httplib::DataSink& sink) {
+                                                  sink.write(R"({"status":200,"data":")", 20);
+                                                  return false;
+                                              });
                 return;
             }
             response.set_content(answers.contains(request.path) ? answers[request.path] : anyAnswer,
