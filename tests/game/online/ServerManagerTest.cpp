@@ -3,6 +3,8 @@
 #include <gmock/gmock.h>
 #include <httplib.h>
 
+#include <future>
+
 #include "game/online/client/Account.h"
 #include "game/online/client/ArenaWatch.h"
 #include "game/online/client/RewardIntake.h"
@@ -24,6 +26,7 @@ protected:
         http.Post(".*", [this](const httplib::Request& request, httplib::Response& response) {
             const std::scoped_lock lock(mutex);
             received.push_back(request.path + " " + request.body);
+            if (request.path == "/account/login" && holdsLogin) held.wait();
             if (diesMidAnswer) {
                 // Promises more than it sends, and then drops the connection.
                 response.set_content_provider(1000, "application/json",
@@ -49,6 +52,7 @@ protected:
     }
 
     ~Client() override {
+        release.set_value();
         http.stop();
         listener.join();
     }
@@ -77,6 +81,9 @@ protected:
     std::map<std::string, std::string> answers;
     std::string anyAnswer;
     bool diesMidAnswer = false;
+    std::atomic<bool> holdsLogin = false;
+    std::promise<void> release;
+    std::shared_future<void> held = release.get_future();
 };
 
 TEST_F(Client, EachRequestPostsItsFieldsInOrder) {
@@ -167,6 +174,29 @@ TEST_F(Client, AServerThatDiesMidAnswerOrHasStoppedIsNoAnswer) {
     EXPECT_EQ(tryAll(), expected);
     EXPECT_TRUE(Account::IsLogin());
     EXPECT_EQ(Account::Login_Key(), "k");
+}
+
+TEST_F(Client, AServerThatHangsHoldsUpNoFrameAndTheOverlayWaitsForIt) {
+    holdsLogin = true;
+    bool shown = false;
+    std::string said;
+    Server().loading.Connect(Server(), [&](bool showing) { shown = showing; });
+    Server().SendLogin("Email", "n", "n", "p",
+                       {Server(), [&](bool, const std::string& text) { said = text; }});
+    for (int frame = 0; frame < 30; ++frame) {
+        const auto start = std::chrono::steady_clock::now();
+        Step();
+        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(250));
+    }
+    EXPECT_TRUE(shown);
+    EXPECT_EQ(said, "");
+    anyAnswer = R"({"status":200,"data":{"user_name":"n","user_id":"8","login_key":"late"}})";
+    release.set_value();
+    Sent();
+    EXPECT_FALSE(shown);
+    EXPECT_EQ(said, "Login successfull");
+    EXPECT_EQ(Account::Login_Key(), "late");
+    release = {};
 }
 
 TEST_F(Client, AnExpiredKeySignsOutExceptAtSignUp) {
