@@ -63,12 +63,13 @@ public:
 
 private:
     PlaytestSetup setup;
+    /// Outlive the game that may run on one of them.
+    std::list<TemporaryFolder> otherDevices;
     std::string firstError;
     Log::Listener errorListener;
     std::unique_ptr<Window> window;
     std::unique_ptr<Renderer> renderer;
     std::optional<Game> game;
-    std::list<TemporaryFolder> otherDevices;
 };
 
 }  // namespace korvel
