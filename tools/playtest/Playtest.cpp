@@ -1,5 +1,7 @@
 #include "playtest/Playtest.h"
 
+#include <filesystem>
+
 #include "engine/input/Input.h"
 #include "engine/io/http/Http.h"
 #include "engine/render/Renderer.h"
@@ -24,6 +26,16 @@ void Playtest::Relaunch() {
     ++setup.game.engine.seed;
     Step();
     WaitUntil([] { return Scene::Name() != "Boot"; }, 1);
+}
+
+void Playtest::RelaunchOnNewDevice() {
+    Finish();
+    std::string& folder = setup.game.engine.dataFolder;
+    const std::string& fresh = otherDevices.emplace_back().Path();
+    std::filesystem::copy(folder + "/server", fresh + "/server",
+                          std::filesystem::copy_options::recursive);
+    folder = fresh;
+    Relaunch();
 }
 
 void Playtest::Finish() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <list>
 #include <memory>
 #include <optional>
 #include <string>
@@ -9,6 +10,7 @@
 #include "engine/base/Environment.h"
 #include "engine/base/Math.h"
 #include "engine/base/Random.h"
+#include "engine/io/TemporaryFolder.h"
 #include "engine/render/Bitmap.h"
 
 namespace korvel {
@@ -32,6 +34,9 @@ public:
 
     /// Quits and starts again on the same data folder, and returns when the first screen is up.
     void Relaunch();
+    /// Quits and starts as a new device of the same player: on a fresh data folder, which takes
+    /// the local server's database with it.
+    void RelaunchOnNewDevice();
     /// Quits, so that an error on the way out is caught too.
     void Finish();
     void FailOnLoggedError();
@@ -60,6 +65,8 @@ public:
 
 private:
     PlaytestSetup setup;
+    /// Outlive the game that may run on one of them.
+    std::list<TemporaryFolder> otherDevices;
     std::string firstError;
     Log::Listener errorListener;
     std::unique_ptr<Window> window;

@@ -31,6 +31,10 @@ void Relaunch(Playtest& test, Arguments& /*arguments*/) {
     test.Relaunch();
 }
 
+void NewDevice(Playtest& test, Arguments& /*arguments*/) {
+    test.RelaunchOnNewDevice();
+}
+
 void Pref(Playtest& /*test*/, Arguments& arguments) {
     const std::string key = arguments.TakeText();
     const Word value = arguments.TakeWord();
@@ -52,6 +56,7 @@ const Command commands[] = {
     {"network on|off", "", Network},
     {"away SECONDS", "to the background and back", Away},
     {"relaunch", "quits and starts again on the same data folder", Relaunch},
+    {"new-device", "the same on a fresh data folder, with the same local server", NewDevice},
     {"pref KEY VALUE", "sets a preference, to start from a later state", Pref},
     {"language en|es", "", SwitchLanguage},
 };

@@ -3,6 +3,8 @@
 #include <gmock/gmock.h>
 #include <httplib.h>
 
+#include <future>
+
 #include "game/online/client/Account.h"
 #include "game/online/client/ArenaWatch.h"
 #include "game/online/client/RewardIntake.h"
@@ -24,6 +26,16 @@ protected:
         http.Post(".*", [this](const httplib::Request& request, httplib::Response& response) {
             const std::scoped_lock lock(mutex);
             received.push_back(request.path + " " + request.body);
+            if (request.path == "/account/login" && holdsLogin) held.wait();
+            if (diesMidAnswer) {
+                // Promises more than it sends, and then drops the connection.
+                response.set_content_provider(1000, "application/json",
+                                              [](size_t, size_t, httplib::DataSink& sink) {
+                                                  sink.write(R"({"status":200,"data":")", 20);
+                                                  return false;
+                                              });
+                return;
+            }
             response.set_content(answers.contains(request.path) ? answers[request.path] : anyAnswer,
                                  "application/json");
         });
@@ -40,6 +52,7 @@ protected:
     }
 
     ~Client() override {
+        release.set_value();
         http.stop();
         listener.join();
     }
@@ -67,6 +80,10 @@ protected:
     std::vector<std::string> received;
     std::map<std::string, std::string> answers;
     std::string anyAnswer;
+    bool diesMidAnswer = false;
+    std::atomic<bool> holdsLogin = false;
+    std::promise<void> release;
+    std::shared_future<void> held = release.get_future();
 };
 
 TEST_F(Client, EachRequestPostsItsFieldsInOrder) {
@@ -134,6 +151,52 @@ TEST_F(Client, ABadAnswerTellsThePlayerAndLiftsTheOverlay) {
     }
     EXPECT_TRUE(Server().isMaintain);
     EXPECT_THAT(log, testing::Not(testing::HasSubstr("hidden")));
+}
+
+TEST_F(Client, AServerThatDiesMidAnswerOrHasStoppedIsNoAnswer) {
+    Account::IsLogin.Set(true);
+    const auto tryAll = [&] {
+        std::string seen;
+        Server().SendLogin("Email", "n", "n", "p",
+                           {Server(), [&](bool, const std::string& said) { seen += said + ";"; }});
+        Server().SendChangePass(
+            "p", {Server(), [&](int, const std::string& said) { seen += said + ";"; }});
+        Server().RestoreData({Server(), [&](bool ok, const std::string& backup) {
+                                  seen += (ok ? "restored " : "kept ") + backup + ";";
+                              }});
+        Sent();
+        return seen;
+    };
+    const std::string expected = "Disconnect Server;Disconnect Server;kept ;";
+    diesMidAnswer = true;
+    EXPECT_EQ(tryAll(), expected);
+    ServerManager::serverConfig->domain = "http://127.0.0.1:1";
+    EXPECT_EQ(tryAll(), expected);
+    EXPECT_TRUE(Account::IsLogin());
+    EXPECT_EQ(Account::Login_Key(), "k");
+}
+
+TEST_F(Client, AServerThatHangsHoldsUpNoFrameAndTheOverlayWaitsForIt) {
+    holdsLogin = true;
+    bool shown = false;
+    std::string said;
+    Server().loading.Connect(Server(), [&](bool showing) { shown = showing; });
+    Server().SendLogin("Email", "n", "n", "p",
+                       {Server(), [&](bool, const std::string& text) { said = text; }});
+    for (int frame = 0; frame < 30; ++frame) {
+        const auto start = std::chrono::steady_clock::now();
+        Step();
+        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(250));
+    }
+    EXPECT_TRUE(shown);
+    EXPECT_EQ(said, "");
+    anyAnswer = R"({"status":200,"data":{"user_name":"n","user_id":"8","login_key":"late"}})";
+    release.set_value();
+    Sent();
+    EXPECT_FALSE(shown);
+    EXPECT_EQ(said, "Login successfull");
+    EXPECT_EQ(Account::Login_Key(), "late");
+    release = {};
 }
 
 TEST_F(Client, AnExpiredKeySignsOutExceptAtSignUp) {
