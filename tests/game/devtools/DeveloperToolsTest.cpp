@@ -1,0 +1,99 @@
+#include <gtest/gtest.h>
+
+#include "engine/io/DataFolder.h"
+#include "engine/io/Files.h"
+#include "game/core/Config.h"
+#include "game/core/DataControl.h"
+#include "game/core/progress/DataCoin.h"
+#include "game/core/progress/DataListMap.h"
+#include "game/core/progress/MapControl.h"
+#include "game/core/services/EventDispatcher.h"
+#include "game/devtools/HackControl.h"
+#include "game/devtools/TestBackUpData.h"
+#include "support/GameTest.h"
+
+namespace korvel {
+namespace {
+
+using DeveloperTools = GameTest;
+
+/// Opens every level before `stage`, `level` and leaves the rest locked.
+void OpenUpTo(int stage, int level) {
+    DataListMap map = DataListMap::Load();
+    for (int s = 0; s < std::ssize(map.listStage); ++s) {
+        DataMap& page = map.listStage[s];
+        page.status = s <= stage ? MapStatus::open : MapStatus::locked;
+        for (int l = 0; l < std::ssize(page.listLevel); ++l) {
+            const bool before = s < stage || (s == stage && l < level);
+            page.listLevel[l].status = before ? MapStatus::passed : MapStatus::locked;
+        }
+    }
+    map.Save();
+}
+
+int LevelStatus(int stage, int level) {
+    return DataListMap::Load().FindLevel(stage, level)->status;
+}
+
+TEST_F(DeveloperTools, OpenNextLevelOpensOneLevelAndLeavesItsGemsUnpaid) {
+    HackControl::OnClickOpenMap();
+    DataListMap map = DataListMap::Load();
+    EXPECT_EQ(map.FindLevel(0, 0)->status, MapStatus::passed);
+    EXPECT_FALSE(map.FindLevel(0, 0)->isReward);
+    EXPECT_EQ(map.FindLevel(0, 1)->status, MapStatus::open);
+    EXPECT_EQ(map.FindLevel(0, 2)->status, MapStatus::locked);
+}
+
+TEST_F(DeveloperTools, OpenNextLevelCrossesAStageAndStopsAtTheEnd) {
+    const int lastLevel = std::ssize(DataListMap::Load().listStage[0].listLevel) - 1;
+    OpenUpTo(1, 0);
+    HackControl::OnClickOpenMap();
+    EXPECT_EQ(LevelStatus(0, lastLevel), MapStatus::passed);
+    EXPECT_EQ(LevelStatus(1, 0), MapStatus::open);
+    EXPECT_EQ(DataListMap::Load().listStage[1].status, MapStatus::open);
+    EXPECT_EQ(LevelStatus(1, 1), MapStatus::locked);
+
+    HackControl::OnClickOpenFullMap();
+    const std::optional<std::string> opened = ReadFile(DataFolder::PathOf(Config::DATA_MAP));
+    HackControl::OnClickOpenMap();
+    EXPECT_EQ(ReadFile(DataFolder::PathOf(Config::DATA_MAP)), opened);
+}
+
+TEST_F(DeveloperTools, LevelUpStopsAtTheHighestLevelAndCountsEveryTap) {
+    int posts = 0;
+    EventDispatcher::RegisterListener<TypeQuest>(EventID::Quest, *DataControl::Ins,
+                                                 [&](TypeQuest quest) {
+                                                     EXPECT_EQ(quest, TypeQuest::morePower1);
+                                                     ++posts;
+                                                 });
+    HeroInfo& hero = *DataControl::Ins->FindHero(MapControl::Ins->heroType);
+    const int first = hero.LoadRecord().currentLevel;
+    HackControl::OnClickLevelUp();
+    EXPECT_EQ(hero.LoadRecord().currentLevel, first + 1);
+
+    hero.LoadRecord().currentLevel = hero.maxLevel;
+    hero.SaveRecord();
+    HackControl::OnClickLevelUp();
+    EXPECT_EQ(hero.LoadRecord().currentLevel, hero.maxLevel);
+    EXPECT_EQ(posts, 2);
+}
+
+TEST_F(DeveloperTools, ABackupBringsTheProgressBackAndAMissingOneChangesNothing) {
+    EXPECT_FALSE(TestBackUpData::Load());
+    EXPECT_FALSE(DataFolder::Has(TestBackUpData::fileName));
+
+    DataCoin::Change(&DataCoin::gem, 321);
+    const int64_t saved = DataCoin::Load().gem;
+    ASSERT_TRUE(TestBackUpData::Save());
+    DataCoin::Change(&DataCoin::gem, 1000);
+    ASSERT_TRUE(TestBackUpData::Load());
+    EXPECT_EQ(DataCoin::Load().gem, saved);
+
+    DataFolder::Write(TestBackUpData::fileName, R"({"data":"not a backup"})");
+    DataCoin::Change(&DataCoin::gem, 5);
+    EXPECT_FALSE(TestBackUpData::Load());
+    EXPECT_EQ(DataCoin::Load().gem, saved + 5);
+}
+
+}  // namespace
+}  // namespace korvel
