@@ -218,7 +218,7 @@ int RunHeavyBattle(const BenchPhase& phase, bool draws) {
     Playtest test(GameSetupIn(folder));
     if (draws) test.TheWindow();
     test.Relaunch();
-    RunLine(test, fmt::format("battle campaign 1 {} 60", phase.level));
+    RunLine(test, fmt::format("battle campaign 1 {} 100", phase.level));
     RunLine(test, "auto on");
     // Far enough to have walked into the first wave.
     RunLine(test, "wait 4");
