@@ -7,6 +7,7 @@
 #include "game/battle/hub/LeaderboardArenaInfo.h"
 #include "game/core/DataControl.h"
 #include "game/devtools/BattleShortcut.h"
+#include "game/heroes/pets/PetBase.h"
 #include "support/HeroTest.h"
 
 namespace korvel {
@@ -81,6 +82,21 @@ TEST_P(EveryPet, ComesFromItsButtonStrikesForItsSideAndLeaves) {
     EXPECT_GE(hurt, forOpponent ? 1 : 2);
     EXPECT_EQ(owner->currentHP, owner->hp);
     EXPECT_EQ(LeftBehind(), std::vector<std::string>());
+}
+
+using Cinder = HeroTest;
+
+TEST_F(Cinder, LosesTheCriticalExtraOnItsFirstOrdinaryRoll) {
+    StartAlone();
+    const Template& cinder = DataControl::Ins->GetDataPet().listPet.at(1).prefab;
+    auto& pet = *ObjectPool::Spawn(cinder, Hero().node().WorldPosition()).Get<PetBase>();
+    pet.Show(Hero().node(), {.damage = 100, .critDamge = 50, .critRate = 100}, false);
+    ASSERT_TRUE(AdvanceUntil([&] { return pet.isCrit; }, 3));
+    EXPECT_EQ(pet.attack, 150);
+
+    pet.critRate = -1;
+    ASSERT_TRUE(AdvanceUntil([&] { return !pet.isCrit; }, 1));
+    EXPECT_EQ(pet.attack, 100);
 }
 
 INSTANTIATE_TEST_SUITE_P(Pets, EveryPet, testing::Combine(testing::Range(1, 4), testing::Bool()));
