@@ -53,6 +53,8 @@ void MakeUpMatch(HeroType opponent) {
     record.hero_arena = static_cast<int>(opponent) - 1;
     record.level = levelWithEverySkill;
     record.skin_arena = legendarySkin;
+    // It brings a pet, as most players do.
+    record.pet = static_cast<int>(TypePet::pet3);
 }
 
 }  // namespace

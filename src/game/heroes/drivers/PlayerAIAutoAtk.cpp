@@ -58,7 +58,7 @@ void PlayerAIAutoAtk::Drive() {
 void PlayerAIAutoAtk::Fight(Node& foe) {
     target = foe;
     if (std::abs(OffsetToTarget()) >= offsetXAtk) return RunToPlayer(runningPace);
-    if (Hero().isAttacking) return;
+    if (Hero().isAttacking || Hero().isSkill) return;
     RunToPlayer(0);
     if (Time::Now() <= timerAtk + cooldownAtk) return;
     timerAtk = Time::Now();

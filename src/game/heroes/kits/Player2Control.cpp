@@ -152,7 +152,9 @@ private:
     }
 
     void LearnTowerfall(const std::string& cast) {
+        // The opponent keeps its drawing order until the blow lands.
         OnStart(cast, [this] {
+            if (isEnemy) return;
             ShowOverlay(For::allButOpponent, &BattleScreen::imgDark);
             LookAhead(For::allButOpponent);
             DrawInFront(false);
