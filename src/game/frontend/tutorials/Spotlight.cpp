@@ -44,7 +44,7 @@ private:
         const float side = centre.y < 0 ? 1 : -1;
         const float edge = node().size.y / 2;
         const float reach = (canvasSize.x - card->size.x) / 2 - screenMargin;
-        card->position = {std::clamp(centre.x + cardShift, -reach, reach) - centre.x,
+        card->position = {std::clamp(centre.x, -reach, reach) + cardShift - centre.x,
                           side * (edge + cardGap + card->size.y / 2)};
         arrow->position.y = side * (edge + arrowGap);
         arrow->scale.y = side;
