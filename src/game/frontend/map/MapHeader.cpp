@@ -1,5 +1,6 @@
 #include "game/frontend/map/MapHeader.h"
 
+#include "engine/io/Prefs.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/core/DataControl.h"
@@ -33,7 +34,9 @@ void MapHeader::LoadDataHero() {
 }
 
 void MapHeader::UpdateNameUser() {
-    txtNameHero->SetPlainText(Account::User_Name());
+    // Until an account names the player, the stand-in speaks the player's language.
+    if (Prefs::Has(Account::User_Name.key)) return txtNameHero->SetPlainText(Account::User_Name());
+    txtNameHero->SetTerm(Account::User_Name.fallback);
 }
 
 void MapHeader::ShowSeason() {

@@ -19,6 +19,7 @@ public:
         field("targets", targets);
         field("padding", padding);
         field("cardGap", cardGap);
+        field("cardShift", cardShift);
         field("card", card);
         field("arrow", arrow);
     }
@@ -43,7 +44,7 @@ private:
         const float side = centre.y < 0 ? 1 : -1;
         const float edge = node().size.y / 2;
         const float reach = (canvasSize.x - card->size.x) / 2 - screenMargin;
-        card->position = {std::clamp(centre.x, -reach, reach) - centre.x,
+        card->position = {std::clamp(centre.x, -reach, reach) + cardShift - centre.x,
                           side * (edge + cardGap + card->size.y / 2)};
         arrow->position.y = side * (edge + arrowGap);
         arrow->scale.y = side;
@@ -52,6 +53,8 @@ private:
     std::vector<Ref<Node>> targets;
     Vec2 padding{8};
     float cardGap = 64;
+    /// Sideways, to keep the card off something that the player should still see.
+    float cardShift = 0;
     Ref<Node> card;
     /// Drawn pointing down.
     Ref<Node> arrow;

@@ -1,6 +1,7 @@
 #include "engine/input/Input.h"
 #include "engine/io/Prefs.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Terms.h"
 #include "game/core/Config.h"
 #include "game/core/DataControl.h"
 #include "game/core/progress/MapControl.h"
@@ -137,6 +138,12 @@ TEST_F(Map, BadgesFollowTheirCodesEvenWhileTheMapIsHidden) {
 
 TEST_F(Map, TheHeaderShowsTheHeroAndTakesNoTagsFromTheName) {
     DataControl::Ins->FindHero(HeroType::Player1)->SaveDataHero(4, 0);
+    OpenMenu();
+    EXPECT_EQ(TextOf("Header/UserName"), "User Name");
+    Terms::SetLanguage(Language::Spanish);
+    EXPECT_EQ(TextOf("Header/UserName"), "Jugador");
+    Terms::SetLanguage(Language::English);
+
     Account::User_Name.Set("<b>Ann</b>");
     OpenMenu();
     EXPECT_EQ(TextOf("Header/HeroLevel"), "Level 5");
