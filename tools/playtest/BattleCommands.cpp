@@ -118,7 +118,7 @@ void Damage(Playtest& test, Arguments& arguments) {
 std::vector<Skill> taughtSkills;
 
 /// The catalogue's record of that skill, or one of the script's own for a skill that has no
-/// button: ready every second, at full attack.
+/// button: ready every second, at full attack, with the kit's icon. Either is usable at once.
 Skill TaughtSkill(const PlayerControl& hero, int typeName) {
     const std::vector<Skill>& known = hero.dataHero->dataSkill.listSkill;
     if (const Skill* skill = FindBy(known, &Skill::typeName, typeName)) return *skill;
@@ -126,6 +126,8 @@ Skill TaughtSkill(const PlayerControl& hero, int typeName) {
     skill.typeName = typeName;
     skill.timeCoolDown = 1;
     skill.dataLevel = {{{100}}};
+    const int kit = static_cast<int>(hero.heroType);
+    skill.icon = Picture(fmt::format("core/icons/skills/hero{}-skill{}", kit, typeName));
     return skill;
 }
 
@@ -135,12 +137,17 @@ void Skills(Playtest& test, Arguments& arguments) {
     std::vector<Skill> skills;
     do {
         if (skills.size() == skillButtonCount) throw Failure("the pad has only four skill buttons");
-        skills.push_back(TaughtSkill(hero, arguments.TakeInt(1, skillsPerKit)));
+        Skill& skill = skills.emplace_back(TaughtSkill(hero, arguments.TakeInt(1, skillsPerKit)));
+        skill.levelUnlock = 0;
+        skill.usedTime = -skill.timeCoolDown;
     } while (arguments.HasMore());
-    for (Skill& skill : skills) skill.usedTime = -skill.timeCoolDown;
     taughtSkills = std::move(skills);
     hero.listSkillHero = taughtSkills;
     hero.maxSkill = static_cast<int>(taughtSkills.size());
+
+    DataSkillInGame pad = hero.dataHero->dataSkill;
+    pad.listSkill = taughtSkills;
+    Hub().inputControl->LoadSkill(hero.level, pad);
 }
 
 void PrintFighter(std::string_view role, const BaseCharacterController& fighter) {
