@@ -1,5 +1,7 @@
 #include "playtest/BattleCommands.h"
 
+#include <list>
+
 #include "engine/base/Lists.h"
 #include "engine/base/Numbers.h"
 #include "engine/base/Strings.h"
@@ -114,8 +116,9 @@ void Damage(Playtest& test, Arguments& arguments) {
     if (damage != expected) throw Failure("the hero's damage is " + damage);
 }
 
-/// The skills that `skills` gave the hero, which it holds by reference.
-std::vector<Skill> taughtSkills;
+/// Every list that `skills` gave, kept for as long as the script runs: the hero, and any clone
+/// of it, hold theirs by reference.
+std::list<std::vector<Skill>> taughtSkills;
 
 /// The catalogue's record of that skill, or one of the script's own for a skill that has no
 /// button: ready every second, at full attack, with the kit's icon. Either is usable at once.
@@ -141,12 +144,11 @@ void Skills(Playtest& test, Arguments& arguments) {
         skill.levelUnlock = 0;
         skill.usedTime = -skill.timeCoolDown;
     } while (arguments.HasMore());
-    taughtSkills = std::move(skills);
-    hero.listSkillHero = taughtSkills;
-    hero.maxSkill = static_cast<int>(taughtSkills.size());
+    hero.listSkillHero = taughtSkills.emplace_back(std::move(skills));
+    hero.maxSkill = static_cast<int>(hero.listSkillHero.size());
 
     DataSkillInGame pad = hero.dataHero->dataSkill;
-    pad.listSkill = taughtSkills;
+    pad.listSkill = taughtSkills.back();
     Hub().inputControl->LoadSkill(hero.level, pad);
 }
 
