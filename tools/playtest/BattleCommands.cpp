@@ -1,5 +1,8 @@
 #include "playtest/BattleCommands.h"
 
+#include <list>
+
+#include "engine/base/Lists.h"
 #include "engine/base/Numbers.h"
 #include "engine/base/Strings.h"
 #include "engine/base/Time.h"
@@ -8,6 +11,7 @@
 #include "game/battle/hub/BattlePad.h"
 #include "game/battle/hub/GameManager.h"
 #include "game/battle/waves/SpawnManager.h"
+#include "game/core/heroes/HeroesData.h"
 #include "game/core/progress/DataListMap.h"
 #include "game/devtools/BattleShortcut.h"
 #include "playtest/Command.h"
@@ -18,6 +22,7 @@ namespace {
 
 constexpr int heroCount = static_cast<int>(HeroType::End) - 1;
 constexpr int highestLevel = stageCount * levelsPerStage;
+constexpr size_t skillButtonCount = 4;
 
 void RequireBattle() {
     if (!GameManager::Ins) throw Failure("no battle is running");
@@ -111,6 +116,42 @@ void Damage(Playtest& test, Arguments& arguments) {
     if (damage != expected) throw Failure("the hero's damage is " + damage);
 }
 
+/// Every list that `skills` gave, kept for as long as the script runs: the hero, and any clone
+/// of it, hold theirs by reference.
+std::list<std::vector<Skill>> taughtSkills;
+
+/// The catalogue's record of that skill, or one of the script's own for a skill that has no
+/// button: ready every second, at full attack, with the kit's icon. Either is usable at once.
+Skill TaughtSkill(const PlayerControl& hero, int typeName) {
+    const std::vector<Skill>& known = hero.dataHero->dataSkill.listSkill;
+    if (const Skill* skill = FindBy(known, &Skill::typeName, typeName)) return *skill;
+    Skill skill;
+    skill.typeName = typeName;
+    skill.timeCoolDown = 1;
+    skill.dataLevel = {{{100}}};
+    const int kit = static_cast<int>(hero.heroType);
+    skill.icon = Picture(fmt::format("core/icons/skills/hero{}-skill{}", kit, typeName));
+    return skill;
+}
+
+void Skills(Playtest& test, Arguments& arguments) {
+    AwaitHero(test);
+    PlayerControl& hero = *Hub().spawnManager->playerControl;
+    std::vector<Skill> skills;
+    do {
+        if (skills.size() == skillButtonCount) throw Failure("the pad has only four skill buttons");
+        Skill& skill = skills.emplace_back(TaughtSkill(hero, arguments.TakeInt(1, skillsPerKit)));
+        skill.levelUnlock = 0;
+        skill.usedTime = -skill.timeCoolDown;
+    } while (arguments.HasMore());
+    hero.listSkillHero = taughtSkills.emplace_back(std::move(skills));
+    hero.maxSkill = static_cast<int>(hero.listSkillHero.size());
+
+    DataSkillInGame pad = hero.dataHero->dataSkill;
+    pad.listSkill = taughtSkills.back();
+    Hub().inputControl->LoadSkill(hero.level, pad);
+}
+
 void PrintFighter(std::string_view role, const BaseCharacterController& fighter) {
     const Node& node = fighter.node();
     fmt::print("{}: {} health {:.0f}/{:.0f} at {:.2f} {:.2f}, {}\n", role, node.name,
@@ -126,6 +167,10 @@ const Command commands[] = {
     {"auto on|off", "auto-fight", Auto},
     {"spawn KIND LEVEL [elite]", "one more enemy, such as enemy2 or boss1; elite for a mini-boss",
      Spawn},
+    {"skills TYPE...",
+     "gives the hero these skills of its kit, on Skill1 onwards, such as 3 for a skill without a "
+     "button",
+     Skills},
     {"pet N", "equips it and fills its gauge; `tap Pet` summons it half a second later", Pet},
     {"state playing|win|gameover SECONDS", "waits for the battle to be in that state", State},
     {"enemies COUNT SECONDS", "waits for exactly that many to be alive", Enemies},

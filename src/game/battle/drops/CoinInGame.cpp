@@ -85,8 +85,10 @@ void CoinInGame::Reward(PlayerControl& collector) const {
         hub.spawnManager->playerControl->coinCollect += valueCoin;
         return;
     }
-    if (!IsArenaPickup(itemDrop)) SoundManager::PlayClip(TypeClip::itemPick);
-    hub.screen->StartBuff(itemDrop, collector);
+    // An arena buff is the collector's; any other is the player's, whoever brought it in.
+    if (IsArenaPickup(itemDrop)) return hub.screen->StartBuff(itemDrop, collector);
+    SoundManager::PlayClip(TypeClip::itemPick);
+    hub.screen->StartBuff(itemDrop, *hub.spawnManager->playerControl);
 }
 
 }  // namespace korvel

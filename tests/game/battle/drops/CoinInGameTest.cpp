@@ -3,18 +3,18 @@
 #include "game/battle/hub/PrefabControl.h"
 #include "game/core/DataControl.h"
 #include "game/core/services/ObjectPool.h"
-#include "support/BattleTest.h"
+#include "support/HeroTest.h"
 
 namespace korvel {
 namespace {
 
-class CoinInGameTest : public BattleTest {
+class CoinInGameTest : public HeroTest {
 protected:
     CoinInGameTest() { StartBattle(); }
 
     static int CoinsOnField() { return ObjectPool::CountSpawned(Hub().prefabControl->itemCoin); }
-    static void DropOnHero(const Template& pickup) {
-        ObjectPool::Spawn<CoinInGame>(pickup, Hero().node().position + Vec2(0, 0.5f)).ThrowItem();
+    static void DropOnHero(const Template& pickup, const PlayerControl& hero = Hero()) {
+        ObjectPool::Spawn<CoinInGame>(pickup, hero.node().position + Vec2(0, 0.5f)).ThrowItem();
     }
 };
 
@@ -30,6 +30,22 @@ TEST_F(CoinInGameTest, IsCollectedOnlyAfterHalfASecond) {
     DropOnHero(Hub().prefabControl->itemHP);
     Advance(0.6f);
     EXPECT_NEAR(Hero().GetPerHp(), 0.35, 0.02);
+}
+
+TEST_F(CoinInGameTest, ABuffThatAHelperPicksUpIsThePlayersHeros) {
+    DisarmCheckpoint();
+    const PlayerControl& clone = AddClone(TypeCharacter::Actor);
+    DropOnHero(Hub().prefabControl->itemShield);
+    Advance(0.6f);
+    ASSERT_TRUE(Hero().isProtectByItem);
+
+    DropOnHero(Hub().prefabControl->itemShield, clone);
+    DropOnHero(Hub().prefabControl->itemDamage, clone);
+    Advance(0.6f);
+    EXPECT_TRUE(Hero().isProtectByItem);
+    EXPECT_GT(Hero().bonusAttack, 0);
+    EXPECT_FALSE(clone.isProtectByItem);
+    EXPECT_EQ(clone.bonusAttack, 0);
 }
 
 TEST_F(CoinInGameTest, ComesToRestOnTheGroundAndIsGoneAfterSixSeconds) {
