@@ -17,6 +17,7 @@ const Kind kinds[] = {
     {EnemyType::enemy3, "Brute", {"smash"}},
     {EnemyType::enemy4, "Roller", {"attack"}},
     {EnemyType::enemy5, "Lancer", {"dash"}},
+    {EnemyType::enemy6, "Rootcaller", {"idle"}},
     {EnemyType::enemy8, "Pouncer", {"attack", "land"}},
     {EnemyType::enemy9, "Charger", {"attack", "rush", "gore", "charge"}},
 };
