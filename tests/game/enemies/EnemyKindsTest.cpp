@@ -1,5 +1,8 @@
 #include "game/battle/enemy/EnemyPrefab.h"
+#include "game/battle/hero/PlayerControl.h"
 #include "support/EnemyTest.h"
+
+#include <set>
 
 namespace korvel {
 namespace {
@@ -7,9 +10,17 @@ namespace {
 struct Kind {
     EnemyType type;
     const char* name;
-    /// The clips during which it must hurt a hero who stands still.
+    /// The moves by which it must hurt a hero who stands still. A hurt counts for the last move
+    /// that the enemy began, since a shot or a summon may land after its clip has ended.
     std::vector<std::string> attacks;
 };
+
+/// The clips that are no move of their own.
+bool IsMove(const std::string& clip) {
+    static const std::set<std::string> others{"", "idle", "run", "walk", "fly", "hit", "fall", "up",
+                                              "appear"};
+    return !others.contains(clip);
+}
 
 const Kind kinds[] = {
     {EnemyType::enemy1, "Grunt", {"attack"}},
@@ -17,9 +28,11 @@ const Kind kinds[] = {
     {EnemyType::enemy3, "Brute", {"smash"}},
     {EnemyType::enemy4, "Roller", {"attack"}},
     {EnemyType::enemy5, "Lancer", {"dash"}},
-    {EnemyType::enemy6, "Rootcaller", {"idle"}},
+    {EnemyType::enemy6, "Rootcaller", {"attack"}},
+    {EnemyType::enemy7, "Cutthroat", {"attack", "throw"}},
     {EnemyType::enemy8, "Pouncer", {"attack", "land"}},
     {EnemyType::enemy9, "Charger", {"attack", "rush", "gore", "charge"}},
+    {EnemyType::enemy10, "Bonecaller", {"attack"}},
 };
 
 class EveryKindTest : public EnemyTest, public testing::WithParamInterface<Kind> {
@@ -30,14 +43,31 @@ protected:
         const int counted = Director().countEnemy;
         EnemyControl& enemy = SpawnReady(GetParam().type, distance, isMiniboss);
 
-        const auto damage = DamageByClip(enemy, 20);
+        const auto damage = DamageByMove(enemy, 20);
         for (const std::string& clip : GetParam().attacks)
             EXPECT_TRUE(damage.contains(clip)) << clip << " never landed";
+        for (auto& [k, v] : damage) printf("DMG %s %f\n", k.c_str(), v);
 
         EXPECT_TRUE(KillAll());
         EXPECT_TRUE(AwaitRecycled(enemy));
         EXPECT_EQ(Director().countEnemy, counted);
         return &enemy;
+    }
+
+    std::map<std::string, float> DamageByMove(EnemyControl& enemy, float seconds) {
+        std::map<std::string, float> damage;
+        PlayerControl& hero = Hero();
+        hero.hp = hero.currentHP = 100'000;
+        std::string move;
+        AdvanceUntil(
+            [&] {
+                if (IsMove(enemy.CurrentAnimation())) move = enemy.CurrentAnimation();
+                if (hero.currentHP < hero.hp) damage[move] += hero.hp - hero.currentHP;
+                hero.currentHP = hero.hp;
+                return false;
+            },
+            seconds);
+        return damage;
     }
 };
 
