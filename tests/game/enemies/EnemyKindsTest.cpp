@@ -33,6 +33,8 @@ const Kind kinds[] = {
     {EnemyType::enemy8, "Pouncer", {"attack", "land"}},
     {EnemyType::enemy9, "Charger", {"attack", "rush", "gore", "charge"}},
     {EnemyType::enemy10, "Bonecaller", {"attack"}},
+    {EnemyType::enemy11, "Shaman", {"attack", "flame"}},
+    {EnemyType::enemy12, "Giant", {"claw", "pound", "delve"}},
 };
 
 class EveryKindTest : public EnemyTest, public testing::WithParamInterface<Kind> {
