@@ -35,6 +35,8 @@ const Kind kinds[] = {
     {EnemyType::enemy10, "Bonecaller", {"attack"}},
     {EnemyType::enemy11, "Shaman", {"attack", "flame"}},
     {EnemyType::enemy12, "Giant", {"claw", "pound", "delve"}},
+    {EnemyType::enemy13, "Swooper", {"attack"}},
+    {EnemyType::enemy14, "Bomber", {"attack"}},
 };
 
 class EveryKindTest : public EnemyTest, public testing::WithParamInterface<Kind> {
