@@ -37,6 +37,7 @@ const Kind kinds[] = {
     {EnemyType::enemy12, "Giant", {"claw", "pound", "delve"}},
     {EnemyType::enemy13, "Swooper", {"attack"}},
     {EnemyType::enemy14, "Bomber", {"attack"}},
+    {EnemyType::enemy15, "Sorcerer", {"attack"}},
 };
 
 class EveryKindTest : public EnemyTest, public testing::WithParamInterface<Kind> {
