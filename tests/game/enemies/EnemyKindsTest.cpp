@@ -13,6 +13,10 @@ struct Kind {
     /// The moves by which it must hurt a hero who stands still. A hurt counts for the last move
     /// that the enemy began, since a shot or a summon may land after its clip has ended.
     std::vector<std::string> attacks;
+    /// How long it is given to show them all.
+    float seconds = 20;
+    /// The distances from the hero at which it is put in turn, for one whose moves go by range.
+    std::vector<float> ranges{};
 };
 
 /// The clips that are no move of their own.
@@ -38,6 +42,7 @@ const Kind kinds[] = {
     {EnemyType::enemy13, "Swooper", {"attack"}},
     {EnemyType::enemy14, "Bomber", {"attack"}},
     {EnemyType::enemy15, "Sorcerer", {"attack"}},
+    {EnemyType::boss3, "WarChief", {"slam", "lunge", "thrust", "ring"}, 60, {4.5, 1, 2.2, 3.5, 1, 6}},
 };
 
 class EveryKindTest : public EnemyTest, public testing::WithParamInterface<Kind> {
@@ -48,7 +53,7 @@ protected:
         const int counted = Director().countEnemy;
         EnemyControl& enemy = SpawnReady(GetParam().type, distance, isMiniboss);
 
-        const auto damage = DamageByMove(enemy, 20);
+        const auto damage = DamageByMove(enemy, GetParam().seconds);
         for (const std::string& clip : GetParam().attacks)
             EXPECT_TRUE(damage.contains(clip)) << clip << " never landed";
         for (auto& [k, v] : damage) printf("DMG %s %f\n", k.c_str(), v);
@@ -64,8 +69,17 @@ protected:
         PlayerControl& hero = Hero();
         hero.hp = hero.currentHP = 100'000;
         std::string move;
+        const std::vector<float>& ranges = GetParam().ranges;
+        size_t nextRange = 0;
+        float putAt = Time::Now();
         AdvanceUntil(
             [&] {
+                if (!ranges.empty() && !enemy.isAttacking && Time::Now() >= putAt + 5) {
+                    const float side = enemy.node().position.x < Hero().node().position.x ? -1.0f : 1.0f;
+                    enemy.node().position.x = Hero().node().position.x +
+                                              side * ranges[nextRange++ % ranges.size()];
+                    putAt = Time::Now();
+                }
                 if (IsMove(enemy.CurrentAnimation())) move = enemy.CurrentAnimation();
                 if (hero.currentHP < hero.hp) damage[move] += hero.hp - hero.currentHP;
                 hero.currentHP = hero.hp;
