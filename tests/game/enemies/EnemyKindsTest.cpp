@@ -17,6 +17,8 @@ struct Kind {
     float seconds = 20;
     /// The distances from the hero at which it is put in turn, for one whose moves go by range.
     std::vector<float> ranges{};
+    /// The share of its health that it is left with at first, for moves kept for a last stand.
+    float health = 1;
 };
 
 /// The clips that are no move of their own.
@@ -42,6 +44,7 @@ const Kind kinds[] = {
     {EnemyType::enemy13, "Swooper", {"attack"}},
     {EnemyType::enemy14, "Bomber", {"attack"}},
     {EnemyType::enemy15, "Sorcerer", {"attack"}},
+    {EnemyType::boss2, "Warlord", {"attack", "curse"}, 60, {3, 5, 2}, 0.35f},
     {EnemyType::boss3, "WarChief", {"slam", "lunge", "thrust", "ring"}, 60, {4.5, 1, 2.2, 3.5, 1, 6}},
 };
 
@@ -53,6 +56,7 @@ protected:
         const int counted = Director().countEnemy;
         EnemyControl& enemy = SpawnReady(GetParam().type, distance, isMiniboss);
 
+        if (GetParam().health < 1) Strike(enemy, {.damage = enemy.hp * (1 - GetParam().health)});
         const auto damage = DamageByMove(enemy, GetParam().seconds);
         for (const std::string& clip : GetParam().attacks)
             EXPECT_TRUE(damage.contains(clip)) << clip << " never landed";
