@@ -44,6 +44,7 @@ const Kind kinds[] = {
     {EnemyType::enemy13, "Swooper", {"attack"}},
     {EnemyType::enemy14, "Bomber", {"attack"}},
     {EnemyType::enemy15, "Sorcerer", {"attack"}},
+    {EnemyType::boss1, "Burrower", {"attack", "bite", "spikes"}, 60, {5, 2, 6, 3}, 0.9f},
     {EnemyType::boss2, "Warlord", {"attack", "curse"}, 60, {3, 5, 2}, 0.35f},
     {EnemyType::boss3, "WarChief", {"slam", "lunge", "thrust", "ring"}, 60, {4.5, 1, 2.2, 3.5, 1, 6}},
     {EnemyType::boss4, "Illusionist", {"attack", "cut", "shatter"}, 60, {4.5, 2, 5, 1.5}},
@@ -51,7 +52,6 @@ const Kind kinds[] = {
 
 class EveryKindTest : public EnemyTest, public testing::WithParamInterface<Kind> {
 protected:
-    /// Gives the instance that lived.
     EnemyControl* LiveOneLife(float distance, bool isMiniboss) {
         SCOPED_TRACE(testing::Message() << "from " << distance << ", mini-boss " << isMiniboss);
         const int counted = Director().countEnemy;
@@ -99,8 +99,14 @@ TEST_P(EveryKindTest, FightsDiesAndIsCountedOnceWhenFreshAndWhenReused) {
     // One that never comes, so that a kill counted twice shows.
     ++Director().countEnemy;
     for (const bool isMiniboss : {false, true}) {
-        const EnemyControl* fresh = LiveOneLife(-7, isMiniboss);
-        EXPECT_EQ(LiveOneLife(7, isMiniboss), fresh);
+        const Template source = Hub().enemyPrefab->GetEnemy(GetParam().type, isMiniboss);
+        LiveOneLife(-7, isMiniboss);
+        // The next takes an instance from the pool, though not always the same one: a burrower's
+        // children take two.
+        const int made = ObjectPool::CountSpawned(source) + ObjectPool::CountPooled(source);
+        ASSERT_GT(ObjectPool::CountPooled(source), 0);
+        LiveOneLife(7, isMiniboss);
+        EXPECT_EQ(ObjectPool::CountSpawned(source) + ObjectPool::CountPooled(source), made);
     }
 }
 
