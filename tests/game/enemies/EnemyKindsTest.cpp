@@ -48,6 +48,7 @@ const Kind kinds[] = {
     {EnemyType::boss2, "Warlord", {"attack", "curse"}, 60, {3, 5, 2}, 0.35f},
     {EnemyType::boss3, "WarChief", {"slam", "lunge", "thrust", "ring"}, 60, {4.5, 1, 2.2, 3.5, 1, 6}},
     {EnemyType::boss4, "Illusionist", {"attack", "cut", "shatter"}, 60, {4.5, 2, 5, 1.5}},
+    {EnemyType::boss5, "Spider", {"attack", "silk", "charge", "spray"}, 60, {5, 2, 3.5, 1.5}},
 };
 
 class EveryKindTest : public EnemyTest, public testing::WithParamInterface<Kind> {
