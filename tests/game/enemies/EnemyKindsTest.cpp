@@ -23,8 +23,8 @@ struct Kind {
 
 /// The clips that are no move of their own.
 bool IsMove(const std::string& clip) {
-    static const std::set<std::string> others{"", "idle", "run", "walk", "fly", "hit", "fall", "up",
-                                              "appear"};
+    static const std::set<std::string> others{"",    "idle", "run", "walk",  "fly",
+                                              "hit", "fall", "up",  "appear"};
     return !others.contains(clip);
 }
 
@@ -46,7 +46,7 @@ const Kind kinds[] = {
     {EnemyType::enemy15, "Sorcerer", {"attack"}},
     {EnemyType::boss1, "Burrower", {"attack", "bite", "spikes"}, 60, {5, 2, 6, 3}, 0.9f},
     {EnemyType::boss2, "Warlord", {"attack", "curse"}, 60, {3, 5, 2}, 0.35f},
-    {EnemyType::boss3, "WarChief", {"slam", "lunge", "thrust", "ring"}, 60, {4.5, 1, 2.2, 3.5, 1, 6}},
+    {EnemyType::boss3, "WarChief", {"slam", "lunge", "thrust", "ring"}, 60, {4.5, 1, 2.2, 3.5, 1}},
     {EnemyType::boss4, "Illusionist", {"attack", "cut", "shatter"}, 60, {4.5, 2, 5, 1.5}},
     {EnemyType::boss5, "Spider", {"attack", "silk", "charge", "spray"}, 60, {5, 2, 3.5, 1.5}},
 };
@@ -62,7 +62,6 @@ protected:
         const auto damage = DamageByMove(enemy, GetParam().seconds);
         for (const std::string& clip : GetParam().attacks)
             EXPECT_TRUE(damage.contains(clip)) << clip << " never landed";
-        for (auto& [k, v] : damage) printf("DMG %s %f\n", k.c_str(), v);
 
         EXPECT_TRUE(KillAll());
         EXPECT_TRUE(AwaitRecycled(enemy));
@@ -81,9 +80,10 @@ protected:
         AdvanceUntil(
             [&] {
                 if (!ranges.empty() && !enemy.isAttacking && Time::Now() >= putAt + 5) {
-                    const float side = enemy.node().position.x < Hero().node().position.x ? -1.0f : 1.0f;
-                    enemy.node().position.x = Hero().node().position.x +
-                                              side * ranges[nextRange++ % ranges.size()];
+                    const float side =
+                        enemy.node().position.x < Hero().node().position.x ? -1.0f : 1.0f;
+                    enemy.node().position.x =
+                        Hero().node().position.x + side * ranges[nextRange++ % ranges.size()];
                     putAt = Time::Now();
                 }
                 if (IsMove(enemy.CurrentAnimation())) move = enemy.CurrentAnimation();
