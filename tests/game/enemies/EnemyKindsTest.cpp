@@ -1,5 +1,8 @@
 #include "game/battle/enemy/EnemyPrefab.h"
+#include "game/battle/hero/PlayerControl.h"
 #include "support/EnemyTest.h"
+
+#include <set>
 
 namespace korvel {
 namespace {
@@ -7,9 +10,23 @@ namespace {
 struct Kind {
     EnemyType type;
     const char* name;
-    /// The clips during which it must hurt a hero who stands still.
+    /// The moves by which it must hurt a hero who stands still. A hurt counts for the last move
+    /// that the enemy began, since a shot or a summon may land after its clip has ended.
     std::vector<std::string> attacks;
+    /// How long it is given to show them all.
+    float seconds = 20;
+    /// The distances from the hero at which it is put in turn, for one whose moves go by range.
+    std::vector<float> ranges{};
+    /// The share of its health that it is left with at first, for moves kept for a last stand.
+    float health = 1;
 };
+
+/// The clips that are no move of their own.
+bool IsMove(const std::string& clip) {
+    static const std::set<std::string> others{"",    "idle", "run", "walk",  "fly",
+                                              "hit", "fall", "up",  "appear"};
+    return !others.contains(clip);
+}
 
 const Kind kinds[] = {
     {EnemyType::enemy1, "Grunt", {"attack"}},
@@ -17,19 +34,32 @@ const Kind kinds[] = {
     {EnemyType::enemy3, "Brute", {"smash"}},
     {EnemyType::enemy4, "Roller", {"attack"}},
     {EnemyType::enemy5, "Lancer", {"dash"}},
+    {EnemyType::enemy6, "Rootcaller", {"attack"}},
+    {EnemyType::enemy7, "Cutthroat", {"attack", "throw"}},
     {EnemyType::enemy8, "Pouncer", {"attack", "land"}},
     {EnemyType::enemy9, "Charger", {"attack", "rush", "gore", "charge"}},
+    {EnemyType::enemy10, "Bonecaller", {"attack"}},
+    {EnemyType::enemy11, "Shaman", {"attack", "flame"}},
+    {EnemyType::enemy12, "Giant", {"claw", "pound", "delve"}},
+    {EnemyType::enemy13, "Swooper", {"attack"}},
+    {EnemyType::enemy14, "Bomber", {"attack"}},
+    {EnemyType::enemy15, "Sorcerer", {"attack"}},
+    {EnemyType::boss1, "Burrower", {"attack", "bite", "spikes"}, 60, {5, 2, 6, 3}, 0.9f},
+    {EnemyType::boss2, "Warlord", {"attack", "curse"}, 60, {3, 5, 2}, 0.35f},
+    {EnemyType::boss3, "WarChief", {"slam", "lunge", "thrust", "ring"}, 60, {4.5, 1, 2.2, 3.5, 1}},
+    {EnemyType::boss4, "Illusionist", {"attack", "cut", "shatter"}, 60, {4.5, 2, 5, 1.5}},
+    {EnemyType::boss5, "Spider", {"attack", "silk", "charge", "spray"}, 60, {5, 2, 3.5, 1.5}},
 };
 
 class EveryKindTest : public EnemyTest, public testing::WithParamInterface<Kind> {
 protected:
-    /// Gives the instance that lived.
     EnemyControl* LiveOneLife(float distance, bool isMiniboss) {
         SCOPED_TRACE(testing::Message() << "from " << distance << ", mini-boss " << isMiniboss);
         const int counted = Director().countEnemy;
         EnemyControl& enemy = SpawnReady(GetParam().type, distance, isMiniboss);
 
-        const auto damage = DamageByClip(enemy, 20);
+        if (GetParam().health < 1) Strike(enemy, {.damage = enemy.hp * (1 - GetParam().health)});
+        const auto damage = DamageByMove(enemy, GetParam().seconds);
         for (const std::string& clip : GetParam().attacks)
             EXPECT_TRUE(damage.contains(clip)) << clip << " never landed";
 
@@ -38,14 +68,46 @@ protected:
         EXPECT_EQ(Director().countEnemy, counted);
         return &enemy;
     }
+
+    std::map<std::string, float> DamageByMove(EnemyControl& enemy, float seconds) {
+        std::map<std::string, float> damage;
+        PlayerControl& hero = Hero();
+        hero.hp = hero.currentHP = 100'000;
+        std::string move;
+        const std::vector<float>& ranges = GetParam().ranges;
+        size_t nextRange = 0;
+        float putAt = Time::Now();
+        AdvanceUntil(
+            [&] {
+                if (!ranges.empty() && !enemy.isAttacking && Time::Now() >= putAt + 5) {
+                    const float side =
+                        enemy.node().position.x < Hero().node().position.x ? -1.0f : 1.0f;
+                    enemy.node().position.x =
+                        Hero().node().position.x + side * ranges[nextRange++ % ranges.size()];
+                    putAt = Time::Now();
+                }
+                if (IsMove(enemy.CurrentAnimation())) move = enemy.CurrentAnimation();
+                if (hero.currentHP < hero.hp) damage[move] += hero.hp - hero.currentHP;
+                hero.currentHP = hero.hp;
+                return false;
+            },
+            seconds);
+        return damage;
+    }
 };
 
 TEST_P(EveryKindTest, FightsDiesAndIsCountedOnceWhenFreshAndWhenReused) {
     // One that never comes, so that a kill counted twice shows.
     ++Director().countEnemy;
     for (const bool isMiniboss : {false, true}) {
-        const EnemyControl* fresh = LiveOneLife(-7, isMiniboss);
-        EXPECT_EQ(LiveOneLife(7, isMiniboss), fresh);
+        const Template source = Hub().enemyPrefab->GetEnemy(GetParam().type, isMiniboss);
+        LiveOneLife(-7, isMiniboss);
+        // The next takes an instance from the pool, though not always the same one: a burrower's
+        // children take two.
+        const int made = ObjectPool::CountSpawned(source) + ObjectPool::CountPooled(source);
+        ASSERT_GT(ObjectPool::CountPooled(source), 0);
+        LiveOneLife(7, isMiniboss);
+        EXPECT_EQ(ObjectPool::CountSpawned(source) + ObjectPool::CountPooled(source), made);
     }
 }
 

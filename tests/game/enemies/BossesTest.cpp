@@ -1,0 +1,83 @@
+#include "game/battle/enemy/EnemyPrefab.h"
+#include "game/battle/hero/PlayerControl.h"
+#include "game/core/services/ObjectPool.h"
+#include "game/devtools/BattleShortcut.h"
+#include "support/EnemyTest.h"
+
+namespace korvel {
+namespace {
+
+class BossesTest : public EnemyTest {
+protected:
+    void SetUp() override {
+        EnemyTest::SetUp();
+        Hero().hp = Hero().currentHP = 1'000'000;
+    }
+
+    static std::vector<EnemyControl*> Others(const EnemyControl& boss) {
+        std::vector<EnemyControl*> others = LivingEnemies();
+        std::erase(others, &boss);
+        return others;
+    }
+
+    /// Lets the illusionist split, and gives its two doubles.
+    std::vector<EnemyControl*> AwaitDoubles(EnemyControl& boss) {
+        EXPECT_TRUE(AdvanceUntil([&] { return Others(boss).size() == 2 && boss.isHide; }, 30));
+        auto doubles = Others(boss);
+        EXPECT_TRUE(AdvanceUntil([&] { return doubles.front()->canStart; }, 3));
+        return doubles;
+    }
+};
+
+TEST_F(BossesTest, AnIllusionistWhoseDoublesHaveFallenComesBackHittable) {
+    for (const int survivors : {0, 1}) {
+        SCOPED_TRACE(testing::Message() << survivors << " doubles left");
+        const int counted = Director().countEnemy;
+        EnemyControl& boss = SpawnReady(EnemyType::boss4, 3);
+        auto doubles = AwaitDoubles(boss);
+        ASSERT_EQ(doubles.size(), 2u);
+        EXPECT_EQ(Director().countEnemy, counted + 3);
+
+        for (size_t slain = 0; slain < doubles.size() - survivors; ++slain)
+            EXPECT_TRUE(Kill(*doubles[slain]));
+        const float share = survivors == 0 ? 0 : doubles.back()->currentHP * 0.6f;
+        ASSERT_TRUE(AdvanceUntil([&] { return !boss.isHide; }, 15));
+        EXPECT_FLOAT_EQ(boss.currentHP, std::max(1.0f, share));
+        EXPECT_TRUE(Others(boss).empty());
+        EXPECT_EQ(Director().countEnemy, counted + 1);
+
+        EXPECT_TRUE(Kill(boss));
+        EXPECT_TRUE(AwaitRecycled(boss));
+        EXPECT_EQ(Director().countEnemy, counted);
+    }
+}
+
+TEST_F(BossesTest, ABurrowerOnceAMiniBossSplitsIntoChildrenOfTheirOwnSize) {
+    EnemyControl& big = SpawnReady(EnemyType::boss1, 3, true);
+    EXPECT_FLOAT_EQ(big.node().scale.x, 1.5f);
+    ObjectPool::Recycle(big);
+
+    EnemyControl& boss = SpawnReady(EnemyType::boss1, 3);
+    EXPECT_FLOAT_EQ(boss.node().scale.x, 1);
+    EXPECT_FALSE(boss.IsMiniBoss);
+    Strike(boss, {.damage = boss.hp});
+    ASSERT_TRUE(AdvanceUntil([&] { return Others(boss).size() == 2; }, 5));
+    for (const EnemyControl* child : Others(boss)) {
+        EXPECT_FLOAT_EQ(child->node().scale.x, 0.7f);
+        EXPECT_FALSE(child->IsMiniBoss);
+    }
+    EXPECT_TRUE(KillAll());
+}
+
+TEST_F(BossesTest, AWarlordsMinionIsCountedFromItsCall) {
+    const Template zealot{"enemies/warlord/Zealot"};
+    SpawnReady(EnemyType::boss2, 3);
+    const int counted = Director().countEnemy;
+    ASSERT_TRUE(AdvanceUntil([&] { return ObjectPool::CountSpawned(zealot) == 1; }, 15));
+    EXPECT_EQ(Director().countEnemy, counted + 1);
+    EXPECT_TRUE(KillAll());
+    EXPECT_EQ(Director().countEnemy, counted - 1);
+}
+
+}  // namespace
+}  // namespace korvel

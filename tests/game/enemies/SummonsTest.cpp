@@ -1,0 +1,95 @@
+#include "game/battle/damage/LaunchAttack.h"
+#include "game/battle/hero/PlayerControl.h"
+#include "game/core/services/ObjectPool.h"
+#include "game/devtools/BattleShortcut.h"
+#include "game/enemies/attacks/Enemy15Skill.h"
+#include "support/EnemyTest.h"
+
+namespace korvel {
+namespace {
+
+class SummonsTest : public EnemyTest {
+protected:
+    void SetUp() override {
+        EnemyTest::SetUp();
+        Hero().hp = Hero().currentHP = 1'000'000;
+    }
+
+    static EnemyControl* SpawnedOf(const Template& source) {
+        const auto spawned = ObjectPool::GetSpawned(source);
+        return spawned.empty() ? nullptr : spawned.back()->Get<EnemyControl>();
+    }
+
+    static int Others(const EnemyControl& summoner) {
+        return static_cast<int>(std::ranges::count_if(
+            LivingEnemies(), [&](const EnemyControl* enemy) { return enemy != &summoner; }));
+    }
+};
+
+TEST_F(SummonsTest, AMinionStartsAndCanBeHurtWhenItsSummonerIsGoneAtOnce) {
+    const Template risen{"enemies/bonecaller/Risen"};
+    EnemyControl& bonecaller = SpawnReady(EnemyType::enemy10, 3);
+    const int counted = Director().countEnemy;
+    ASSERT_TRUE(AdvanceUntil([&] { return SpawnedOf(risen); }, 10));
+    EnemyControl& minion = *SpawnedOf(risen);
+    // Counted from the moment it rises, before it can be hit.
+    EXPECT_EQ(Director().countEnemy, counted + 1);
+    EXPECT_FALSE(minion.canStart);
+
+    ObjectPool::Recycle(bonecaller);
+    ASSERT_TRUE(AdvanceUntil([&] { return minion.canStart; }, 3));
+    const float health = minion.currentHP;
+    Strike(minion, {.damage = 10});
+    Step(2);
+    EXPECT_LT(minion.currentHP, health);
+}
+
+TEST_F(SummonsTest, ACastCutShortBeforeTheSpiritComesDoesNotLeaveTheCasterRooted) {
+    EnemyControl& caster = SpawnReady(EnemyType::enemy6, 3);
+    ASSERT_TRUE(AdvanceUntil([&] { return caster.CurrentAnimation() == "attack"; }, 6));
+    EXPECT_TRUE(caster.cantMove);
+    Strike(caster, {.damage = 1});
+    ASSERT_TRUE(AdvanceUntil([&] { return !caster.isHiting; }, 2));
+    EXPECT_FALSE(caster.cantMove);
+    EXPECT_EQ(ObjectPool::CountSpawned({"enemies/rootcaller/Spirit"}), 0);
+}
+
+TEST_F(SummonsTest, ABlockThatCutsAHitReactionShortLetsTheLancerFightOn) {
+    EnemyControl& lancer = SpawnReady(EnemyType::enemy5, 3);
+    // Hit it until it blocks in the middle of a hit reaction.
+    ASSERT_TRUE(AdvanceUntil(
+        [&] {
+            if (lancer.CurrentAnimation() == "block") return true;
+            Strike(lancer, {.damage = 1});
+            return false;
+        },
+        5));
+    ASSERT_TRUE(AdvanceUntil([&] { return lancer.CurrentAnimation() == "idle"; }, 3));
+    EXPECT_FALSE(lancer.isHiting);
+    EXPECT_TRUE(AdvanceUntil([&] { return lancer.CurrentAnimation() == "couch"; }, 5));
+}
+
+TEST_F(SummonsTest, ASorcererCallsAgainInANewLifeThoughItsEarlierRaidersLive) {
+    EnemyControl& sorcerer = SpawnReady(EnemyType::enemy15, 3);
+    ASSERT_TRUE(AdvanceUntil([&] { return Others(sorcerer) >= 2; }, 10));
+    ASSERT_TRUE(AdvanceUntil([&] { return !sorcerer.isAttacking; }, 3));
+    const int raiders = Others(sorcerer);
+
+    ObjectPool::Recycle(sorcerer);
+    EnemyControl& again = SpawnReady(EnemyType::enemy15, 3);
+    EXPECT_EQ(&again, &sorcerer);
+    EXPECT_TRUE(AdvanceUntil([&] { return Others(again) > raiders; }, 15));
+}
+
+TEST_F(SummonsTest, ASwordThatMeetsNoGroundGoesBackToThePool) {
+    const Template sword{"enemies/sorcerer/Sword"};
+    Node& mark = Build(R"(<node name="Mark"/>)");
+    mark.position = Hero().node().position + Vec2(0, 40);
+    LaunchAttack<Enemy15Skill>(nullptr, sword, Hero().node().position + Vec2(0, 3)).Show(mark);
+    Step(2);
+    EXPECT_EQ(ObjectPool::CountSpawned(sword), 1);
+    EXPECT_TRUE(AdvanceUntil([&] { return ObjectPool::CountSpawned(sword) == 0; }, 30));
+}
+
+}  // namespace
+}  // namespace korvel
