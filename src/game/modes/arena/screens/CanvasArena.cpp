@@ -23,6 +23,7 @@
 #include "game/modes/arena/screens/ArenaHistory.h"
 #include "game/modes/arena/screens/ArenaInfo.h"
 #include "game/modes/arena/screens/ArenaLeaderboard.h"
+#include "game/modes/arena/screens/ArenaShop.h"
 #include "game/online/client/Account.h"
 #include "game/online/client/ServerManager.h"
 
@@ -73,7 +74,7 @@ void CanvasArena::Operations(OperationVisitor& operation) {
     });
     operation("OnClickShop", [this] {
         SoundManager::PlayClip(TypeClip::click);
-        if (shop) shop->SetActive(true);
+        shop->Show();
     });
     operation("OnClose", [this] {
         SoundManager::PlayClip(TypeClip::click);
@@ -84,7 +85,7 @@ void CanvasArena::Operations(OperationVisitor& operation) {
 void CanvasArena::Show(bool isShowShop) {
     ArenaFight::Get();
     PopupBase::Show();
-    if (isShowShop && shop) shop->SetActive(true);
+    if (isShowShop) shop->Show();
 }
 
 void CanvasArena::OnEnable() {
@@ -152,7 +153,7 @@ void CanvasArena::OnClickFindMatch() {
     board->OnClose();
     history->Hide();
     info->Hide();
-    if (shop) shop->SetActive(false);
+    shop->Hide();
     findMatch->Show();
 }
 

@@ -12,6 +12,7 @@ class ArenaFindResult;
 class ArenaHistory;
 class ArenaInfo;
 class ArenaLeaderboard;
+class ArenaShop;
 class HeroFigure;
 class Image;
 class Text;
@@ -57,7 +58,7 @@ private:
     Ref<ArenaFindMatch> findMatch;
     Ref<ArenaFindResult> findResult;
     Ref<ArenaInfo> info;
-    Ref<Node> shop;
+    Ref<ArenaShop> shop;
 };
 
 }  // namespace korvel
