@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/render/Picture.h"
-#include "game/modes/quests/TypeDailyGift.h"
+#include "game/modes/daily/TypeDailyGift.h"
 
 namespace korvel {
 
