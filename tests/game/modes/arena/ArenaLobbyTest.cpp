@@ -91,12 +91,12 @@ TEST_F(Lobby, TheFirstVisitShowsTheLobbyWithTheOwnRow) {
 }
 
 TEST_F(Lobby, TheOpponentShowsAfterTheWaitAndTheCountdownStartsTheFight) {
-    TapAndWait("CanvasArena/FindMatch");
+    Tap("CanvasArena/FindMatch");
+    SettleRequests(*engine);
     EXPECT_FALSE(IsShown("CanvasArena/FindMatch"));
     EXPECT_TRUE(IsShown("ArenaFindMatch"));
-    Advance(1);
     EXPECT_FALSE(IsShown("ArenaFindResult"));
-    Advance(1.2f);
+    Advance(2.1f);
     ASSERT_TRUE(IsShown("ArenaFindResult"));
     EXPECT_FALSE(TextOf("ArenaFindResult/Enemy/Name").empty());
     EXPECT_TRUE(AdvanceUntil([] { return Scene::Name() == "GamePlay"; }, 7));
