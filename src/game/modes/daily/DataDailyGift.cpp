@@ -76,11 +76,10 @@ void FirstLoad() {
     if (Prefs::GetInt(pendingKey, -1) == -1) Prefs::SetInt(pendingKey, 1);
 }
 
-bool CheckUnlock() {
+bool CheckUnlock(int totalDay, float hoursBetween) {
     const double hours = MyUtils::GetTimeFromNow(stampKey).TotalHours();
     const int day = DataDay();
-    if (Prefs::GetInt(pendingKey, -1) != 0 || hours < timeReset || day >= DataDailyGift::totalDay)
-        return false;
+    if (Prefs::GetInt(pendingKey, -1) != 0 || hours < hoursBetween || day >= totalDay) return false;
     Prefs::SetInt(pendingKey, 1);
     Prefs::SetInt(dayKey, day + 1);
     MyUtils::SetTimeNow(stampKey);
@@ -98,11 +97,17 @@ void CheckNotice() {
     EventDispatcher::PostEvent(EventID::notification, CountClaimable() > 0 ? badgeOn : badgeOff);
 }
 
-std::vector<DataDailyGiftInfo> Claim(const DataDailyGift& data) {
+bool MarkClaimed() {
     const int day = DataDay() - 1;
-    if (!IsClaimPending() || StatusOf(day) != 1) return {};
+    if (!IsClaimPending() || StatusOf(day) != 1) return false;
     Prefs::SetInt(pendingKey, 0);
     Prefs::SetInt(StatusKey(day), 2);
+    return true;
+}
+
+std::vector<DataDailyGiftInfo> Claim(const DataDailyGift& data) {
+    const int day = DataDay() - 1;
+    if (!MarkClaimed()) return {};
     return data.days.at(day).list;
 }
 

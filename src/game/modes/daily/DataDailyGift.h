@@ -54,10 +54,12 @@ bool IsClaimPending();
 /// Opens the first day on a fresh install.
 void FirstLoad();
 /// Opens the next day when it is due. Says whether it did.
-bool CheckUnlock();
+bool CheckUnlock(int totalDay = DataDailyGift::totalDay, float hoursBetween = timeReset);
 /// Days open and unclaimed.
 int CountClaimable();
 void CheckNotice();
+/// Marks the latest day claimed, and says whether one was pending.
+bool MarkClaimed();
 /// Marks the latest day claimed, and gives what it pays. Nothing when no claim is pending.
 std::vector<DataDailyGiftInfo> Claim(const DataDailyGift& data);
 /// Pays one reward of a day.

@@ -60,6 +60,8 @@ void LeaderboardUI::Fields(FieldVisitor& field) {
 
 void LeaderboardUI::Operations(OperationVisitor& operation) {
     operation("UpdateScore", [this] { UpdateScore(); });
+    operation("SortByScore", [this] { SortByScore(); });
+    operation("SortByScoreUpToDown", [this] { SortByScoreUpToDown(); });
 }
 
 std::vector<LeaderboardInfo> LeaderboardUI::OrderList(std::vector<LeaderboardInfo> rows) {
@@ -68,6 +70,17 @@ std::vector<LeaderboardInfo> LeaderboardUI::OrderList(std::vector<LeaderboardInf
     int rank = 0;
     for (LeaderboardInfo& row : rows) row.rank = ++rank;
     return rows;
+}
+
+void LeaderboardUI::SortByScore() {
+    std::ranges::stable_sort(listdataLeaderboard, std::greater{}, &LeaderboardInfo::score);
+    std::erase_if(listdataLeaderboard, [](const LeaderboardInfo& row) { return row.score <= 0; });
+    Redraw();
+}
+
+void LeaderboardUI::SortByScoreUpToDown() {
+    std::ranges::stable_sort(listdataLeaderboard, std::less{}, &LeaderboardInfo::score);
+    Redraw();
 }
 
 void LeaderboardUI::Start() {

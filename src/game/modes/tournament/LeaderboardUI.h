@@ -51,6 +51,9 @@ public:
     void ShowData();
     /// After a run: the stored best counts as the player's score until the board comes again.
     void UpdateScore();
+    /// Best first without empty scores, or lowest first with everyone; the places stay.
+    void SortByScore();
+    void SortByScoreUpToDown();
 
 private:
     void Start() override;

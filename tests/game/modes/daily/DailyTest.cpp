@@ -83,6 +83,21 @@ TEST_F(Gifts, EachCalendarDayPaysOnceAndOpensTheNextOnlyWhenDue) {
     EXPECT_FALSE(IsShown("BtnGift/Badge"));
 }
 
+TEST_F(Gifts, TheSingleRewardCalendarSharesTheDaysAndPaysEvenWhenLeftOverItsPanel) {
+    SetBalance(Currency::coin, 0);
+    Open("Gift");
+    Tap("Gift/Claim");
+    ASSERT_TRUE(IsShown("Gift/ClaimPanel"));
+    EXPECT_EQ(DailyGiftCalendar::StatusOf(0), 2);
+    Relaunch();
+    EXPECT_GT(Wallet::Balance(Currency::coin), 0);
+    const int64_t paid = Wallet::Balance(Currency::coin);
+    OpenMenu();
+    Tap("BtnGift");
+    EXPECT_FALSE(IsTappable("Calendar/Claim"));
+    EXPECT_EQ(Wallet::Balance(Currency::coin), paid);
+}
+
 TEST_F(Gifts, FreeRewardsUnlockInTurnCountDownWhileClosedAndComeBackEachDay) {
     const FreeRewardData data = FreeRewardData::Load();
     SetBalance(Currency::coin, 0);

@@ -23,6 +23,9 @@ void ArenaLeaderboard::Fields(FieldVisitor& field) {
 
 void ArenaLeaderboard::Operations(OperationVisitor& operation) {
     operation("Show", [this] { Show(); });
+    operation("UpdateScore", [this] { UpdateScore(); });
+    operation("SortByScore", [this] { SortByScore(); });
+    operation("SortByScoreUpToDown", [this] { SortByScoreUpToDown(); });
 }
 
 void ArenaLeaderboard::Show() {
@@ -61,6 +64,37 @@ void ArenaLeaderboard::CompleteLoadLeaderboard(int status,
     if (status != Status::ok) return;
     ArenaFight::Get().SetOwnRecord(own);
     listdataLeaderboard = OrderList(rows);
+    Redraw();
+    ownRecordKnown.Emit();
+}
+
+void ArenaLeaderboard::UpdateScore() {
+    ServerManager::Instance->GetLeaderBoardArena(
+        {*this,
+         [this](int status, const ServerManager::ArenaRows& rows,
+                const ServerManager::OwnRow& own) {
+             if (status != Status::ok) return;
+             ArenaFight::Get().SetOwnRecord(own);
+             listdataLeaderboard = OrderList(rows);
+             Redraw();
+         }},
+        true);
+    Redraw();
+}
+
+void ArenaLeaderboard::SortByScore() {
+    std::ranges::stable_sort(listdataLeaderboard, std::greater{},
+                             &LeaderboardArenaInfo::rank_arena);
+    std::erase_if(listdataLeaderboard, [](const auto& row) { return row.rank_arena <= 0; });
+    Redraw();
+}
+
+void ArenaLeaderboard::SortByScoreUpToDown() {
+    std::ranges::stable_sort(listdataLeaderboard, std::less{}, &LeaderboardArenaInfo::rank_arena);
+    Redraw();
+}
+
+void ArenaLeaderboard::Redraw() {
     listView->Fill<ArenaLeaderboardInfo>(
         listdataLeaderboard.size(), [this](ArenaLeaderboardInfo& row, int index) {
             const LeaderboardArenaInfo& entry = listdataLeaderboard.at(index);
@@ -69,7 +103,6 @@ void ArenaLeaderboard::CompleteLoadLeaderboard(int status,
                         iconRank, rankIcons, iconBg);
         });
     UpdateUIMe();
-    ownRecordKnown.Emit();
 }
 
 void ArenaLeaderboard::UpdateUIMe() {

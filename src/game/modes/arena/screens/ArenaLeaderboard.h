@@ -28,6 +28,12 @@ public:
     /// out.
     static std::vector<LeaderboardArenaInfo> OrderList(std::vector<LeaderboardArenaInfo> rows);
 
+    /// Asks for the board again, and meanwhile redraws what it holds.
+    void UpdateScore();
+    /// By rank, highest first and without the unranked, or lowest first with everyone.
+    void SortByScore();
+    void SortByScoreUpToDown();
+
     /// The answer just arrived: the lobby shows the player's rank.
     Signal<> ownRecordKnown;
 
@@ -37,6 +43,7 @@ private:
     void CompleteLoadLeaderboard(int status, const std::vector<LeaderboardArenaInfo>& rows,
                                  const std::optional<LeaderboardArenaInfo>& own);
     void UpdateUIMe();
+    void Redraw();
 
     Ref<ArenaLeaderboardInfo> leaderboardUi;
     Ref<RecyclingList> listView;
