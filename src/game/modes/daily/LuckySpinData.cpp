@@ -31,7 +31,8 @@ void LuckySpinData::Fields(FieldVisitor& field) {
     field("key", key);
     field("idBosster", idBosster);
     Require(field, "typeItem", typeItem != TypeItemIAP::removeAds, "is not a reward code");
-    Require(field, "value", value > 0, "needs an amount");
+    Require(field, "value", typeItem == TypeItemIAP::item ? value == 1 : value > 0,
+            "an item is won one at a time, anything else needs an amount");
 }
 
 LuckySpinTables LuckySpinTables::Load() {

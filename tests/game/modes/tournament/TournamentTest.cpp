@@ -1,14 +1,17 @@
 #include "engine/io/Prefs.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/Button.h"
 #include "game/battle/hero/Boosters.h"
 #include "game/core/Config.h"
 #include "game/core/DataControl.h"
+#include "game/core/items/DataItem2.h"
 #include "game/core/progress/MapControl.h"
 #include "game/menu/store/Stock.h"
 #include "game/menu/store/Wallet.h"
 #include "game/modes/tournament/LeaderboardUI.h"
 #include "game/modes/tournament/TournamentPlays.h"
 #include "game/modes/tournament/UIHallOfFame.h"
+#include "game/online/client/ServerManager.h"
 #include "platform/local/LocalPlatform.h"
 #include "support/OnlineMenuTest.h"
 
@@ -134,6 +137,52 @@ TEST_F(TournamentScreen, ABoosterIsBoughtWithGems) {
     EXPECT_EQ(Wallet::Balance(Currency::gem), 0);
     Tap("About/Buy");
     EXPECT_TRUE(IsShown("DialogBuyCoin"));
+}
+
+TEST_F(TournamentScreen, AWinnerOfTwoSeasonsIsRatedAndPaysOnceADay) {
+    const SeasonInfo season{.name = "Season 3",
+                            .start_time = "20260101000000",
+                            .end_time = "20260108000000",
+                            .user_id = "7",
+                            .username = "Bea",
+                            .rate = 4,
+                            .hero = 9,
+                            .skin = 99,
+                            .score = 900};
+    SeasonInfo again = season;
+    again.name = "Season 4";
+    ServerManager::Instance->seasoninfos = {season, again};
+    SetBalance(Currency::coin, 0);
+    SetBalance(Currency::gem, 0);
+    const auto potions = [] {
+        int64_t count = 0;
+        for (const auto& entry : DataItem2::Load().listData) count += entry.countEXP;
+        return count;
+    };
+    const int64_t potionsBefore = potions();
+    Tap("Panel/Hall");
+    const auto& entries = At("UIHallOfFame/Winners").Children();
+    ASSERT_EQ(entries.size(), 3u);
+    EXPECT_EQ(TextOf("UIHallOfFame/Winners/HallEntry/Season"), "Season 3");
+    EXPECT_EQ(TextOf("UIHallOfFame/Winners/HallEntry/Dates"), "(01/01/2026 - 08/01/2026)");
+
+    Tap("UIHallOfFame/Winners/HallEntry/Rate");
+    Advance(6);
+    EXPECT_EQ(TextOf("UIHallOfFame/Winners/HallEntry/Rate/Label"), "5");
+    Tap("ResultPopup/Ok");
+    Step(2);
+    const auto paid = [&] {
+        return Wallet::Balance(Currency::coin) + Wallet::Balance(Currency::gem) + potions() -
+               potionsBefore;
+    };
+    const int64_t once = paid();
+    EXPECT_GT(once, 0);
+
+    // The same winner's other season gives nothing more today.
+    entries[1]->Find("Rate")->Get<Button>()->clicked.Emit();
+    Advance(6);
+    EXPECT_FALSE(IsShown("ResultPopup"));
+    EXPECT_EQ(paid(), once);
 }
 
 using HallOfFame = OnlineMenuTest;
