@@ -93,7 +93,7 @@ void Quest::OnEnable() {
         EventDispatcher::RegisterListener<TypeQuest>(
             EventID::Reward, *this, [this](TypeQuest kind) {
                 const AchievementData& data = QuestCounters::Get().achievements;
-                if (Achievements::Claim(data, kind)) SoundManager::PlayClip(TypeClip::popupclame);
+                Achievements::Claim(data, kind);
                 Refesh();
                 Achievements::CheckNotice(data);
             });
