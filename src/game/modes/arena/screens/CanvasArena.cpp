@@ -129,6 +129,8 @@ bool CanvasArena::ShowRank() {
 
 void CanvasArena::LoadDataHero() {
     HeroInfo& hero = Loadout::SelectedHero();
+    // A slot whose item has left the bag is emptied for good.
+    for (int slot = 0; slot < 3; ++slot) Loadout::Worn(hero, slot);
     const Equipment worn = SumEquipment(hero.heroInfo2, DataItem2::Load(), *DataControl::Ins);
     const HeroStats stats = TotalStats(hero, hero.heroInfo2.currentLevel, worn.stats);
     const bool legendary = worn.weapon && worn.weapon->typeItemDetail == TypeItemDetail::Legendary;
