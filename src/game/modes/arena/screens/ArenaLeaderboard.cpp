@@ -1,0 +1,130 @@
+#include "game/modes/arena/screens/ArenaLeaderboard.h"
+
+#include <algorithm>
+
+#include "engine//ui/RecyclingList.h"
+#include "engine/scene/SceneCall.h"
+#include "game/modes/arena/ArenaFight.h"
+#include "game/modes/arena/screens/ArenaLeaderboardInfo.h"
+#include "game/online/client/Account.h"
+#include "game/online/client/ServerManager.h"
+
+namespace korvel {
+
+REGISTER_COMPONENT(ArenaLeaderboard);
+
+void ArenaLeaderboard::Fields(FieldVisitor& field) {
+    field("leaderboardUi", leaderboardUi);
+    field("listView", listView);
+    field("listButton", listButton);
+    field("iconRank", iconRank);
+    field("iconBg", iconBg);
+}
+
+void ArenaLeaderboard::Operations(OperationVisitor& operation) {
+    operation("Show", [this] { Show(); });
+    operation("UpdateScore", [this] { UpdateScore(); });
+    operation("SortByScore", [this] { SortByScore(); });
+    operation("SortByScoreUpToDown", [this] { SortByScoreUpToDown(); });
+}
+
+void ArenaLeaderboard::Show() {
+    for (const Ref<Node>& button : listButton) button->SetActive(true);
+    node().SetActive(true);
+}
+
+void ArenaLeaderboard::OnClose() {
+    for (const Ref<Node>& button : listButton) button->SetActive(false);
+    node().SetActive(false);
+}
+
+std::vector<LeaderboardArenaInfo> ArenaLeaderboard::OrderList(
+    std::vector<LeaderboardArenaInfo> rows) {
+    std::ranges::stable_sort(rows, std::greater{}, &LeaderboardArenaInfo::elo);
+    std::erase_if(rows, [](const LeaderboardArenaInfo& row) { return row.rank_arena <= 0; });
+    return rows;
+}
+
+void ArenaLeaderboard::OnEnable() {
+    if (rankIcons.empty()) {
+        for (const ArenaRankInfo& rank : ArenaRankData::Load().dataRanks)
+            rankIcons.push_back(rank.iconRank);
+    }
+    UpdateUIMe();
+    ServerManager::Instance->GetLeaderBoardArena(
+        {*this,
+         [this](int status, const ServerManager::ArenaRows& rows,
+                const ServerManager::OwnRow& own) { CompleteLoadLeaderboard(status, rows, own); }},
+        true);
+}
+
+void ArenaLeaderboard::CompleteLoadLeaderboard(int status,
+                                               const std::vector<LeaderboardArenaInfo>& rows,
+                                               const std::optional<LeaderboardArenaInfo>& own) {
+    if (status != Status::ok) return;
+    ArenaFight::Get().SetOwnRecord(own);
+    listdataLeaderboard = OrderList(rows);
+    Redraw();
+    ownRecordKnown.Emit();
+}
+
+void ArenaLeaderboard::UpdateScore() {
+    ServerManager::Instance->GetLeaderBoardArena(
+        {*this,
+         [this](int status, const ServerManager::ArenaRows& rows,
+                const ServerManager::OwnRow& own) {
+             if (status != Status::ok) return;
+             ArenaFight::Get().SetOwnRecord(own);
+             listdataLeaderboard = OrderList(rows);
+             Redraw();
+         }},
+        true);
+    Redraw();
+}
+
+void ArenaLeaderboard::SortByScore() {
+    std::ranges::stable_sort(listdataLeaderboard, std::greater{},
+                             &LeaderboardArenaInfo::rank_arena);
+    std::erase_if(listdataLeaderboard, [](const auto& row) { return row.rank_arena <= 0; });
+    Redraw();
+}
+
+void ArenaLeaderboard::SortByScoreUpToDown() {
+    std::ranges::stable_sort(listdataLeaderboard, std::less{}, &LeaderboardArenaInfo::rank_arena);
+    Redraw();
+}
+
+void ArenaLeaderboard::Redraw() {
+    listView->Fill<ArenaLeaderboardInfo>(
+        listdataLeaderboard.size(), [this](ArenaLeaderboardInfo& row, int index) {
+            const LeaderboardArenaInfo& entry = listdataLeaderboard.at(index);
+            row.SetData({index + 1, entry.user_id, entry.username, entry.elo, entry.rank_arena,
+                         entry.total_win, entry.total_match},
+                        iconRank, rankIcons, iconBg);
+        });
+    UpdateUIMe();
+}
+
+void ArenaLeaderboard::UpdateUIMe() {
+    ArenaFight& fight = ArenaFight::Get();
+    const std::string userId = Account::User_Id();
+    const auto found =
+        std::ranges::find(listdataLeaderboard, userId, &LeaderboardArenaInfo::user_id);
+    const LeaderboardArenaInfo* mine = found != listdataLeaderboard.end() ? &*found
+                                       : fight.userInfo()                 ? &*fight.userInfo()
+                                                                          : nullptr;
+    if (mine) {
+        fight.totalWin = mine->total_win;
+        fight.totalMatch = mine->total_match;
+        Account::EloMe.Set(mine->elo);
+        Account::RankArena.Set(mine->rank_arena);
+    }
+    const int place = found != listdataLeaderboard.end()
+                          ? static_cast<int>(found - listdataLeaderboard.begin()) + 1
+                          : -1;
+    leaderboardUi->SetData({place, userId, Account::User_Name(), Account::EloMe(),
+                            Account::RankArena(), fight.totalWin, fight.totalMatch},
+                           iconRank, rankIcons, iconBg);
+}
+
+}  // namespace korvel

@@ -1,0 +1,139 @@
+#include "game/modes/tournament/LeaderboardUI.h"
+
+#include <algorithm>
+
+#include "engine/io/Prefs.h"
+#include "engine/scene/SceneCall.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RecyclingList.h"
+#include "engine/ui/Text.h"
+#include "game/core/Config.h"
+#include "game/online/client/Account.h"
+#include "game/online/client/ServerManager.h"
+
+namespace korvel {
+namespace {
+
+const Picture* Entry(const std::vector<Picture>& pictures, int index) {
+    if (pictures.empty()) return nullptr;
+    return &pictures[std::clamp(index, 0, static_cast<int>(pictures.size()) - 1)];
+}
+
+int StoredBest() {
+    return Prefs::GetInt(Config::DATA_HIGH_SCORE);
+}
+
+}  // namespace
+
+REGISTER_COMPONENT(LeaderboardUI);
+REGISTER_COMPONENT(LeaderboardUIInfo);
+
+void LeaderboardUIInfo::Fields(FieldVisitor& field) {
+    field("txtName", txtName);
+    field("txtScore", txtScore);
+    field("txtIndex", txtIndex);
+    field("imgIndex", imgIndex);
+    field("imgBg", imgBg);
+    field("isMe", isMe);
+}
+
+void LeaderboardUIInfo::SetData(const Data& data, const std::vector<Picture>& iconRank,
+                                const std::vector<Picture>& iconBg) {
+    const bool podium = data.index >= 1 && data.index <= 3;
+    imgIndex->node().SetActive(!isMe && podium);
+    if (podium) {
+        if (const Picture* medal = Entry(iconRank, data.index - 1)) imgIndex->image = *medal;
+    }
+    if (const Picture* bg = Entry(iconBg, podium ? data.index - 1 : 3)) imgBg->image = *bg;
+    txtIndex->SetText(data.index < 0 ? "---" : std::to_string(data.index));
+    txtScore->SetText(std::to_string(data.score));
+    txtName->SetPlainText(data.name);
+}
+
+void LeaderboardUI::Fields(FieldVisitor& field) {
+    field("leaderboardUi", leaderboardUi);
+    field("listView", listView);
+    field("isAuto", isAuto);
+    field("iconRank", iconRank);
+    field("iconBg", iconBg);
+}
+
+void LeaderboardUI::Operations(OperationVisitor& operation) {
+    operation("UpdateScore", [this] { UpdateScore(); });
+    operation("SortByScore", [this] { SortByScore(); });
+    operation("SortByScoreUpToDown", [this] { SortByScoreUpToDown(); });
+}
+
+std::vector<LeaderboardInfo> LeaderboardUI::OrderList(std::vector<LeaderboardInfo> rows) {
+    std::ranges::stable_sort(rows, std::greater{}, &LeaderboardInfo::score);
+    std::erase_if(rows, [](const LeaderboardInfo& row) { return row.score <= 0; });
+    int rank = 0;
+    for (LeaderboardInfo& row : rows) row.rank = ++rank;
+    return rows;
+}
+
+void LeaderboardUI::SortByScore() {
+    std::ranges::stable_sort(listdataLeaderboard, std::greater{}, &LeaderboardInfo::score);
+    std::erase_if(listdataLeaderboard, [](const LeaderboardInfo& row) { return row.score <= 0; });
+    Redraw();
+}
+
+void LeaderboardUI::SortByScoreUpToDown() {
+    std::ranges::stable_sort(listdataLeaderboard, std::less{}, &LeaderboardInfo::score);
+    Redraw();
+}
+
+void LeaderboardUI::Start() {
+    if (isAuto) ShowData();
+}
+
+void LeaderboardUI::ShowData() {
+    Redraw();
+    ServerManager::Instance->GetLeaderBoard(
+        {*this,
+         [this](int status, const ServerManager::Rows& rows) { Complete(status, rows, false); }},
+        true);
+}
+
+void LeaderboardUI::UpdateScore() {
+    ServerManager::Instance->GetLeaderBoard(
+        {*this,
+         [this](int status, const ServerManager::Rows& rows) { Complete(status, rows, true); }},
+        true);
+    Redraw();
+}
+
+void LeaderboardUI::Complete(int /*status*/, const std::vector<LeaderboardInfo>& rows,
+                             bool withOwnBest) {
+    listdataLeaderboard = OrderList(rows);
+    if (withOwnBest) {
+        const auto own =
+            std::ranges::find(listdataLeaderboard, Account::User_Id(), &LeaderboardInfo::userId);
+        if (own != listdataLeaderboard.end()) own->score = StoredBest();
+    }
+    Redraw();
+}
+
+void LeaderboardUI::Redraw() {
+    listView->Fill<LeaderboardUIInfo>(
+        listdataLeaderboard.size(), [this](LeaderboardUIInfo& row, int i) {
+            const LeaderboardInfo& entry = listdataLeaderboard.at(i);
+            row.SetData({i + 1, entry.userName, entry.score, entry.userId}, iconRank, iconBg);
+        });
+    UpdateUIMe();
+}
+
+void LeaderboardUI::UpdateUIMe() {
+    const std::string userId = Account::User_Id();
+    const auto own = userId.empty()
+                         ? listdataLeaderboard.end()
+                         : std::ranges::find(listdataLeaderboard, userId, &LeaderboardInfo::userId);
+    const bool found = own != listdataLeaderboard.end();
+    if (found && own->score > StoredBest())
+        Prefs::SetInt(Config::DATA_HIGH_SCORE, static_cast<int>(own->score));
+    leaderboardUi->SetData(
+        {found ? own->rank : -1, Account::User_Name(), found ? own->score : StoredBest(), userId},
+        iconRank, iconBg);
+}
+
+}  // namespace korvel

@@ -1,0 +1,94 @@
+#include "game/modes/tournament/TournamentResultUI.h"
+
+#include <algorithm>
+
+#include "engine/scene/SceneCall.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "game/core/sound/SoundManager.h"
+#include "game/core/toolbox/Buttons.h"
+#include "game/menu/CanvasMenu.h"
+#include "game/modes/tournament/TournamentUI.h"
+#include "game/online/client/RewardIntake.h"
+#include "game/online/rewards/GiftControl.h"
+#include "game/online/rewards/GiftStrip.h"
+
+namespace korvel {
+
+REGISTER_COMPONENT(TournamentReward);
+REGISTER_COMPONENT(TournamentResultUI);
+
+void TournamentReward::Fields(FieldVisitor& field) {
+    field("goOpen", goOpen);
+    field("goClame", goClame);
+    field("goClose", goClose);
+    field("imgBoxClose", imgBoxClose);
+    field("imageBoxOpen", imageBoxOpen);
+    field("gridItem", gridItem);
+}
+
+void TournamentReward::Operations(OperationVisitor& operation) {
+    operation("OnClickOpen", [this] {
+        Extension::AnimateBtn(*goClose, [this] {
+            goClame->SetActive(true);
+            goOpen->SetActive(true);
+            goClose->SetActive(false);
+        });
+    });
+}
+
+void TournamentReward::OnEnable() {
+    goClose->SetActive(true);
+    goOpen->SetActive(false);
+    goClame->SetActive(false);
+}
+
+void TournamentReward::Show(int rank, const GiftCodeInfor& reward) {
+    rewardData = reward;
+    const TournamentUI& screen = CanvasMenu::Screen<TournamentUI>();
+    if (!screen.iconGift.empty()) {
+        const int last = static_cast<int>(screen.iconGift.size()) - 1;
+        const int index = std::clamp(rank, 0, last);
+        imgBoxClose->image = screen.iconGift[index];
+        imageBoxOpen->image =
+            screen.iconGiftReward.at(std::min<size_t>(index, screen.iconGiftReward.size() - 1));
+    }
+    gridItem->Show(GiftControl::GetGift(rewardData));
+}
+
+void TournamentReward::OnClickClame() {
+    SoundManager::PlayClip(TypeClip::popupclame);
+    Clame();
+    goClame->SetActive(false);
+}
+
+void TournamentReward::Clame() {
+    goClame->SetActive(true);
+    goOpen->SetActive(true);
+    goClose->SetActive(false);
+}
+
+void TournamentResultUI::Fields(FieldVisitor& field) {
+    PopupBase::Fields(field);
+    field("txtRank", txtRank);
+    field("uiTournamentReward", uiTournamentReward);
+}
+
+void TournamentResultUI::Operations(OperationVisitor& operation) {
+    operation("ShowPending", [this] {
+        if (const auto& result = RewardIntake::Ins->tournamentResult)
+            Load(result->rank, result->reward);
+    });
+    operation("OnClose", [this] {
+        uiTournamentReward->OnClickClame();
+        Hide();
+    });
+}
+
+void TournamentResultUI::Load(int rank, const GiftCodeInfor& rewardData) {
+    Show();
+    txtRank->SetParameter("N", std::to_string(rank));
+    uiTournamentReward->Show(rank, rewardData);
+}
+
+}  // namespace korvel

@@ -1,0 +1,171 @@
+#include "engine/scene/Scene.h"
+#include "game/core/progress/MapControl.h"
+#include "game/menu/store/Stock.h"
+#include "game/menu/store/Wallet.h"
+#include "game/modes/arena/ArenaFight.h"
+#include "game/modes/arena/ArenaHistoryDataInfos.h"
+#include "game/modes/arena/ArenaShopDatas.h"
+#include "game/modes/arena/screens/ArenaFindResult.h"
+#include "game/modes/arena/screens/ArenaInfo.h"
+#include "game/modes/arena/screens/ArenaLeaderboard.h"
+#include "game/online/rewards/GiftControl.h"
+#include "support/OnlineMenuTest.h"
+
+namespace korvel {
+namespace {
+
+LeaderboardArenaInfo Rival(std::string name, int elo = 0, int rank = 1) {
+    return {.rank_arena = rank, .elo = elo, .user_id = name, .username = name};
+}
+
+using ArenaRules = MenuTest;
+
+TEST_F(ArenaRules, TheHistoryKeepsTenFightsAndARevengeRewritesItsRow) {
+    for (int fight = 0; fight < 10; ++fight)
+        ArenaHistoryDataInfos::SaveHistory(-1, Rival("r" + std::to_string(fight)), "then", true,
+                                           false);
+    ArenaHistoryDataInfos::SaveHistory(-1, Rival("eleventh"), "now", false, false);
+    auto rows = ArenaHistoryDataInfos::Load().arenaHistoryDataInfos;
+    ASSERT_EQ(rows.size(), 10u);
+    EXPECT_EQ(rows.front().id, 1);
+    EXPECT_EQ(rows.back().id, 10);
+
+    ArenaHistoryDataInfos::SaveHistory(10, Rival("someone else"), "later", true, false);
+    rows = ArenaHistoryDataInfos::Load().arenaHistoryDataInfos;
+    EXPECT_EQ(rows.back().enemyInfo.username, "eleventh");
+    EXPECT_TRUE(rows.back().isRevenge);
+    EXPECT_TRUE(rows.back().isWin);
+    EXPECT_EQ(rows.back().dateTime, "later");
+}
+
+TEST_F(ArenaRules, TheBoardSortsByRatingKeepingTiesAndDropsTheUnranked) {
+    const auto rows = ArenaLeaderboard::OrderList(
+        {Rival("a", 10), Rival("b", 30), Rival("c", 10), Rival("unranked", 99, 0)});
+    std::vector<std::string> names;
+    for (const auto& row : rows) names.push_back(row.username);
+    EXPECT_EQ(names, (std::vector<std::string>{"b", "a", "c"}));
+}
+
+TEST_F(ArenaRules, ThePreviewsBonusAndRatesAreClampedAndTruncated) {
+    EXPECT_EQ(ArenaFindResult::BonusElo(5, 2), 3);
+    EXPECT_EQ(ArenaFindResult::BonusElo(2, 3), 0);
+    EXPECT_EQ(ArenaFindResult::BonusElo(4, 2), 2);
+    EXPECT_EQ(ArenaFindResult::WinRate(2, 3), 66);
+    EXPECT_EQ(ArenaFindResult::WinRate(0, 0), 100);
+}
+
+TEST_F(ArenaRules, EachBenefitIsTranslatedWithItsOwnNumber) {
+    EXPECT_EQ(ArenaInfo::BenefitLines({"Rating won +8%", "Health pickups +10%"}),
+              "Rating won +8%\nHealth pickups +10%\n");
+    EXPECT_EQ(ArenaInfo::BenefitLines({}), "");
+}
+
+TEST_F(ArenaRules, EveryGoodOfTheWarShopCanBeGranted) {
+    for (const ArenaShopData& good : ArenaShopDatas::Load().arenaData) {
+        SCOPED_TRACE(good.item);
+        ASSERT_TRUE(good.Grant().has_value());
+        if (good.Grant()->currency != Currency::meat ||
+            good.Grant()->kind != Gift::Kind::currency) {
+            for (const auto& cell : GiftControl::GetGift(good.Code()))
+                EXPECT_TRUE(cell.has_value());
+        }
+    }
+}
+
+/// The lobby, signed in on the local server.
+class Lobby : public OnlineMenuTest {
+protected:
+    Lobby() {
+        SignUpAndLogIn(*engine, "Ada");
+        Tap("BtnModes");
+        TapAndWait("ModeArena");
+    }
+};
+
+TEST_F(Lobby, TheFirstVisitShowsTheLobbyWithTheOwnRow) {
+    EXPECT_TRUE(IsShown("CanvasArena"));
+    EXPECT_EQ(TextOf("ArenaLeaderboard/Own/Name"), "Ada");
+    EXPECT_EQ(TextOf("ArenaLeaderboard/Own/Rate"), "100%");
+    ASSERT_TRUE(ArenaFight::Find() && ArenaFight::Find()->userInfo());
+    EXPECT_EQ(TextOf("Standing/Rating/Label"), "0/250");
+}
+
+TEST_F(Lobby, TheOpponentShowsAfterTheWaitAndTheCountdownStartsTheFight) {
+    Tap("CanvasArena/FindMatch");
+    SettleRequests(*engine);
+    EXPECT_FALSE(IsShown("CanvasArena/FindMatch"));
+    EXPECT_TRUE(IsShown("ArenaFindMatch"));
+    EXPECT_FALSE(IsShown("ArenaFindResult"));
+    Advance(2.1f);
+    ASSERT_TRUE(IsShown("ArenaFindResult"));
+    EXPECT_FALSE(TextOf("ArenaFindResult/Enemy/Name").empty());
+    EXPECT_TRUE(AdvanceUntil([] { return Scene::Name() == "GamePlay"; }, 7));
+    EXPECT_EQ(MapControl::Ins->modeGame, ModeGame::Arena);
+}
+
+TEST_F(Lobby, LeavingTheSearchOrThePreviewBringsTheButtonsBackAndNeverFights) {
+    TapAndWait("CanvasArena/FindMatch");
+    Tap("ArenaFindMatch/Cancel");
+    EXPECT_TRUE(IsTappable("CanvasArena/FindMatch"));
+    Advance(3);
+    EXPECT_FALSE(IsShown("ArenaFindResult"));
+
+    TapAndWait("CanvasArena/FindMatch");
+    Advance(2.5f);
+    Tap("ArenaFindResult/BackToBoard");
+    EXPECT_TRUE(IsTappable("CanvasArena/FindMatch"));
+    Advance(6);
+    EXPECT_EQ(Scene::Name(), "Menu");
+}
+
+TEST_F(Lobby, FindingTheNextOpponentStopsTheCountdown) {
+    TapAndWait("CanvasArena/FindMatch");
+    Advance(3);
+    environment.reachable = false;
+    Tap("ArenaFindResult/FindNext");
+    EXPECT_EQ(LastToast(), "No Internet Connection");
+    environment.reachable = true;
+    Tap("ArenaFindResult/FindNext");
+    EXPECT_FALSE(IsShown("ArenaFindResult"));
+    SettleRequests(*engine);
+    Advance(1);
+    EXPECT_EQ(Scene::Name(), "Menu");
+}
+
+TEST_F(Lobby, ARevengeIsNotSpentOffline) {
+    ArenaHistoryDataInfos::SaveHistory(-1, Rival("Straw Dummy"), "then", false, false);
+    Tap("CanvasArena/BtnHistory");
+    ASSERT_TRUE(IsTappable("HistoryRow/Revenge"));
+    environment.reachable = false;
+    Tap("HistoryRow/Revenge");
+    EXPECT_EQ(LastToast(), "No Internet Connection");
+    EXPECT_FALSE(ArenaHistoryDataInfos::Load().arenaHistoryDataInfos.front().isRevenge);
+
+    environment.reachable = true;
+    Tap("HistoryRow/Revenge");
+    EXPECT_TRUE(ArenaHistoryDataInfos::Load().arenaHistoryDataInfos.front().isRevenge);
+    EXPECT_TRUE(ArenaFight::Find()->isRevenge);
+    EXPECT_TRUE(AdvanceUntil([] { return Scene::Name() == "GamePlay"; }, 3));
+}
+
+TEST_F(Lobby, TheWarShopTakesExactlyThePriceOnceConfirmed) {
+    SetBalance(Currency::war, 399);
+    Tap("CanvasArena/BtnShop");
+    Tap("ShopCell/Buy");
+    EXPECT_EQ(LastToast(), "Not Enough WarCoin");
+    EXPECT_FALSE(IsShown("ArenaAskBuy"));
+
+    SetBalance(Currency::war, 400);
+    SetBalance(Currency::gem, 0);
+    Tap("ShopCell/Buy");
+    Tap("ArenaAskBuy/No");
+    EXPECT_EQ(Wallet::Balance(Currency::war), 400);
+    Tap("ShopCell/Buy");
+    Tap("ArenaAskBuy/Yes");
+    Step(2);
+    EXPECT_EQ(Wallet::Balance(Currency::war), 0);
+    EXPECT_EQ(Wallet::Balance(Currency::gem), 60);
+}
+
+}  // namespace
+}  // namespace korvel

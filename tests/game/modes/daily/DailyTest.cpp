@@ -1,0 +1,251 @@
+#include <cmath>
+
+#include "engine/io/Prefs.h"
+#include "engine/scene/Scene.h"
+#include "game/core/DataControl.h"
+#include "game/core/items/DataItem2.h"
+#include "game/menu/popups/QuitGame.h"
+#include "game/menu/store/Stock.h"
+#include "game/menu/store/Wallet.h"
+#include "game/modes/daily/DataDailyGift.h"
+#include "game/modes/daily/FreeRewardData.h"
+#include "game/modes/daily/LuckySpin.h"
+#include "game/modes/daily/LuckySpinData.h"
+#include "game/modes/quests/DailyQuestData.h"
+#include "platform/local/LocalPlatform.h"
+#include "support/MenuTest.h"
+
+namespace korvel {
+namespace {
+
+class Gifts : public MenuTest {
+protected:
+    Gifts() { LocalPlatform::Ins->SetAds(Outcome::accept); }
+
+    void LaterBy(double hours) {
+        environment.localSeconds += hours * 3600;
+        Relaunch();
+        OpenMenu();
+    }
+
+    int64_t Gems() const { return Wallet::Balance(Currency::gem); }
+};
+
+TEST_F(Gifts, EachCalendarDayPaysOnceAndOpensTheNextOnlyWhenDue) {
+    const DataDailyGift data = DataDailyGift::Load();
+    EXPECT_EQ(DailyGiftCalendar::DataDay(), 1);
+    EXPECT_TRUE(IsShown("BtnGift/Badge"));
+
+    // An unclaimed day holds the next one back, however long it waits.
+    LaterBy(48);
+    EXPECT_EQ(DailyGiftCalendar::DataDay(), 1);
+
+    for (int day = 0; day < DataDailyGift::totalDay; ++day) {
+        SCOPED_TRACE(day + 1);
+        if (day == 1) {
+            // The first day waited long enough for the second, which opens at the next load.
+            LaterBy(0);
+        } else if (day > 1) {
+            LaterBy(22);
+            EXPECT_EQ(DailyGiftCalendar::DataDay(), day);
+            LaterBy(1);
+        }
+        ASSERT_EQ(DailyGiftCalendar::DataDay(), day + 1);
+        EXPECT_TRUE(IsShown("BtnGift/Badge"));
+        SetBalance(Currency::coin, 0);
+        SetBalance(Currency::gem, 0);
+        SetBalance(Currency::stone, 0);
+        const size_t bag = DataItem2::Load().listData.size();
+        Tap("BtnGift");
+        Tap("Calendar/Claim");
+        Tap("ResultPopup/Ok");
+        Step(2);
+        int64_t items = 0;
+        for (const DataDailyGiftInfo& reward : data.days[day].list) {
+            switch (reward.dailyGift) {
+                case TypeDailyGift::coin:
+                    EXPECT_EQ(Wallet::Balance(Currency::coin), reward.reward);
+                    break;
+                case TypeDailyGift::gem: EXPECT_EQ(Gems(), reward.reward); break;
+                case TypeDailyGift::stone:
+                    EXPECT_EQ(Wallet::Balance(Currency::stone), reward.reward);
+                    break;
+                default: ++items;
+            }
+        }
+        EXPECT_EQ(DataItem2::Load().listData.size(), bag + items);
+        EXPECT_FALSE(IsShown("BtnGift/Badge"));
+        EXPECT_FALSE(IsTappable("Calendar/Claim"));
+        PressBack();
+    }
+    LaterBy(48);
+    EXPECT_EQ(DailyGiftCalendar::DataDay(), DataDailyGift::totalDay);
+    EXPECT_FALSE(IsShown("BtnGift/Badge"));
+}
+
+TEST_F(Gifts, TheSingleRewardCalendarSharesTheDaysAndPaysEvenWhenLeftOverItsPanel) {
+    SetBalance(Currency::coin, 0);
+    Open("Gift");
+    Tap("Gift/Claim");
+    ASSERT_TRUE(IsShown("Gift/ClaimPanel"));
+    EXPECT_EQ(DailyGiftCalendar::StatusOf(0), 2);
+    Relaunch();
+    EXPECT_GT(Wallet::Balance(Currency::coin), 0);
+    const int64_t paid = Wallet::Balance(Currency::coin);
+    OpenMenu();
+    Tap("BtnGift");
+    EXPECT_FALSE(IsTappable("Calendar/Claim"));
+    EXPECT_EQ(Wallet::Balance(Currency::coin), paid);
+}
+
+TEST_F(Gifts, FreeRewardsUnlockInTurnCountDownWhileClosedAndComeBackEachDay) {
+    const FreeRewardData data = FreeRewardData::Load();
+    SetBalance(Currency::coin, 0);
+    Tap("BtnGift");
+    Tap("Tabs/Free");
+    Tap("free-row/Claim");
+    Advance(6);
+    EXPECT_EQ(Wallet::Balance(Currency::coin), data.listData[0].listData[0].reward);
+    EXPECT_EQ(DailyQuests::Progress(3), 1);
+    Tap("ResultPopup/Ok");
+    EXPECT_TRUE(FreeRewards::IsClaimed(0));
+    EXPECT_FALSE(FreeRewards::IsClaimed(1));
+
+    // The second row's countdown goes on while the popup is closed.
+    const Node& rows = *At("FreeRewardUI").Find("Box/Rows");
+    const Node& second = *rows.Children()[1];
+    EXPECT_TRUE(second.Find("Clock")->IsActive());
+    PressBack();
+    environment.localSeconds += data.listData[1].timeDelay * 60 + 1;
+    Tap("BtnGift");
+    EXPECT_FALSE(second.Find("Clock")->IsActive());
+    EXPECT_TRUE(second.Find("Claim")->IsActive());
+
+    PressBack();
+    LaterBy(24);
+    Tap("BtnGift");
+    Tap("Tabs/Free");
+    EXPECT_FALSE(FreeRewards::IsClaimed(0));
+    EXPECT_FALSE(At("FreeRewardUI").Find("Box/Rows")->Children()[1]->Find("Clock")->IsActive());
+}
+
+TEST_F(Gifts, ACountdownIsClampedToItsDelay) {
+    FreeRewards::SaveCountdown(2, 9999);
+    EXPECT_FLOAT_EQ(FreeRewards::TimeLeft(2, 1), 60);
+    environment.localSeconds -= 3600;
+    EXPECT_FLOAT_EQ(FreeRewards::TimeLeft(2, 1), 60);
+    EXPECT_EQ(FreeRewards::CountdownText(3 * 3600), "59:00");
+    EXPECT_EQ(FreeRewards::CountdownText(125.4f), "02:05");
+}
+
+TEST_F(Gifts, TheDrawTakesTheFirstSlotThatTheRollDoesNotPass) {
+    std::vector<LuckySpinData> slots(3);
+    slots[0].ratio = 20;
+    slots[1].ratio = 50;
+    slots[2].ratio = 90;
+    EXPECT_EQ(Wheel::Draw(slots, 1), 0);
+    EXPECT_EQ(Wheel::Draw(slots, 20), 0);
+    EXPECT_EQ(Wheel::Draw(slots, 21), 1);
+    EXPECT_EQ(Wheel::Draw(slots, 90), 2);
+    EXPECT_EQ(Wheel::Draw(slots, 100), 2);
+    EXPECT_EQ(Wheel::Price(2000, 1000, 2), 4000);
+}
+
+TEST_F(Gifts, AnItemSlotPaysTheItemPickedForIt) {
+    const ItemInfo item{.id = 1001, .typeItemDetail = TypeItemDetail::Rare};
+    const LuckySpinData slot{.typeItem = TypeItemIAP::item, .value = 1, .key = "vk"};
+    EXPECT_EQ(Wheel::CodeFor(slot, &item).Values.at(0).Type, "vkr1001");
+    const LuckySpinData booster{
+        .typeItem = TypeItemIAP::bosster, .value = 2, .key = "bosster", .idBosster = 4};
+    EXPECT_EQ(Wheel::CodeFor(booster, nullptr).Values.at(0).Type, "bosster4");
+    EXPECT_EQ(Wheel::CodeFor(booster, nullptr).Values.at(0).Value, "2");
+}
+
+class Wheels : public Gifts {
+protected:
+    Wheels() {
+        Tap("BtnGift");
+        Tap("Tabs/Wheels");
+        Tap("Wheels/Normal");
+    }
+
+    LuckySpin& Spin() { return *At("LuckySpin").Get<LuckySpin>(); }
+
+    /// The slot whose label is now at the top, under the pointer.
+    static int SlotAtTop() {
+        const Node& slots = At("NormalWheel/Disc/Slots");
+        int best = -1;
+        float highest = -1e9f;
+        for (int i = 0; i < std::ssize(slots.Children()); ++i) {
+            const float y = slots.Children()[i]->WorldTransform().origin.y;
+            if (y > highest) highest = y, best = i;
+        }
+        return best;
+    }
+};
+
+TEST_F(Wheels, ASpinStopsOnTheSlotThatItPaysAndLocksTheBackKeyMeanwhile) {
+    const LuckySpinTables tables = LuckySpinTables::Load();
+    for (int spin = 0; spin < 4; ++spin) {
+        SCOPED_TRACE(spin);
+        SetBalance(Currency::coin, 1'000'000);
+        SetBalance(Currency::gem, 0);
+        Tap(spin == 0 ? "NormalWheel/Free" : "NormalWheel/Paid");
+        ASSERT_TRUE(Spin().IsSpinning());
+        EXPECT_TRUE(*QuitGame::isLock);
+        PressBack();
+        EXPECT_TRUE(IsShown("LuckySpin"));
+        Advance(9);
+        ASSERT_FALSE(Spin().IsSpinning());
+        ASSERT_TRUE(IsShown("ResultPopup"));
+        const LuckySpinData& slot = tables.listDatas.at(SlotAtTop());
+        const int64_t coins = Wallet::Balance(Currency::coin);
+        Tap("ResultPopup/Ok");
+        Step(2);
+        if (slot.typeItem == TypeItemIAP::coin) {
+            EXPECT_EQ(Wallet::Balance(Currency::coin), coins + slot.value);
+        } else if (slot.typeItem == TypeItemIAP::gem) {
+            EXPECT_EQ(Gems(), slot.value);
+        }
+    }
+    EXPECT_EQ(Prefs::GetInt("CountCoinLuckySpin"), 3);
+}
+
+TEST_F(Wheels, WithoutAVideoNothingStartsAndNothingIsLocked) {
+    Tap("NormalWheel/Free");
+    Advance(9);
+    Tap("ResultPopup/Ok");
+    PressBack();
+    Prefs::SetInt("TimeNormalLuckySpin", 0);
+    Tap("Wheels/Normal");
+    LocalPlatform::Ins->SetAds(Outcome::none);
+    Tap("NormalWheel/Free");
+    EXPECT_FALSE(Spin().IsSpinning());
+    EXPECT_FALSE(*QuitGame::isLock);
+    EXPECT_EQ(Prefs::GetInt("CountFreeLuckySpin"), 1);
+}
+
+TEST_F(Wheels, QuittingInTheMiddleOfASpinStillPaysWhatItDrew) {
+    SetBalance(Currency::coin, 2000);
+    SetBalance(Currency::gem, 0);
+    SetBalance(Currency::stone, 0);
+    SetBalance(Currency::ticket, 0);
+    const size_t bag = DataItem2::Load().listData.size();
+    int boostersBefore = 0;
+    for (const auto& booster : DataControl::Ins->dataItem.listSkillItem)
+        boostersBefore += Stock::CountBosster(booster.id);
+    Tap("NormalWheel/Paid");
+    ASSERT_TRUE(Spin().IsSpinning());
+    Advance(2);
+    Relaunch();
+    const int64_t won = Wallet::Balance(Currency::coin) + Gems() +
+                        Wallet::Balance(Currency::stone) + Wallet::Balance(Currency::ticket) +
+                        static_cast<int64_t>(DataItem2::Load().listData.size() - bag);
+    int boosters = -boostersBefore;
+    for (const auto& booster : DataControl::Ins->dataItem.listSkillItem)
+        boosters += Stock::CountBosster(booster.id);
+    EXPECT_GT(won + boosters, 0);
+}
+
+}  // namespace
+}  // namespace korvel

@@ -1,0 +1,146 @@
+#include "engine/io/Prefs.h"
+#include "engine/scene/Scene.h"
+#include "game/core/services/EventDispatcher.h"
+#include "game/menu/store/Wallet.h"
+#include "game/modes/quests/QuestCounters.h"
+#include "support/MenuTest.h"
+
+namespace korvel {
+namespace {
+
+using Quests = MenuTest;
+
+const AchievementData ladders{{
+    {.canOver = true,
+     .typeQuest = TypeQuest::breaker1,
+     .listDetail = {{.cost = 10, .max = 2}, {.cost = 20, .max = 3}, {.cost = 5, .max = 9}}},
+    {.canOver = false,
+     .typeQuest = TypeQuest::SohuuHero,
+     .listDetail = {{.cost = 10, .max = 2}, {.cost = 20, .max = 2, .typeReward = TypeReward::Gem}}},
+}};
+
+void CountTimes(TypeQuest kind, int times) {
+    for (int deed = 0; deed < times; ++deed) Achievements::Count(ladders, kind);
+}
+
+TEST_F(Quests, AStepIsClaimableOnceTheCountReachesItsTarget) {
+    struct Case {
+        TypeQuest kind;
+        int deeds;
+        int expectedCount;
+        bool claimableAfterFirstClaim;
+    };
+    // A count that equals the next step's target makes it claimable at once.
+    const Case cases[] = {{TypeQuest::breaker1, 3, 3, true},
+                          {TypeQuest::breaker1, 2, 2, false},
+                          {TypeQuest::SohuuHero, 5, 2, true}};
+    for (const auto& [kind, deeds, expectedCount, claimable] : cases) {
+        SCOPED_TRACE(static_cast<int>(kind));
+        Prefs::DeleteAll();
+        CountTimes(kind, deeds);
+        EXPECT_EQ(Achievements::GetCurrent(kind), expectedCount);
+        EXPECT_TRUE(Achievements::Claim(ladders, kind));
+        EXPECT_EQ(Achievements::GetCurrentIndex(kind), 1);
+        EXPECT_EQ(Achievements::IsReward(kind), claimable);
+        EXPECT_FALSE(Achievements::IsComplete(kind));
+    }
+}
+
+TEST_F(Quests, TheLastClaimCompletesTheLadderAndPaysItsCurrency) {
+    SetBalance(Currency::gem, 0);
+    SetBalance(Currency::coin, 0);
+    CountTimes(TypeQuest::SohuuHero, 2);
+    EXPECT_TRUE(Achievements::Claim(ladders, TypeQuest::SohuuHero));
+    EXPECT_TRUE(Achievements::Claim(ladders, TypeQuest::SohuuHero));
+    EXPECT_TRUE(Achievements::IsComplete(TypeQuest::SohuuHero));
+    EXPECT_FALSE(Achievements::Claim(ladders, TypeQuest::SohuuHero));
+    CountTimes(TypeQuest::SohuuHero, 3);
+    EXPECT_EQ(Achievements::GetCurrent(TypeQuest::SohuuHero), 2);
+    EXPECT_EQ(Wallet::Balance(Currency::coin), 10);
+    EXPECT_EQ(Wallet::Balance(Currency::gem), 20);
+}
+
+TEST_F(Quests, AStepIndexBeyondTheLadderCountsAsItsLastStep) {
+    Prefs::SetInt("breaker1curIndexMax", 40);
+    CountTimes(TypeQuest::breaker1, 9);
+    EXPECT_TRUE(Achievements::IsReward(TypeQuest::breaker1));
+    EXPECT_TRUE(Achievements::Claim(ladders, TypeQuest::breaker1));
+    EXPECT_TRUE(Achievements::IsComplete(TypeQuest::breaker1));
+    // Nothing of another kind is counted, and nothing posts the kind without a row.
+    CountTimes(TypeQuest::getOutMyWay1, 3);
+    EXPECT_EQ(Achievements::GetCurrent(TypeQuest::getOutMyWay1), 0);
+}
+
+TEST_F(Quests, DeedsInABattleAreCountedAndLightTheBadgesBackInTheMenu) {
+    const int killsNeeded =
+        QuestCounters::Get().achievements.listAchievement.front().listDetail.front().max;
+    EXPECT_FALSE(IsShown("BtnAchievment/Badge"));
+    Scene::Load("GamePlay");
+    Step(3);
+    ASSERT_EQ(Scene::Name(), "GamePlay");
+    for (int kill = 0; kill < killsNeeded; ++kill) {
+        EventDispatcher::PostEvent(EventID::Quest, TypeQuest::breaker1);
+        EventDispatcher::PostEvent(EventID::DailyQuest, 0);
+    }
+    EXPECT_EQ(Achievements::GetCurrent(TypeQuest::breaker1), killsNeeded);
+    EXPECT_GT(DailyQuests::Progress(0), 0);
+
+    OpenMenu();
+    EXPECT_TRUE(IsShown("BtnAchievment/Badge"));
+    SetBalance(Currency::coin, 0);
+    Tap("BtnAchievment");
+    Tap("QuestRow/Claim");
+    EXPECT_EQ(Wallet::Balance(Currency::coin),
+              QuestCounters::Get().achievements.listAchievement.front().listDetail.front().cost);
+    EXPECT_FALSE(IsTappable("QuestRow/Claim"));
+}
+
+class DailyQuestsTest : public MenuTest {
+protected:
+    const DailyQuestData& data = QuestCounters::Get().dailyQuests;
+
+    void Finish(int id) {
+        for (int deed = 0; deed < data.Find(id)->maxValue; ++deed)
+            EventDispatcher::PostEvent(EventID::DailyQuest, id);
+    }
+
+    void NextDay() {
+        environment.localSeconds += 86400;
+        OpenMenu();
+    }
+};
+
+TEST_F(DailyQuestsTest, AQuestLeftUnclaimedIsPaidOnceTheNextDay) {
+    Finish(0);
+    Finish(0);
+    EXPECT_EQ(DailyQuests::Progress(0), data.Find(0)->maxValue);
+    EventDispatcher::PostEvent(EventID::DailyQuest, DailyQuestData::allDoneId);
+    EXPECT_EQ(DailyQuests::Progress(DailyQuestData::allDoneId), 0);
+
+    SetBalance(Currency::coin, 0);
+    NextDay();
+    EXPECT_EQ(Wallet::Balance(Currency::coin), data.Find(0)->reward);
+    EXPECT_EQ(DailyQuests::Progress(0), 0);
+    OpenMenu();
+    EXPECT_EQ(Wallet::Balance(Currency::coin), data.Find(0)->reward);
+}
+
+TEST_F(DailyQuestsTest, FourQuestsDoneFillTheLastAndCountTheDayOnce) {
+    for (int id = 0; id < DailyQuestData::allDoneId; ++id) Finish(id);
+    EXPECT_TRUE(IsShown("BtnDailyQuest/Badge"));
+    SetBalance(Currency::gem, 0);
+    Tap("BtnDailyQuest");
+    Tap("DailyRow/Claim");
+    EXPECT_EQ(DailyQuests::Progress(DailyQuestData::allDoneId), 4);
+    EXPECT_EQ(Achievements::GetCurrent(TypeQuest::CompleteDailyQuest), 1);
+
+    PressBack();
+    Tap("BtnDailyQuest");
+    EXPECT_EQ(Achievements::GetCurrent(TypeQuest::CompleteDailyQuest), 1);
+    NextDay();
+    EXPECT_EQ(Wallet::Balance(Currency::gem),
+              data.Find(1)->reward + data.Find(DailyQuestData::allDoneId)->reward);
+}
+
+}  // namespace
+}  // namespace korvel
