@@ -18,6 +18,8 @@ protected:
         Tap(path);
         SettleRequests(*engine);
         Advance(0.5f);
+        // What the answers opened may ask in turn, and the server takes real time to answer.
+        SettleRequests(*engine);
     }
 
     std::optional<LocalServer> server;
