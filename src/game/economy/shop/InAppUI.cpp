@@ -6,6 +6,7 @@
 #include "engine/scene/SceneCall.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
+#include "game/core/publisher/API.h"
 #include "game/core/sound/SoundManager.h"
 #include "game/economy/shop/Shop.h"
 #include "game/economy/shop/StarterPack.h"
@@ -52,7 +53,8 @@ void InAppData::Fields(FieldVisitor& field) {
     field("cost", cost);
     ReadPositive(field, "value", value);
     if (!field.IsReading()) return;
-    if (product.empty() && cost <= 0) field.Fail("needs a product, or a cost in gems");
+    if (product.empty() && cost == 0)
+        field.Fail("needs a product, a cost in gems, or -1 for a video");
     if (!product.empty() && !Products::Find(product)) field.Fail("there is no product " + product);
 }
 
@@ -76,7 +78,9 @@ void InAppInfo::SetData(const InAppData& data) {
     cost = data.cost;
     value = data.value;
     if (txtDes) txtDes->SetPlainText("+" + Numbers::N0(value));
-    if (typeInApp == TypeInApp::coin) {
+    if (cost < 0) {
+        txtCost->SetTerm("Free");
+    } else if (typeInApp == TypeInApp::coin) {
         txtCost->SetPlainText(Numbers::N0(cost));
     } else if (PurchaseButton* purchase = node().GetInChildren<PurchaseButton>()) {
         purchase->SetProduct(data.product);
@@ -85,6 +89,11 @@ void InAppInfo::SetData(const InAppData& data) {
 
 void InAppInfo::OnClickBuy() {
     if (typeInApp != TypeInApp::coin) return;
+    // A free offer is paid for by a video, and the video's own dialog grants it.
+    if (cost < 0)
+        return API::ShowReward({*this, [](bool watched) {
+                                    if (watched) CanvasMenu::Ins->CallBackVideo(true);
+                                }});
     CanvasMenu::Screen<Shop>().Confirm([this] { Buy(); });
 }
 
