@@ -5,6 +5,7 @@
 #include "engine/io/Prefs.h"
 #include "engine/ui/pointer/ScreenSurvey.h"
 #include "game/core/DataControl.h"
+#include "game/core/progress/DataListMap.h"
 #include "game/economy/bag/Bag.h"
 #include "game/economy/bag/Loadout.h"
 #include "game/menu/store/Stock.h"
@@ -76,6 +77,16 @@ const Purchase purchases[] = {
     {.name = "HeroForGems",
      .taps = {"BtnShop", "Roster/Hero2", "Roster/Info/Gem", "ShopDialog/Yes"},
      .price = {{Currency::gem, 120}},
+     .goods = [] { return int64_t{OwnsHero(HeroType::Player2)}; }},
+    {.name = "HeroForCoins",
+     .prepare =
+         [] {
+             DataListMap map = DataListMap::Load();
+             map.OpenFullMap();
+             map.Save();
+         },
+     .taps = {"BtnShop", "Roster/Hero2", "Roster/Info/Coin", "ShopDialog/Yes"},
+     .price = {{Currency::coin, 6000}},
      .goods = [] { return int64_t{OwnsHero(HeroType::Player2)}; }},
     {.name = "Booster",
      .prepare = [] { Prefs::SetInt("PlayBuySkill0", 1); },

@@ -62,9 +62,7 @@ void ShopItemInfo::OnClickBuy(int i) {
     const Currency currency = i == gemPrice ? Currency::gem : Currency::coin;
     const int price = i == gemPrice ? item->gem : item->coin;
     const ItemInfo* bought = item;
-    CanvasMenu::Screen<Shop>().Confirm([bought, currency, price, tab] {
-        // Another purchase may have filled the tab since the question was asked.
-        if (Bag::FindEmtySlot(tab) <= 0) return CanvasMenu::Screen<DialogSlot>().Open(false);
+    CanvasMenu::Screen<Shop>().Confirm([bought, currency, price] {
         if (!CanvasMenu::Pay(currency, price)) return;
         Stock::AddItem(bought->id, bought->typeItemDetail, 1, 0);
         CanvasMenu::Screen<EquipStatic>().LoadData();
