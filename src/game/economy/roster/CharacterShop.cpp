@@ -182,16 +182,17 @@ void CharacterShop::OnClickBuy(bool withGems) {
     if (withGems && price <= 0) return;
     if (!CanvasMenu::CanAfford(currency, price)) return;
     const HeroType bought = hero.heroType;
-    CanvasMenu::Screen<Shop>().Confirm([this, bought, currency, price] {
-        HeroInfo& buying = *DataControl::Ins->dataHero.FindHero(bought);
-        // Tested again, since the balance may have changed while the question was open.
-        if (buying.LoadRecord().isUnlock || !CanvasMenu::Pay(currency, price)) return;
-        EventDispatcher::PostEvent(EventID::Quest, TypeQuest::SohuuHero);
-        buying.heroInfo2.isUnlock = true;
-        buying.SaveRecord();
-        if (Shown() == bought) LoadDataBuy();
-        SoundManager::PlayClip(TypeClip::popupclame);
-    });
+    CanvasMenu::Screen<Shop>().Confirm(
+        hero.nameHero, currency, price, [this, bought, currency, price] {
+            HeroInfo& buying = *DataControl::Ins->dataHero.FindHero(bought);
+            // Tested again, since the balance may have changed while the question was open.
+            if (buying.LoadRecord().isUnlock || !CanvasMenu::Pay(currency, price)) return;
+            EventDispatcher::PostEvent(EventID::Quest, TypeQuest::SohuuHero);
+            buying.heroInfo2.isUnlock = true;
+            buying.SaveRecord();
+            if (Shown() == bought) LoadDataBuy();
+            SoundManager::PlayClip(TypeClip::popupclame);
+        });
 }
 
 void CharacterShop::OnClickEquip() {

@@ -94,7 +94,8 @@ void InAppInfo::OnClickBuy() {
         return API::ShowReward({*this, [](bool watched) {
                                     if (watched) CanvasMenu::Ins->CallBackVideo(true);
                                 }});
-    CanvasMenu::Screen<Shop>().Confirm([this] { Buy(); });
+    const std::string coins = Tr("{[N]} coins", {{"N", Numbers::N0(value)}});
+    CanvasMenu::Screen<Shop>().Confirm(coins, Currency::gem, cost, [this] { Buy(); });
 }
 
 void InAppInfo::Buy() {

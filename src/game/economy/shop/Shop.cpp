@@ -65,8 +65,9 @@ void Shop::ShowPacks(int subTab, bool playClick) {
     UIInApp->OnClickTab(subTab);
 }
 
-void Shop::Confirm(std::function<void()> purchase) {
-    dialogBuy->SetCallBack(std::move(purchase));
+void Shop::Confirm(const std::string& name, Currency currency, int64_t price,
+                   std::function<void()> purchase) {
+    dialogBuy->SetCallBack(name, currency, price, std::move(purchase));
 }
 
 void Shop::WarningSkill() {

@@ -6,6 +6,7 @@
 #include "game/core/heroes/HeroType.h"
 #include "game/menu/popups/PopupBase.h"
 #include "game/menu/store/PackShop.h"
+#include "game/menu/store/Wallet.h"
 
 namespace korvel {
 
@@ -28,8 +29,9 @@ public:
 
     void OnClickTab(int i, bool isSound);
     void ShowPacks(int subTab, bool playClick) override;
-    /// Asks whether to buy, and runs `purchase` on yes.
-    void Confirm(std::function<void()> purchase);
+    /// Asks whether to buy the thing at the price, and runs `purchase` on yes.
+    void Confirm(const std::string& name, Currency currency, int64_t price,
+                 std::function<void()> purchase);
     void WarningSkill();
 
     int CurrentTab() const { return currTab; }

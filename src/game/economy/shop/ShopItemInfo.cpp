@@ -62,14 +62,15 @@ void ShopItemInfo::OnClickBuy(int i) {
     const Currency currency = i == gemPrice ? Currency::gem : Currency::coin;
     const int price = i == gemPrice ? item->gem : item->coin;
     const ItemInfo* bought = item;
-    CanvasMenu::Screen<Shop>().Confirm([bought, currency, price] {
-        if (!CanvasMenu::Pay(currency, price)) return;
-        Stock::AddItem(bought->id, bought->typeItemDetail, 1, 0);
-        CanvasMenu::Screen<EquipStatic>().LoadData();
-        SoundManager::PlayClip(TypeClip::popupclame);
-        CanvasMenu::LogMessage(Tr("Success !!"));
-        EventDispatcher::PostEvent(EventID::notification, 10);
-    });
+    CanvasMenu::Screen<Shop>().Confirm(Tr(item->nameItem), currency, price,
+                                       [bought, currency, price] {
+                                           if (!CanvasMenu::Pay(currency, price)) return;
+                                           Stock::AddItem(bought->id, bought->typeItemDetail, 1, 0);
+                                           CanvasMenu::Screen<EquipStatic>().LoadData();
+                                           SoundManager::PlayClip(TypeClip::popupclame);
+                                           CanvasMenu::LogMessage(Tr("Success !!"));
+                                           EventDispatcher::PostEvent(EventID::notification, 10);
+                                       });
 }
 
 REGISTER_COMPONENT(ShopItemInfo);
