@@ -29,10 +29,12 @@ TEST_F(ShopScreen, TheWeaponTabListsThePickedHerosWeapons) {
     // Every rarity of every sword, three to a row.
     EXPECT_EQ(Offers().size() % 3, 0u);
 
-    Tap("TabHeroes");
-    Tap("Roster/Hero2");
-    Tap("TabWeapons");
+    Tap("Items/Heroes/Hero2");
     EXPECT_EQ(Offers().front()->typeItem, TypeItem::WeaponHammer);
+    Tap("TabHeroes");
+    Tap("Roster/Hero4");
+    Tap("TabWeapons");
+    EXPECT_EQ(Offers().front()->typeItem, TypeItem::WeaponSpear);
     Tap("TabBoosters");
     EXPECT_TRUE(Offers().empty());
 }

@@ -62,6 +62,7 @@ void CharacterShop::Fields(FieldVisitor& field) {
     field("txtEquip", txtEquip);
     field("padButtonSkill", padButtonSkill);
     field("characterShopInfo", characterShopInfo);
+    field("heroStrip", heroStrip);
     field("skillInfo", skillInfo);
     field("txtSkillInfo", txtSkillInfo);
     field("circle", circle);
@@ -81,6 +82,11 @@ void CharacterShop::OnCreate() {
     for (size_t k = 0; k < characterShopInfo.size(); ++k) {
         if (HeroFigure* figure = characterShopInfo[k]->node().GetInChildren<HeroFigure>())
             figure->Show(static_cast<HeroType>(k + 1));
+    }
+    for (size_t k = 0; k < heroStrip.size(); ++k) {
+        const HeroInfo* hero = DataControl::Ins->dataHero.FindHero(static_cast<HeroType>(k + 1));
+        if (Node* face = heroStrip[k]->node().Find("Face"); face && hero)
+            face->Get<Image>()->image = hero->iconHero;
     }
 }
 
@@ -151,6 +157,10 @@ void CharacterShop::IOnClickHero(int indexHero, bool isSound) {
                       {{"N", LevelName(hero.levelToUnlock)}});
     txtLevel->node().SetActive(!record.isUnlock && reached < hero.levelToUnlock);
 
+    for (size_t k = 0; k < heroStrip.size(); ++k) {
+        if (Node* mark = heroStrip[k]->node().Find("Selection"))
+            mark->SetActive(static_cast<int>(k) == currentChar);
+    }
     Shop& shop = CanvasMenu::Screen<Shop>();
     shop.heroTypeSelect = hero.heroType;
     if (shop.CurrentTab() == Shop::weaponTab) EventDispatcher::PostEvent(EventID::UpdateUiShop, 0);

@@ -51,6 +51,8 @@ private:
     std::vector<Ref<Image>> padButtonSkill;
     /// The stands of the turntable; stand k holds hero k + 1.
     std::vector<Ref<Button>> characterShopInfo;
+    /// The heroes again, small, beside the item lists; the shown one is marked.
+    std::vector<Ref<Button>> heroStrip;
     Ref<Node> skillInfo;
     Ref<Text> txtSkillInfo;
     Ref<Node> circle;

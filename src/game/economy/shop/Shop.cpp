@@ -32,6 +32,7 @@ void Shop::Fields(FieldVisitor& field) {
     field("shopSkillUI", shopSkillUI);
     field("UIInApp", UIInApp);
     field("txtWarningSkill", txtWarningSkill);
+    field("parentCircleHero", parentCircleHero);
     field("introShop", introShop);
 }
 
@@ -56,6 +57,7 @@ void Shop::OnClickTab(int i, bool isSound) {
         tabShop[tab]->SetOn(static_cast<int>(tab) == currTab);
     for (size_t group = 0; group < parentGrid.size(); ++group)
         parentGrid[group]->SetActive(static_cast<int>(group) == groupOfTab[currTab]);
+    parentCircleHero->SetActive(currTab == weaponTab);
     EventDispatcher::PostEvent(EventID::UpdateUiShop, tabIds[currTab]);
 }
 

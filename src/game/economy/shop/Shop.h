@@ -49,6 +49,8 @@ private:
     Ref<ShopSkillUI> shopSkillUI;
     Ref<InAppUI> UIInApp;
     Ref<Node> txtWarningSkill;
+    /// The heroes whose weapons the weapon tab can list.
+    Ref<Node> parentCircleHero;
     Ref<Node> introShop;
     int currTab = heroTab;
 };
