@@ -1,6 +1,7 @@
 #include "game/economy/shop/StarterPack.h"
 
 #include "engine/io/Prefs.h"
+#include "engine/scene/Routine.h"
 #include "engine/ui/Terms.h"
 #include "game/core/Config.h"
 #include "game/core/publisher/API.h"
@@ -22,6 +23,12 @@ constexpr int itemIds[] = {1, 1001, 2001};
 
 void StarterPackResult::OnEnable() {
     PopupBase::OnEnable();
+    Run(Cheer());
+}
+
+/// Once the panel has scaled in.
+Routine StarterPackResult::Cheer() {
+    co_await RealSeconds(scaleInSeconds);
     SoundManager::PlayClip(TypeClip::popupclame);
 }
 

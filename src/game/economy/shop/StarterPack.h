@@ -11,6 +11,7 @@ class StarterPackUI : public PopupBase {};
 class StarterPackResult : public PopupBase {
 private:
     void OnEnable() override;
+    Routine Cheer();
 };
 
 namespace StarterPack {
