@@ -127,6 +127,27 @@ TEST_F(ShopScreen, TheFirstOpeningShowsTheOffersThatWereAskedFor) {
     EXPECT_TRUE(IsShown("GemPage"));
 }
 
+TEST_F(ShopScreen, ASkillIsUpgradedFromItsHeroLevelUpToItsLastLevel) {
+    HeroInfo& aldric = Hero(HeroType::Player1);
+    SetBalance(Currency::coin, 1000000);
+    Tap("BtnEquipment");
+    Tap("EquipUI/Tabs/Skills");
+    Tap("EquipUI/Skills/Skill3");
+    // Below the hero level that opens it, a skill says so and sells nothing.
+    ASSERT_LT(aldric.LoadRecord().currentLevel, aldric.dataSkill.listSkill[2].levelUnlock);
+    EXPECT_FALSE(IsShown("EquipUI/Skills/About/Upgrade"));
+    EXPECT_TRUE(IsShown("EquipUI/Skills/About/Unlock"));
+
+    Tap("EquipUI/Skills/Skill1");
+    const int levels = static_cast<int>(aldric.dataSkill.listSkill[0].dataLevel.size());
+    for (int i = 1; i < levels; ++i) Tap("EquipUI/Skills/About/Upgrade");
+    EXPECT_EQ(aldric.dataSkill.GetLevelSkill(0), levels - 1);
+    EXPECT_TRUE(IsShown("EquipUI/Skills/About/Max"));
+    const int64_t coins = Wallet::Balance(Currency::coin);
+    EXPECT_FALSE(IsTappable("EquipUI/Skills/About/Upgrade"));
+    EXPECT_EQ(Wallet::Balance(Currency::coin), coins);
+}
+
 class Investment : public MenuTest {};
 
 TEST_F(Investment, EachPaymentIsShown) {
