@@ -2,9 +2,13 @@
 #include <map>
 
 #include "engine/input/Input.h"
+#include "engine/io/Prefs.h"
 #include "engine/ui/pointer/ScreenSurvey.h"
 #include "game/core/DataControl.h"
+#include "game/core/progress/DataListMap.h"
 #include "game/economy/bag/Bag.h"
+#include "game/economy/bag/Loadout.h"
+#include "game/menu/store/Stock.h"
 #include "support/MenuTest.h"
 
 namespace korvel {
@@ -23,10 +27,22 @@ struct Purchase {
     std::function<int64_t()> goods;
     int64_t gain = 1;
     float deliverySeconds = 0;
+    /// Whether the paying tap answers a question. Without one, every tap buys.
+    bool confirmed = true;
+    /// A currency that is what is bought, which `goods` counts instead of the balances.
+    std::optional<Currency> boughtCurrency;
 };
 
 DataItemInfo2 FirstSword() {
     return *Bag::Find(1, 1);
+}
+
+int64_t CountOf(TypeItem kind) {
+    return std::ranges::count(DataItem2::Load().listData, kind, &DataItemInfo2::typeItem);
+}
+
+bool OwnsHero(HeroType hero) {
+    return DataControl::Ins->dataHero.FindHero(hero)->LoadRecord().isUnlock;
 }
 
 void MakeForgingSure() {
@@ -50,6 +66,45 @@ const Purchase purchases[] = {
      .price = {{Currency::gem, 29}},
      .goods = [] { return Bag::CountSlotUnlock(Bag::weaponTab); },
      .gain = 5},
+    {.name = "ArmourForGems",
+     .taps = {"BtnShop", "TabArmour", "Shop/Items/Chosen/Gem", "ShopDialog/Yes"},
+     .price = {{Currency::gem, 5}},
+     .goods = [] { return CountOf(TypeItem::Skin); }},
+    {.name = "ArmourForCoins",
+     .taps = {"BtnShop", "TabArmour", "Shop/Items/Chosen/Coin", "ShopDialog/Yes"},
+     .price = {{Currency::coin, 400}},
+     .goods = [] { return CountOf(TypeItem::Skin); }},
+    {.name = "HeroForGems",
+     .taps = {"BtnShop", "Roster/Hero2", "Roster/Info/Gem", "ShopDialog/Yes"},
+     .price = {{Currency::gem, 120}},
+     .goods = [] { return int64_t{OwnsHero(HeroType::Player2)}; }},
+    {.name = "HeroForCoins",
+     .prepare =
+         [] {
+             DataListMap map = DataListMap::Load();
+             map.OpenFullMap();
+             map.Save();
+         },
+     .taps = {"BtnShop", "Roster/Hero2", "Roster/Info/Coin", "ShopDialog/Yes"},
+     .price = {{Currency::coin, 6000}},
+     .goods = [] { return int64_t{OwnsHero(HeroType::Player2)}; }},
+    {.name = "Booster",
+     .prepare = [] { Prefs::SetInt("PlayBuySkill0", 1); },
+     .taps = {"BtnShop", "TabBoosters", "Shop/Boosters/Booster1/Gem"},
+     .price = {{Currency::gem, 3}},
+     .goods = [] { return int64_t{Stock::CountBosster(0)}; },
+     .confirmed = false},
+    {.name = "SkillLevel",
+     .taps = {"BtnEquipment", "EquipUI/Tabs/Skills", "EquipUI/Skills/About/Upgrade"},
+     .price = {{Currency::coin, 200}},
+     .goods = [] { return int64_t{Loadout::SelectedHero().dataSkill.GetLevelSkill(0)}; },
+     .confirmed = false},
+    {.name = "CoinsForGems",
+     .taps = {"BtnShop", "TabOffers", "Offers/Coins", "CoinPage/Offer1/Buy", "ShopDialog/Yes"},
+     .price = {{Currency::gem, 50}},
+     .goods = [] { return Wallet::Balance(Currency::coin); },
+     .gain = 1000,
+     .boughtCurrency = Currency::coin},
 };
 
 class Spending : public MenuTest, public testing::WithParamInterface<Purchase> {
@@ -95,7 +150,12 @@ protected:
         Advance(GetParam().deliverySeconds);
         Amounts expected = balancesBefore;
         for (const auto& [currency, price] : GetParam().price) expected[currency] -= count * price;
-        EXPECT_EQ(Balances(), expected);
+        Amounts balances = Balances();
+        if (const auto bought = GetParam().boughtCurrency) {
+            expected.erase(*bought);
+            balances.erase(*bought);
+        }
+        EXPECT_EQ(balances, expected);
         EXPECT_EQ(GetParam().goods(), goodsBefore + count * GetParam().gain);
     }
 
@@ -128,8 +188,16 @@ TEST_P(Spending, TwoTapsWithinTheClickBuyOnce) {
     ExpectBought(1);
 }
 
-TEST_P(Spending, ADoubleTapBuysOnce) {
+TEST_P(Spending, ADoubleTapOnAQuestionBuysOnce) {
+    if (!GetParam().confirmed) GTEST_SKIP() << "each tap buys one, and prices may rise";
     Begin(10);
+    TapUpToPayment();
+    TapTwice(GetParam().taps.back(), 0.15f);
+    ExpectBought(1);
+}
+
+TEST_P(Spending, ADoubleTapNeverOverdraws) {
+    Begin(1);
     TapUpToPayment();
     TapTwice(GetParam().taps.back(), 0.15f);
     ExpectBought(1);

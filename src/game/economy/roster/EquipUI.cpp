@@ -7,6 +7,7 @@
 #include "engine/scene/SceneCall.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/Toggle.h"
 #include "game/core/DataControl.h"
 #include "game/core/services/EventDispatcher.h"
 #include "game/economy/bag/EquipStatic.h"
@@ -27,6 +28,8 @@ constexpr float refillSeconds = 0.3f;
 void EquipUI::Fields(FieldVisitor& field) {
     PopupBase::Fields(field);
     field("equipStatic", equipStatic);
+    field("tabInfo", tabInfo);
+    field("tabContent", tabContent);
     field("figure", figure);
     field("stats", stats);
     field("txtNameHero", txtNameHero);
@@ -37,10 +40,25 @@ void EquipUI::Fields(FieldVisitor& field) {
 
 void EquipUI::Operations(OperationVisitor& operation) {
     operation("ShowEquipment", [this](int tab) { ShowEquipment(tab); });
+    operation("OnClickTab", [this](int tab) { OnClickTab(tab); });
+}
+
+void EquipUI::OnClickTab(int temp) {
+    for (size_t i = 0; i < tabInfo.size(); ++i) {
+        const bool shown = static_cast<int>(i) == temp;
+        tabInfo[i]->SetOn(shown);
+        if (i < tabContent.size()) tabContent[i]->SetActive(shown);
+    }
+}
+
+void EquipUI::OnDisable() {
+    PopupBase::OnDisable();
+    OnClickTab(0);
 }
 
 void EquipUI::ShowEquipment(int tab) {
     Show();
+    OnClickTab(0);
     equipStatic->OnClickTab(tab);
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/animation/Tween.h"
 #include "game/core/heroes/HeroType.h"
 #include "game/menu/popups/PopupBase.h"
@@ -11,6 +13,7 @@ class HeroFigure;
 class Image;
 class StatTable;
 class Text;
+class Toggle;
 
 /// The hero screen: the selected hero with its level and total stats, beside the equipment page.
 class EquipUI : public PopupBase {
@@ -27,12 +30,17 @@ public:
     /// Gives the hero experience, and the levels that it pays for. False if the hero is at the
     /// last level and cannot take that much.
     bool SaveExp(float gain);
+    /// 0 the equipment, 1 the skills.
+    void OnClickTab(int temp);
 
 private:
+    void OnDisable() override;
     void SlideIn();
     void FillBar(float target, float seconds);
 
     Ref<EquipStatic> equipStatic;
+    std::vector<Ref<Toggle>> tabInfo;
+    std::vector<Ref<Node>> tabContent;
     Ref<HeroFigure> figure;
     Ref<StatTable> stats;
     Ref<Text> txtNameHero;

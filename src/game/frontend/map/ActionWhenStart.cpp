@@ -5,6 +5,7 @@
 #include "game/core/publisher/MobileAdsManager.h"
 #include "game/core/time/Dates.h"
 #include "game/economy/bag/Bag.h"
+#include "game/economy/shop/IAPInvestmentUI.h"
 #include "game/frontend/map/UIAutoFightAsk.h"
 #include "game/menu/CanvasMenu.h"
 #include "game/menu/Onboarding.h"
@@ -85,7 +86,10 @@ private:
         CheckTimeAutoFight();
     }
 
-    static void PayInvestment() { Wallet::Change(Currency::gem, investmentGems); }
+    static void PayInvestment() {
+        Wallet::Change(Currency::gem, investmentGems);
+        CanvasMenu::Screen<IAPInvestmentResult>().SetGem(investmentGems);
+    }
 
     void OnClickVideoAutoFight() {
         if (!CanvasMenu::RequireNetwork()) return;

@@ -51,6 +51,7 @@ void MissionTargetUI::Fields(FieldVisitor& field) {
 
 void MissionTargetUI::Operations(OperationVisitor& operation) {
     operation("OnClickPlay", [this] { OnClickPlay(); });
+    operation("LoadDataSkill", [this] { LoadDataSkill(); });
 }
 
 void MissionTargetUI::OnEnable() {

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "game/menu/popups/PopupBase.h"
+
+namespace korvel {
+
+/// The festival pack, on offer for the first twenty days: coins, gems, potions, stones, tickets
+/// and no more ads, for one purchase.
+class LunarPackUI : public PopupBase {
+public:
+    void Fields(FieldVisitor& field) override;
+    void Operations(OperationVisitor& operation) override;
+
+    /// Pays out as soon as the purchase completes, and then shows what it brought.
+    void CompleteBuy();
+    void OnClame();
+
+private:
+    void OnCreate() override;
+    void OnEnable() override;
+
+    Ref<Node> offer;
+    /// The claim panel.
+    Ref<Node> complete;
+};
+
+/// An older festival pack of boosters. Nothing offers it.
+class ChristmasUI : public PopupBase {};
+
+}  // namespace korvel
