@@ -42,8 +42,10 @@ started+=($!)
 eventually test -s "$scratch/display"
 export DISPLAY=":$(cat "$scratch/display")"
 
-# A player who has been through the tutorials.
-echo menu | "$playtest" --data-dir "$scratch/data" >/dev/null
+# A player who has been through the tutorials today, and so has already been offered the starter
+# pack. The playtest's clock starts at noon on 5 January 2026.
+hours=$((($(date +%s) - $(date -d '2026-01-05 12:00' +%s)) / 3600))
+printf 'clock +%dh\nmenu\n' "$hours" | "$playtest" --data-dir "$scratch/data" >/dev/null
 
 "$korvel" --data-dir "$scratch/data" --dev >"$scratch/log" 2>&1 &
 game=$!
