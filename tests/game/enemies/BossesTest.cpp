@@ -1,7 +1,9 @@
 #include <set>
 
+#include "game/battle/camera/CameraControl.h"
 #include "game/battle/enemy/EnemyPrefab.h"
 #include "game/battle/hero/PlayerControl.h"
+#include "game/battle/hub/GameManager.h"
 #include "game/core/services/ObjectPool.h"
 #include "game/devtools/BattleShortcut.h"
 #include "support/EnemyTest.h"
@@ -113,6 +115,19 @@ TEST_F(BossesTest, ABurrowerOnceAMiniBossSplitsIntoChildrenOfTheirOwnSize) {
         EXPECT_FALSE(child->IsMiniBoss);
     }
     EXPECT_TRUE(KillAll());
+}
+
+TEST_F(BossesTest, AnEggLaidAtTheEdgeOfTheFieldStillHatches) {
+    const Template spiderling{"enemies/spider/Spiderling"};
+    const CameraControl& camera = *GameManager::Ins->cameraControl;
+    for (const float x : {Hero().node().position.x + 2, camera.Right() + 1}) {
+        SCOPED_TRACE(testing::Message() << "laid at " << x);
+        auto& egg = ObjectPool::Spawn<EnemyControl>({"enemies/spider/Egg"}, {x, 0});
+        egg.Init(3, EnemyType::boss5);
+        EXPECT_TRUE(AdvanceUntil([&] { return ObjectPool::CountSpawned(spiderling) == 1; }, 6));
+        EXPECT_FLOAT_EQ(egg.node().position.x, x);
+        EXPECT_TRUE(KillAll());
+    }
 }
 
 TEST_F(BossesTest, AWarlordsMinionIsCountedFromItsCall) {
