@@ -1,5 +1,9 @@
+#include <set>
+
+#include "game/battle/camera/CameraControl.h"
 #include "game/battle/enemy/EnemyPrefab.h"
 #include "game/battle/hero/PlayerControl.h"
+#include "game/battle/hub/GameManager.h"
 #include "game/core/services/ObjectPool.h"
 #include "game/devtools/BattleShortcut.h"
 #include "support/EnemyTest.h"
@@ -52,6 +56,50 @@ TEST_F(BossesTest, AnIllusionistWhoseDoublesHaveFallenComesBackHittable) {
     }
 }
 
+TEST_F(BossesTest, AnIllusionistWhoSplitsOnTheRunFightsOnAfterTheMerge) {
+    EnemyControl& boss = SpawnReady(EnemyType::boss4, 8);
+    PlayerControl& hero = Hero();
+    // Keep stepping back out of her reach, and into it whenever she walks, so that some move,
+    // in the end the split, begins while she is walking.
+    const auto keepAt = [&](float distance) {
+        hero.node().position.x = boss.node().position.x - distance;
+    };
+    std::string clip;
+    ASSERT_TRUE(AdvanceUntil(
+        [&] {
+            if (boss.isHide) return true;
+            clip = boss.CurrentAnimation();
+            keepAt(clip == "walk" ? 4 : 7);
+            return false;
+        },
+        40));
+    EXPECT_EQ(clip, "walk");
+    ASSERT_TRUE(AdvanceUntil([&] { return Others(boss).size() == 2; }, 3));
+
+    keepAt(3);
+    ASSERT_TRUE(AdvanceUntil([&] { return !boss.isHide && Others(boss).empty(); }, 15));
+    const std::set<std::string> moves{"attack", "cut", "shatter", "ward"};
+    EXPECT_TRUE(AdvanceUntil([&] { return moves.contains(boss.CurrentAnimation()); }, 10));
+    EXPECT_TRUE(Kill(boss));
+}
+
+TEST_F(BossesTest, AnIllusionistsShieldIsDownInHerNextLife) {
+    EnemyControl& boss = SpawnReady(EnemyType::boss4, 3);
+    for (int hit = 0; hit < 3; ++hit) Strike(boss, {.damage = 1});
+    ASSERT_TRUE(AdvanceUntil([&] { return boss.isReflect; }, 20));
+    Node& ward = *boss.node().Find("Figure/Ward");
+    EXPECT_TRUE(ward.IsActive());
+
+    ObjectPool::Recycle(boss);
+    EnemyControl& again = SpawnReady(EnemyType::boss4, 3);
+    ASSERT_EQ(&again, &boss);
+    EXPECT_FALSE(again.isReflect);
+    EXPECT_FALSE(ward.IsActive());
+    const float health = again.currentHP;
+    Strike(again, {.damage = 100});
+    EXPECT_FLOAT_EQ(again.currentHP, health - 100);
+}
+
 TEST_F(BossesTest, ABurrowerOnceAMiniBossSplitsIntoChildrenOfTheirOwnSize) {
     EnemyControl& big = SpawnReady(EnemyType::boss1, 3, true);
     EXPECT_FLOAT_EQ(big.node().scale.x, 1.5f);
@@ -67,6 +115,19 @@ TEST_F(BossesTest, ABurrowerOnceAMiniBossSplitsIntoChildrenOfTheirOwnSize) {
         EXPECT_FALSE(child->IsMiniBoss);
     }
     EXPECT_TRUE(KillAll());
+}
+
+TEST_F(BossesTest, AnEggLaidAtTheEdgeOfTheFieldStillHatches) {
+    const Template spiderling{"enemies/spider/Spiderling"};
+    const CameraControl& camera = *GameManager::Ins->cameraControl;
+    for (const float x : {Hero().node().position.x + 2, camera.Right() + 1}) {
+        SCOPED_TRACE(testing::Message() << "laid at " << x);
+        auto& egg = ObjectPool::Spawn<EnemyControl>({"enemies/spider/Egg"}, {x, 0});
+        egg.Init(3, EnemyType::boss5);
+        EXPECT_TRUE(AdvanceUntil([&] { return ObjectPool::CountSpawned(spiderling) == 1; }, 6));
+        EXPECT_FLOAT_EQ(egg.node().position.x, x);
+        EXPECT_TRUE(KillAll());
+    }
 }
 
 TEST_F(BossesTest, AWarlordsMinionIsCountedFromItsCall) {

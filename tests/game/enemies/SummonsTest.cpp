@@ -69,6 +69,28 @@ TEST_F(SummonsTest, ABlockThatCutsAHitReactionShortLetsTheLancerFightOn) {
     EXPECT_TRUE(AdvanceUntil([&] { return lancer.CurrentAnimation() == "couch"; }, 5));
 }
 
+TEST_F(SummonsTest, AChargerWhoseRushCutsAHitReactionShortFightsOn) {
+    EnemyControl& charger = SpawnReady(EnemyType::enemy9, 1.5f);
+    // Hit it in the middle of its rush, so that the blow at the end of the rush cuts the hit
+    // reaction short.
+    std::string clip = charger.CurrentAnimation();
+    float x = charger.node().position.x;
+    bool isCutShort = false;
+    ASSERT_TRUE(AdvanceUntil(
+        [&] {
+            const std::string before = std::exchange(clip, charger.CurrentAnimation());
+            const float moved = std::abs(std::exchange(x, charger.node().position.x) - x);
+            isCutShort = isCutShort || (before == "hit" && clip == "gore");
+            if (clip == "rush" && moved > 0.05f) Strike(charger, {.damage = 1});
+            return isCutShort;
+        },
+        30));
+    ASSERT_TRUE(AdvanceUntil([&] { return charger.CurrentAnimation() == "idle"; }, 3));
+    EXPECT_FALSE(charger.isHiting);
+    EXPECT_FALSE(charger.isAttacking);
+    EXPECT_TRUE(AdvanceUntil([&] { return charger.isAttacking; }, 5));
+}
+
 TEST_F(SummonsTest, ASorcererCallsAgainInANewLifeThoughItsEarlierRaidersLive) {
     EnemyControl& sorcerer = SpawnReady(EnemyType::enemy15, 3);
     ASSERT_TRUE(AdvanceUntil([&] { return Others(sorcerer) >= 2; }, 10));

@@ -21,6 +21,9 @@ public:
         SetAnimation(aniStart);
     }
 
+    /// An egg neither walks nor decides, wherever it lies, or it would never hatch.
+    void UpdateMe1() override {}
+
 private:
     void Decide(float /*distance*/) override {}
 

@@ -9,22 +9,27 @@ class Boss5Skill : public ClipChain {
 public:
     void Fields(FieldVisitor& field) override;
 
-    void SpawnSilkSpider() { Play(aniSpawn); }
-    void SpawnPoison() { Play(aniSpawnPoison); }
+    void SpawnSilkSpider() { Play({aniSpawnStart, aniSpawnMidle, aniSpawnEnd}); }
+    void SpawnPoison() { Play({aniSpawnPoisonStart, aniSpawnPoisonMidle, aniSpawnPoisonEnd}); }
     /// The callback runs when the web goes.
     void CatchPlayer(Action callback = {});
 
 private:
-    /// Start, middle and end.
-    using Clips = std::array<std::string, 3>;
-
     void OnDisable() override;
 
-    void Play(const Clips& clips) { PlayInTurn({clips[0], clips[1], clips[2]}, 0.1f); }
+    /// Its start, middle and end, in turn.
+    void Play(std::initializer_list<std::string> clips) { PlayInTurn(clips, 0.1f); }
 
-    Clips aniSpawn;
-    Clips aniCatch;
-    Clips aniSpawnPoison;
+    // The silk, the web and the poison, each from start to end.
+    std::string aniSpawnStart;
+    std::string aniSpawnMidle;
+    std::string aniSpawnEnd;
+    std::string aniCatchStart;
+    std::string aniCatchMidle;
+    std::string aniCatchEnd;
+    std::string aniSpawnPoisonStart;
+    std::string aniSpawnPoisonMidle;
+    std::string aniSpawnPoisonEnd;
     Action callbackCatch;
 };
 
