@@ -112,6 +112,16 @@ void CheckNotice(const AchievementData& data) {
                                CountClaimable(data) > 0 ? badgeOn : badgeOff);
 }
 
+void DeletKey(TypeQuest typeQuest) {
+    for (const char* suffix : {"isReward", "current", "isCompleted", "curIndexMax"})
+        Prefs::Delete(Key(typeQuest, suffix));
+}
+
+void ResetPlayerPref() {
+    for (int kind = 0; kind < static_cast<int>(TypeQuest::RateGame); ++kind)
+        DeletKey(static_cast<TypeQuest>(kind));
+}
+
 }  // namespace Achievements
 
 }  // namespace korvel

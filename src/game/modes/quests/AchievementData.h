@@ -72,6 +72,11 @@ int CountClaimable(const AchievementData& data);
 /// Lights the map's badge, or puts it out.
 void CheckNotice(const AchievementData& data);
 
+/// Forgets the progress of one kind of deed.
+void DeletKey(TypeQuest typeQuest);
+/// Forgets the progress of every kind but the rating of the game.
+void ResetPlayerPref();
+
 }  // namespace Achievements
 
 }  // namespace korvel

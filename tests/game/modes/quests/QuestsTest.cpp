@@ -71,6 +71,22 @@ TEST_F(Quests, AStepIndexBeyondTheLadderCountsAsItsLastStep) {
     EXPECT_EQ(Achievements::GetCurrent(TypeQuest::getOutMyWay1), 0);
 }
 
+TEST_F(Quests, AResetForgetsEveryLadderButTheRatings) {
+    CountTimes(TypeQuest::breaker1, 2);
+    Achievements::Claim(ladders, TypeQuest::breaker1);
+    CountTimes(TypeQuest::SohuuHero, 5);
+    Prefs::SetInt("RateGamecurrent", 1);
+    Achievements::ResetPlayerPref();
+    for (TypeQuest kind : {TypeQuest::breaker1, TypeQuest::SohuuHero}) {
+        SCOPED_TRACE(NameOf(kind));
+        EXPECT_EQ(Achievements::GetCurrent(kind), 0);
+        EXPECT_EQ(Achievements::GetCurrentIndex(kind), 0);
+        EXPECT_FALSE(Achievements::IsReward(kind));
+        EXPECT_FALSE(Prefs::Has(std::string(NameOf(kind)) + "current"));
+    }
+    EXPECT_EQ(Prefs::GetInt("RateGamecurrent"), 1);
+}
+
 TEST_F(Quests, DeedsInABattleAreCountedAndLightTheBadgesBackInTheMenu) {
     const int killsNeeded =
         QuestCounters::Get().achievements.listAchievement.front().listDetail.front().max;
