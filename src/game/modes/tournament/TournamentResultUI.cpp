@@ -10,6 +10,7 @@
 #include "game/menu/CanvasMenu.h"
 #include "game/modes/tournament/TournamentUI.h"
 #include "game/online/client/RewardIntake.h"
+#include "game/online/client/SeasonClock.h"
 #include "game/online/rewards/GiftControl.h"
 #include "game/online/rewards/GiftStrip.h"
 
@@ -70,6 +71,7 @@ void TournamentReward::Clame() {
 
 void TournamentResultUI::Fields(FieldVisitor& field) {
     PopupBase::Fields(field);
+    field("txtTime", txtTime);
     field("txtRank", txtRank);
     field("uiTournamentReward", uiTournamentReward);
 }
@@ -83,6 +85,12 @@ void TournamentResultUI::Operations(OperationVisitor& operation) {
         uiTournamentReward->OnClickClame();
         Hide();
     });
+}
+
+void TournamentResultUI::Show(const SeasonClock& time) {
+    txtTime->SetTerm("SEASON {[N]}: {[FROM]} - {[TO]}", {{"N", std::to_string(time.session)},
+                                                         {"FROM", time.timeStart.MonthFirst()},
+                                                         {"TO", time.timeEnd.MonthFirst()}});
 }
 
 void TournamentResultUI::Load(int rank, const GiftCodeInfor& rewardData) {

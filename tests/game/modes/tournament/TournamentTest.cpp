@@ -10,6 +10,7 @@
 #include "game/menu/store/Wallet.h"
 #include "game/modes/tournament/LeaderboardUI.h"
 #include "game/modes/tournament/TournamentPlays.h"
+#include "game/modes/tournament/TournamentResultUI.h"
 #include "game/modes/tournament/UIHallOfFame.h"
 #include "game/online/client/ServerManager.h"
 #include "platform/local/LocalPlatform.h"
@@ -78,6 +79,15 @@ TEST_F(TournamentRules, ARatingGivesGemsCoinsOrAPotionByItsRoll) {
         }
         EXPECT_EQ(gift.amount, amount) << roll;
     }
+}
+
+TEST_F(TournamentRules, TheResultNamesTheSeasonAndItsDates) {
+    SeasonClock season;
+    season.session = 7;
+    season.timeStart = *ServerTime::Parse("20260105000000");
+    season.timeEnd = *ServerTime::Parse("20260112235959");
+    At("TournamentResultUI").Get<TournamentResultUI>()->Show(season);
+    EXPECT_EQ(TextOf("TournamentResultUI/Season"), "SEASON 7: 01/05/2026 - 01/12/2026");
 }
 
 class TournamentScreen : public MenuTest {
