@@ -51,6 +51,11 @@ const Achievement* AchievementData::GetAchievement(TypeQuest typeQuest) const {
     return found == listAchievement.end() ? nullptr : &*found;
 }
 
+void AchievementData::Remove(TypeQuest typeQuest) {
+    const auto found = std::ranges::find(listAchievement, typeQuest, &Achievement::typeQuest);
+    if (found != listAchievement.end()) listAchievement.erase(found);
+}
+
 namespace Achievements {
 
 int GetCurrent(TypeQuest typeQuest) {

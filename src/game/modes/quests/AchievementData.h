@@ -46,6 +46,8 @@ struct AchievementData {
     void Fields(FieldVisitor& field);
 
     const Achievement* GetAchievement(TypeQuest typeQuest) const;
+    /// Drops the row of that kind of deed, if there is one.
+    void Remove(TypeQuest typeQuest);
 
     std::vector<Achievement> listAchievement;
 };

@@ -87,6 +87,14 @@ TEST_F(Quests, AResetForgetsEveryLadderButTheRatings) {
     EXPECT_EQ(Prefs::GetInt("RateGamecurrent"), 1);
 }
 
+TEST_F(Quests, RemovingALadderDropsThatKindOnly) {
+    AchievementData table = ladders;
+    table.Remove(TypeQuest::SohuuHero);
+    table.Remove(TypeQuest::RateGame);
+    ASSERT_EQ(table.listAchievement.size(), 1u);
+    EXPECT_NE(table.GetAchievement(TypeQuest::breaker1), nullptr);
+}
+
 TEST_F(Quests, DeedsInABattleAreCountedAndLightTheBadgesBackInTheMenu) {
     const int killsNeeded =
         QuestCounters::Get().achievements.listAchievement.front().listDetail.front().max;
