@@ -134,6 +134,19 @@ protected:
     }
 };
 
+TEST_F(DailyQuestsTest, AResetStartsEveryQuestOfTheDayAgain) {
+    Finish(0);
+    ASSERT_TRUE(DailyQuests::Claim(*data.Find(0)));
+    Finish(3);
+    DailyQuests::ResetPlayerpref();
+    for (const DailyQuestDataInfo& quest : data.listDaily) {
+        SCOPED_TRACE(quest.id);
+        EXPECT_EQ(DailyQuests::Progress(quest.id), 0);
+        EXPECT_FALSE(DailyQuests::IsPaid(quest.id));
+    }
+    EXPECT_EQ(DailyQuests::CountCanClame(data), 0);
+}
+
 TEST_F(DailyQuestsTest, AQuestLeftUnclaimedIsPaidOnceTheNextDay) {
     Finish(0);
     Finish(0);
