@@ -4,6 +4,7 @@
 
 #include "engine/scene/SceneCall.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Terms.h"
 #include "engine/ui/Text.h"
 #include "game/core/sound/SoundManager.h"
 #include "game/core/toolbox/Buttons.h"
@@ -88,9 +89,14 @@ void TournamentResultUI::Operations(OperationVisitor& operation) {
 }
 
 void TournamentResultUI::Show(const SeasonClock& time) {
+    // The short date of the language: the month first in English, the day first in Spanish.
+    const bool monthFirst = Terms::CurrentLanguage() == Language::English;
+    const auto date = [monthFirst](const ServerTime& day) {
+        return monthFirst ? day.MonthFirst() : day.DayFirst();
+    };
     txtTime->SetTerm("SEASON {[N]}: {[FROM]} - {[TO]}", {{"N", std::to_string(time.session)},
-                                                         {"FROM", time.timeStart.MonthFirst()},
-                                                         {"TO", time.timeEnd.MonthFirst()}});
+                                                         {"FROM", date(time.timeStart)},
+                                                         {"TO", date(time.timeEnd)}});
 }
 
 void TournamentResultUI::Load(int rank, const GiftCodeInfor& rewardData) {
