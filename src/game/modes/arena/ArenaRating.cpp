@@ -33,6 +33,18 @@ const ArenaRankInfo& FindRankNext(const ArenaRankData& ranks, int rank) {
     return ranks.dataRanks[std::clamp(rank, firstRank, ranks.dataRanks.back().rank) - firstRank];
 }
 
+const ArenaRankInfo& SortRank(const ArenaRankData& ranks, int elo) {
+    const ArenaRankInfo* best = &ranks.dataRanks.front();
+    bool found = false;
+    for (const ArenaRankInfo& row : ranks.dataRanks) {
+        if (row.elo <= elo && (!found || row.elo > best->elo)) {
+            best = &row;
+            found = true;
+        }
+    }
+    return *best;
+}
+
 bool CheckRankUpLocal(const ArenaRankData& ranks, LeaderboardArenaInfo& own) {
     const int reached = ranks.FindRankWithElo(own.elo).rank;
     if (reached <= std::max(firstRank, own.rank_arena)) return false;

@@ -18,6 +18,9 @@ int After(int elo, int change);
 
 /// The row of a rank's number. Above the top rank it is the top one, and otherwise the first.
 const ArenaRankInfo& FindRankNext(const ArenaRankData& ranks, int rank);
+/// The rank of a rating read by the ranks' lower bounds: the highest bound that the rating reaches,
+/// or the first rank.
+const ArenaRankInfo& SortRank(const ArenaRankData& ranks, int elo);
 /// Raises the record's rank to that of its rating, and says whether it did. The first rank is no
 /// promotion.
 bool CheckRankUpLocal(const ArenaRankData& ranks, LeaderboardArenaInfo& own);

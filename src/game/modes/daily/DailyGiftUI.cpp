@@ -47,6 +47,7 @@ void DailyGiftContent::Fields(FieldVisitor& field) {
 
 void DailyGiftContent::Operations(OperationVisitor& operation) {
     operation("OnClickBtnRecieve", [this] { OnClickBtnRecieve(); });
+    operation("Close", [this] { node().SetActive(false); });
 }
 
 std::vector<DailyGiftItemUI*> DailyGiftContent::Days() const {

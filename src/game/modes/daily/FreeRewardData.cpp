@@ -73,6 +73,11 @@ bool CheckReset() {
     return true;
 }
 
+void ReSetData() {
+    for (int row = 0; row < FreeRewardData::maxTime; ++row) Prefs::SetInt(ClaimKey(row), 0);
+    for (int row = 0; row < 10; ++row) Prefs::Delete(StampKey(row));
+}
+
 float TimeLeft(int row, float timeDelay) {
     const float full = timeDelay * 60;
     if (!Prefs::Has(StampKey(row))) {

@@ -45,6 +45,8 @@ namespace FreeRewards {
 bool IsClaimed(int row);
 /// On a new day every row is claimable again. Says whether it reset.
 bool CheckReset();
+/// Every row claimable again and no countdown saved, whatever the day.
+void ReSetData();
 /// Seconds left before a row that the one before unlocked can be claimed; with a countdown saved
 /// at the panel's closing, what is left of it.
 float TimeLeft(int row, float timeDelay);

@@ -109,6 +109,10 @@ void FreeRewardUI::Fields(FieldVisitor& field) {
     field("maxChild", maxChild);
 }
 
+void FreeRewardUI::Operations(OperationVisitor& operation) {
+    operation("ReSetData", [] { FreeRewards::ReSetData(); });
+}
+
 void FreeRewardUI::OnEnable() {
     if (rewardData.listData.empty()) rewardData = FreeRewardData::Load();
     FreeRewards::CheckReset();

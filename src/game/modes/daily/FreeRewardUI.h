@@ -54,6 +54,7 @@ private:
 class FreeRewardUI : public Component {
 public:
     void Fields(FieldVisitor& field) override;
+    void Operations(OperationVisitor& operation) override;
 
 private:
     void OnEnable() override;

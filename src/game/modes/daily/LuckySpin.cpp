@@ -44,6 +44,17 @@ std::string StampKey(const std::string& suffix) {
 
 REGISTER_COMPONENT(LuckySpin);
 REGISTER_COMPONENT(ContentSpin);
+REGISTER_COMPONENT(LuckyspinInfo);
+
+void LuckyspinInfo::Fields(FieldVisitor& field) {
+    field("imgItem", imgItem);
+    field("txtValue", txtValue);
+}
+
+void LuckyspinInfo::Init(const Picture& icon, int value) {
+    imgItem->image = icon;
+    txtValue->SetText(std::to_string(value));
+}
 
 void LuckySpin::Fields(FieldVisitor& field) {
     PopupBase::Fields(field);

@@ -13,6 +13,8 @@ namespace korvel {
 
 class Button;
 class GiftStrip;
+class Image;
+class Text;
 struct ItemInfo;
 
 /// The two lucky wheels: free spins a day with a cool-down and a video between them, and paid
@@ -64,6 +66,18 @@ private:
     int result = 0;
     std::optional<GiftCodeInfor> drawn;
     GiftCells won;
+};
+
+/// A slot's picture and amount.
+class LuckyspinInfo : public Component {
+public:
+    void Fields(FieldVisitor& field) override;
+
+    void Init(const Picture& icon, int value);
+
+private:
+    Ref<Image> imgItem;
+    Ref<Text> txtValue;
 };
 
 /// Opens the wheels.

@@ -51,6 +51,11 @@ const Achievement* AchievementData::GetAchievement(TypeQuest typeQuest) const {
     return found == listAchievement.end() ? nullptr : &*found;
 }
 
+void AchievementData::Remove(TypeQuest typeQuest) {
+    const auto found = std::ranges::find(listAchievement, typeQuest, &Achievement::typeQuest);
+    if (found != listAchievement.end()) listAchievement.erase(found);
+}
+
 namespace Achievements {
 
 int GetCurrent(TypeQuest typeQuest) {
@@ -110,6 +115,16 @@ int CountClaimable(const AchievementData& data) {
 void CheckNotice(const AchievementData& data) {
     EventDispatcher::PostEvent(EventID::notification,
                                CountClaimable(data) > 0 ? badgeOn : badgeOff);
+}
+
+void DeletKey(TypeQuest typeQuest) {
+    for (const char* suffix : {"isReward", "current", "isCompleted", "curIndexMax"})
+        Prefs::Delete(Key(typeQuest, suffix));
+}
+
+void ResetPlayerPref() {
+    for (int kind = 0; kind < static_cast<int>(TypeQuest::RateGame); ++kind)
+        DeletKey(static_cast<TypeQuest>(kind));
 }
 
 }  // namespace Achievements

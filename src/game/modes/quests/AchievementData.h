@@ -46,6 +46,8 @@ struct AchievementData {
     void Fields(FieldVisitor& field);
 
     const Achievement* GetAchievement(TypeQuest typeQuest) const;
+    /// Drops the row of that kind of deed, if there is one.
+    void Remove(TypeQuest typeQuest);
 
     std::vector<Achievement> listAchievement;
 };
@@ -71,6 +73,11 @@ bool Claim(const AchievementData& data, TypeQuest typeQuest);
 int CountClaimable(const AchievementData& data);
 /// Lights the map's badge, or puts it out.
 void CheckNotice(const AchievementData& data);
+
+/// Forgets the progress of one kind of deed.
+void DeletKey(TypeQuest typeQuest);
+/// Forgets the progress of every kind but the rating of the game.
+void ResetPlayerPref();
 
 }  // namespace Achievements
 

@@ -123,6 +123,13 @@ bool ApplyAllDone(const DailyQuestData& data) {
     return true;
 }
 
+void ResetPlayerpref() {
+    for (int id = 0; id <= DailyQuestData::allDoneId; ++id) {
+        Prefs::SetInt(ProgressKey(id), 0);
+        Prefs::SetInt(PaidKey(id), 0);
+    }
+}
+
 }  // namespace DailyQuests
 
 }  // namespace korvel

@@ -53,6 +53,8 @@ void CheckNotice(const DailyQuestData& data);
 /// With exactly four quests done, the last one gains four, and the achievement counts once a day.
 /// Says whether it applied.
 bool ApplyAllDone(const DailyQuestData& data);
+/// Every quest of the day back at no progress and unpaid.
+void ResetPlayerpref();
 
 }  // namespace DailyQuests
 

@@ -75,6 +75,7 @@ void DailyQuestUI::Operations(OperationVisitor& operation) {
         counters.ListenDailyQuests();
     });
     operation("CheckNotice", [] { DailyQuests::CheckNotice(QuestCounters::Get().dailyQuests); });
+    operation("ResetPlayerpref", [] { DailyQuests::ResetPlayerpref(); });
 }
 
 void DailyQuestUI::OnEnable() {

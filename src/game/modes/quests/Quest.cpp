@@ -84,6 +84,7 @@ void Quest::Operations(OperationVisitor& operation) {
     });
     operation("RegisterAchievement", [] { QuestCounters::Get().ListenAchievements(); });
     operation("CheckNotice", [] { Achievements::CheckNotice(QuestCounters::Get().achievements); });
+    operation("ResetPlayerPref", [] { Achievements::ResetPlayerPref(); });
 }
 
 void Quest::OnEnable() {

@@ -4,12 +4,14 @@
 
 #include "engine/scene/SceneCall.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Terms.h"
 #include "engine/ui/Text.h"
 #include "game/core/sound/SoundManager.h"
 #include "game/core/toolbox/Buttons.h"
 #include "game/menu/CanvasMenu.h"
 #include "game/modes/tournament/TournamentUI.h"
 #include "game/online/client/RewardIntake.h"
+#include "game/online/client/SeasonClock.h"
 #include "game/online/rewards/GiftControl.h"
 #include "game/online/rewards/GiftStrip.h"
 
@@ -70,6 +72,7 @@ void TournamentReward::Clame() {
 
 void TournamentResultUI::Fields(FieldVisitor& field) {
     PopupBase::Fields(field);
+    field("txtTime", txtTime);
     field("txtRank", txtRank);
     field("uiTournamentReward", uiTournamentReward);
 }
@@ -83,6 +86,17 @@ void TournamentResultUI::Operations(OperationVisitor& operation) {
         uiTournamentReward->OnClickClame();
         Hide();
     });
+}
+
+void TournamentResultUI::Show(const SeasonClock& time) {
+    // The short date of the language: the month first in English, the day first in Spanish.
+    const bool monthFirst = Terms::CurrentLanguage() == Language::English;
+    const auto date = [monthFirst](const ServerTime& day) {
+        return monthFirst ? day.MonthFirst() : day.DayFirst();
+    };
+    txtTime->SetTerm("SEASON {[N]}: {[FROM]} - {[TO]}", {{"N", std::to_string(time.session)},
+                                                         {"FROM", date(time.timeStart)},
+                                                         {"TO", date(time.timeEnd)}});
 }
 
 void TournamentResultUI::Load(int rank, const GiftCodeInfor& rewardData) {

@@ -7,6 +7,7 @@ namespace korvel {
 
 class GiftStrip;
 class Image;
+class SeasonClock;
 class Text;
 
 /// The season's chest: closed, then open on the rewards that the mail pays.
@@ -38,8 +39,12 @@ public:
     void Operations(OperationVisitor& operation) override;
 
     void Load(int rank, const GiftCodeInfor& rewardData);
+    /// Names the season and its dates.
+    void Show(const SeasonClock& time);
+    using PopupBase::Show;
 
 private:
+    Ref<Text> txtTime;
     Ref<Text> txtRank;
     Ref<TournamentReward> uiTournamentReward;
 };

@@ -136,6 +136,7 @@ void TournamentUIChild::Operations(OperationVisitor& operation) {
         SoundManager::PlayClip(TypeClip::click);
         tournamentJoin->Show(TournamentPlays::CountTimePlay());
     });
+    operation("ResetData", [] { TournamentPlays::SetCountTimePlay(TournamentPlays::playsPerDay); });
 }
 
 void TournamentUIChild::Start() {

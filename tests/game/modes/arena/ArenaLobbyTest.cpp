@@ -8,6 +8,8 @@
 #include "game/modes/arena/screens/ArenaFindResult.h"
 #include "game/modes/arena/screens/ArenaInfo.h"
 #include "game/modes/arena/screens/ArenaLeaderboard.h"
+#include "game/modes/arena/screens/CanvasArena.h"
+#include "game/online/client/ServerManager.h"
 #include "game/online/rewards/GiftControl.h"
 #include "support/OnlineMenuTest.h"
 
@@ -88,6 +90,33 @@ TEST_F(Lobby, TheFirstVisitShowsTheLobbyWithTheOwnRow) {
     EXPECT_EQ(TextOf("ArenaLeaderboard/Own/Rate"), "100%");
     ASSERT_TRUE(ArenaFight::Find() && ArenaFight::Find()->userInfo());
     EXPECT_EQ(TextOf("Standing/Rating/Label"), "0/250");
+}
+
+TEST_F(Lobby, TheBoardsRefreshShowsAStoredRatingOnlyOnceThereIsOne) {
+    ArenaLeaderboard& board = *At("ArenaLeaderboard").Get<ArenaLeaderboard>();
+    ServerManager::Instance->SetEloArena(30);
+    SettleRequests(*engine);
+    board.UpdateScore();
+    SettleRequests(*engine);
+    EXPECT_NE(TextOf("ArenaLeaderboard/Own/Place"), "---");
+    EXPECT_EQ(TextOf("ArenaLeaderboard/Own/Elo"), "30");
+    EXPECT_EQ(ArenaLeaderboard::CurrentElo(), 0);
+
+    ArenaLeaderboard::SetCurrentElo(420);
+    board.UpdateScore();
+    SettleRequests(*engine);
+    EXPECT_EQ(TextOf("ArenaLeaderboard/Own/Elo"), "420");
+    EXPECT_EQ(ArenaLeaderboard::CurrentElo(), 420);
+}
+
+TEST_F(Lobby, TheLobbysSwitchesReachTheFight) {
+    CanvasArena& lobby = *At("CanvasArena").Get<CanvasArena>();
+    lobby.isTest = true;
+    lobby.isCheckInterNet = true;
+    lobby.Hide();
+    lobby.Show(false);
+    EXPECT_TRUE(ArenaFight::Find()->isTest);
+    EXPECT_TRUE(ArenaFight::Find()->isCheckInterNet);
 }
 
 TEST_F(Lobby, TheOpponentShowsAfterTheWaitAndTheCountdownStartsTheFight) {

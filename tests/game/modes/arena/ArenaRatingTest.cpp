@@ -25,5 +25,15 @@ TEST(Rating, OnlyARankAboveTheFirstAndTheStoredOneIsAPromotion) {
     EXPECT_EQ(ArenaRating::FindRankNext(ranks, own.rank_arena + 1).rank, 2);
 }
 
+TEST(Rating, ReadByLowerBoundsARatingTakesTheHighestBoundItReaches) {
+    const ArenaRankData ranks{
+        {{.rank = 1, .elo = 100}, {.rank = 2, .elo = 200}, {.rank = 3, .elo = 300}}};
+    for (const auto& [elo, rank] :
+         {std::pair{0, 1}, {99, 1}, {100, 1}, {250, 2}, {300, 3}, {999, 3}}) {
+        SCOPED_TRACE(elo);
+        EXPECT_EQ(ArenaRating::SortRank(ranks, elo).rank, rank);
+    }
+}
+
 }  // namespace
 }  // namespace korvel

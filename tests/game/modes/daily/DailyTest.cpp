@@ -138,6 +138,19 @@ TEST_F(Gifts, ACountdownIsClampedToItsDelay) {
     EXPECT_EQ(FreeRewards::CountdownText(125.4f), "02:05");
 }
 
+TEST_F(Gifts, AResetOfTheFreeRewardsReopensEveryRowTheSameDay) {
+    const FreeRewardData data = FreeRewardData::Load();
+    FreeRewards::CheckReset();
+    ASSERT_TRUE(FreeRewards::Claim(data, 0));
+    FreeRewards::SaveCountdown(1, 5);
+    FreeRewards::ReSetData();
+    EXPECT_FALSE(FreeRewards::IsClaimed(0));
+    EXPECT_FALSE(FreeRewards::CheckReset());
+    EXPECT_FLOAT_EQ(FreeRewards::TimeLeft(1, data.listData[1].timeDelay),
+                    data.listData[1].timeDelay * 60);
+    EXPECT_TRUE(FreeRewards::Claim(data, 0));
+}
+
 TEST_F(Gifts, TheDrawTakesTheFirstSlotThatTheRollDoesNotPass) {
     std::vector<LuckySpinData> slots(3);
     slots[0].ratio = 20;

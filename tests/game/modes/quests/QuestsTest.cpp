@@ -71,6 +71,30 @@ TEST_F(Quests, AStepIndexBeyondTheLadderCountsAsItsLastStep) {
     EXPECT_EQ(Achievements::GetCurrent(TypeQuest::getOutMyWay1), 0);
 }
 
+TEST_F(Quests, AResetForgetsEveryLadderButTheRatings) {
+    CountTimes(TypeQuest::breaker1, 2);
+    Achievements::Claim(ladders, TypeQuest::breaker1);
+    CountTimes(TypeQuest::SohuuHero, 5);
+    Prefs::SetInt("RateGamecurrent", 1);
+    Achievements::ResetPlayerPref();
+    for (TypeQuest kind : {TypeQuest::breaker1, TypeQuest::SohuuHero}) {
+        SCOPED_TRACE(NameOf(kind));
+        EXPECT_EQ(Achievements::GetCurrent(kind), 0);
+        EXPECT_EQ(Achievements::GetCurrentIndex(kind), 0);
+        EXPECT_FALSE(Achievements::IsReward(kind));
+        EXPECT_FALSE(Prefs::Has(std::string(NameOf(kind)) + "current"));
+    }
+    EXPECT_EQ(Prefs::GetInt("RateGamecurrent"), 1);
+}
+
+TEST_F(Quests, RemovingALadderDropsThatKindOnly) {
+    AchievementData table = ladders;
+    table.Remove(TypeQuest::SohuuHero);
+    table.Remove(TypeQuest::RateGame);
+    ASSERT_EQ(table.listAchievement.size(), 1u);
+    EXPECT_NE(table.GetAchievement(TypeQuest::breaker1), nullptr);
+}
+
 TEST_F(Quests, DeedsInABattleAreCountedAndLightTheBadgesBackInTheMenu) {
     const int killsNeeded =
         QuestCounters::Get().achievements.listAchievement.front().listDetail.front().max;
@@ -109,6 +133,19 @@ protected:
         OpenMenu();
     }
 };
+
+TEST_F(DailyQuestsTest, AResetStartsEveryQuestOfTheDayAgain) {
+    Finish(0);
+    ASSERT_TRUE(DailyQuests::Claim(*data.Find(0)));
+    Finish(3);
+    DailyQuests::ResetPlayerpref();
+    for (const DailyQuestDataInfo& quest : data.listDaily) {
+        SCOPED_TRACE(quest.id);
+        EXPECT_EQ(DailyQuests::Progress(quest.id), 0);
+        EXPECT_FALSE(DailyQuests::IsPaid(quest.id));
+    }
+    EXPECT_EQ(DailyQuests::CountCanClame(data), 0);
+}
 
 TEST_F(DailyQuestsTest, AQuestLeftUnclaimedIsPaidOnceTheNextDay) {
     Finish(0);

@@ -1,6 +1,7 @@
 #include "engine/io/Prefs.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Terms.h"
 #include "game/battle/hero/Boosters.h"
 #include "game/core/Config.h"
 #include "game/core/DataControl.h"
@@ -10,6 +11,7 @@
 #include "game/menu/store/Wallet.h"
 #include "game/modes/tournament/LeaderboardUI.h"
 #include "game/modes/tournament/TournamentPlays.h"
+#include "game/modes/tournament/TournamentResultUI.h"
 #include "game/modes/tournament/UIHallOfFame.h"
 #include "game/online/client/ServerManager.h"
 #include "platform/local/LocalPlatform.h"
@@ -78,6 +80,19 @@ TEST_F(TournamentRules, ARatingGivesGemsCoinsOrAPotionByItsRoll) {
         }
         EXPECT_EQ(gift.amount, amount) << roll;
     }
+}
+
+TEST_F(TournamentRules, TheResultNamesTheSeasonAndItsDates) {
+    SeasonClock season;
+    season.session = 7;
+    season.timeStart = *ServerTime::Parse("20260105000000");
+    season.timeEnd = *ServerTime::Parse("20260112235959");
+    At("TournamentResultUI").Get<TournamentResultUI>()->Show(season);
+    EXPECT_EQ(TextOf("TournamentResultUI/Season"), "SEASON 7: 01/05/2026 - 01/12/2026");
+    Terms::SetLanguage(Language::Spanish);
+    At("TournamentResultUI").Get<TournamentResultUI>()->Show(season);
+    EXPECT_EQ(TextOf("TournamentResultUI/Season"), "TEMPORADA 7: 05/01/2026 - 12/01/2026");
+    Terms::SetLanguage(Language::English);
 }
 
 class TournamentScreen : public MenuTest {

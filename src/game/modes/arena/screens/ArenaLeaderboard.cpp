@@ -3,7 +3,9 @@
 #include <algorithm>
 
 #include "engine//ui/RecyclingList.h"
+#include "engine/io/Prefs.h"
 #include "engine/scene/SceneCall.h"
+#include "game/core/Config.h"
 #include "game/modes/arena/ArenaFight.h"
 #include "game/modes/arena/screens/ArenaLeaderboardInfo.h"
 #include "game/online/client/Account.h"
@@ -68,17 +70,44 @@ void ArenaLeaderboard::CompleteLoadLeaderboard(int status,
     ownRecordKnown.Emit();
 }
 
+int ArenaLeaderboard::CurrentElo() {
+    return Prefs::GetInt(Config::DATA_HIGH_ELO);
+}
+
+void ArenaLeaderboard::SetCurrentElo(int elo) {
+    Prefs::SetInt(Config::DATA_HIGH_ELO, elo);
+}
+
+float ArenaLeaderboard::GetMeScore() const {
+    const auto found =
+        std::ranges::find(listdataLeaderboard, Account::User_Id(), &LeaderboardArenaInfo::user_id);
+    if (found == listdataLeaderboard.end()) return static_cast<float>(Account::EloMe());
+    if (CurrentElo() > 0) SetCurrentElo(found->elo);
+    return static_cast<float>(found->elo);
+}
+
 void ArenaLeaderboard::UpdateScore() {
     ServerManager::Instance->GetLeaderBoardArena(
         {*this,
          [this](int status, const ServerManager::ArenaRows& rows,
                 const ServerManager::OwnRow& own) {
-             if (status != Status::ok) return;
-             ArenaFight::Get().SetOwnRecord(own);
-             listdataLeaderboard = OrderList(rows);
-             Redraw();
+             CompleteLoadLeaderboardUpdateScore(status, rows, own);
          }},
         true);
+    Redraw();
+}
+
+void ArenaLeaderboard::CompleteLoadLeaderboardUpdateScore(
+    int status, const std::vector<LeaderboardArenaInfo>& rows,
+    const std::optional<LeaderboardArenaInfo>& own) {
+    if (status != Status::ok) return;
+    ArenaFight::Get().SetOwnRecord(own);
+    listdataLeaderboard = OrderList(rows);
+    // An empty preference would show the player at a rating of 0.
+    const int stored = CurrentElo();
+    const auto mine =
+        std::ranges::find(listdataLeaderboard, Account::User_Id(), &LeaderboardArenaInfo::user_id);
+    if (stored > 0 && mine != listdataLeaderboard.end()) mine->elo = stored;
     Redraw();
 }
 
@@ -122,8 +151,9 @@ void ArenaLeaderboard::UpdateUIMe() {
     const int place = found != listdataLeaderboard.end()
                           ? static_cast<int>(found - listdataLeaderboard.begin()) + 1
                           : -1;
-    leaderboardUi->SetData({place, userId, Account::User_Name(), Account::EloMe(),
-                            Account::RankArena(), fight.totalWin, fight.totalMatch},
+    const int score = static_cast<int>(GetMeScore());
+    leaderboardUi->SetData({place, userId, Account::User_Name(), score, Account::RankArena(),
+                            fight.totalWin, fight.totalMatch},
                            iconRank, rankIcons, iconBg);
 }
 

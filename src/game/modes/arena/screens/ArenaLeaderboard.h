@@ -34,6 +34,13 @@ public:
     void SortByScore();
     void SortByScoreUpToDown();
 
+    /// A rating kept in the preferences for the board's refresh. Nothing in the game stores a first
+    /// one: while it is 0 the refresh shows the server's rating.
+    static int CurrentElo();
+    static void SetCurrentElo(int elo);
+    /// The player's rating on the board, or the stored one when the player is not on it.
+    float GetMeScore() const;
+
     /// The answer just arrived: the lobby shows the player's rank.
     Signal<> ownRecordKnown;
 
@@ -42,6 +49,9 @@ private:
 
     void CompleteLoadLeaderboard(int status, const std::vector<LeaderboardArenaInfo>& rows,
                                  const std::optional<LeaderboardArenaInfo>& own);
+    void CompleteLoadLeaderboardUpdateScore(int status,
+                                            const std::vector<LeaderboardArenaInfo>& rows,
+                                            const std::optional<LeaderboardArenaInfo>& own);
     void UpdateUIMe();
     void Redraw();
 

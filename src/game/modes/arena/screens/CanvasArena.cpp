@@ -58,6 +58,8 @@ void CanvasArena::Fields(FieldVisitor& field) {
     field("findResult", findResult);
     field("info", info);
     field("shop", shop);
+    field("isTest", isTest);
+    field("isCheckInterNet", isCheckInterNet);
 }
 
 void CanvasArena::Operations(OperationVisitor& operation) {
@@ -91,6 +93,8 @@ void CanvasArena::Show(bool isShowShop) {
 void CanvasArena::OnEnable() {
     PopupBase::OnEnable();
     ArenaFight& fight = ArenaFight::Get();
+    fight.isTest = isTest;
+    fight.isCheckInterNet = isCheckInterNet;
     const SeasonClock& season = ServerManager::Instance->arena;
     txtTime->SetText(
         season.session > 0 ? season.timeStart.DayFirst() + " - " + season.timeEnd.DayFirst() : "");

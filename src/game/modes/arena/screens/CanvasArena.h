@@ -38,6 +38,10 @@ public:
     /// The hero card's sums, which an opponent without a posted hero is measured by.
     float damage = 0;
     float hp = 0;
+    /// A developer's switches, handed to the fight at each opening: the opponent copies the
+    /// player's own hero, and leaving the game does not lose the fight.
+    bool isTest = false;
+    bool isCheckInterNet = false;
 
 private:
     void OnEnable() override;
