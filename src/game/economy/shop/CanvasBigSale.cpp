@@ -174,9 +174,11 @@ void CanvasBigSale::Fields(FieldVisitor& field) {
     field("offers", offers);
     field("popupResult", popupResult);
     field("contentResult", contentResult);
+    field("txtTime", txtTime);
 }
 
 void CanvasBigSale::Operations(OperationVisitor& operation) {
+    operation("CountTime", [this] { CountTime(); });
     operation("OnClaim", [this] {
         SoundManager::PlayClip(TypeClip::popupclame);
         popupResult->SetActive(false);
@@ -192,6 +194,19 @@ void CanvasBigSale::OnEnable() {
         offers[i]->node().SetActive(shown);
         if (shown) offers[i]->LoadData(data[i]);
     }
+}
+
+std::string CanvasBigSale::TimeLeft(float seconds) {
+    // Whole seconds, each unit counted below the one above it, so a day and a half reads
+    // "01D 12H 00M 00S " and never rounds up to two days.
+    const int64_t left = std::max<int64_t>(0, static_cast<int64_t>(seconds));
+    return fmt::format("{:02}D {:02}H {:02}M {:02}S ", left / 86400, left % 86400 / 3600,
+                       left % 3600 / 60, left % 60);
+}
+
+void CanvasBigSale::CountTime() {
+    if (txtTime) txtTime->SetPlainText(TimeLeft(timer));
+    timer -= 1;
 }
 
 void CanvasBigSale::ShowResult(const BigSaleData& data) {
