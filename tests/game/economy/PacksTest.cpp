@@ -194,6 +194,11 @@ TEST_F(OfferTables, MultipliedOffersShowAndPayTheirNewAmounts) {
     EXPECT_EQ(Wallet::Balance(Currency::coin), coins + 20000);
 }
 
+TEST_F(OfferTables, BigSaleTitlesAreInCapitals) {
+    Tap("BtnBigSale");
+    EXPECT_EQ(TextOf("Sale2/Name"), "THE GEM VAULT");
+}
+
 TEST(BigSaleCountdown, CountsEachUnitBelowTheOneAbove) {
     const std::pair<float, std::string> cases[] = {
         {0, "00D 00H 00M 00S "},

@@ -7,7 +7,9 @@
 #include "engine/io/Table.h"
 #include "engine/scene/SceneCall.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Terms.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/text/Utf8.h"
 #include "game/core/Config.h"
 #include "game/core/DataControl.h"
 #include "game/core/publisher/API.h"
@@ -61,6 +63,16 @@ const ContentRule offersPay([] {
         }
     }
 });
+
+/// Capitals of the letters that the game's languages write: ASCII and the accented Latin ones.
+std::string UpperCase(std::string_view text) {
+    std::u32string codes = DecodeUtf8(text);
+    for (char32_t& code : codes) {
+        if ((code >= U'a' && code <= U'z') || (code >= 0xE0 && code <= 0xFE && code != 0xF7))
+            code -= 0x20;
+    }
+    return EncodeUtf8(codes);
+}
 
 std::string Times(int value) {
     return value < 2 ? "" : "x" + std::to_string(value);
@@ -121,7 +133,7 @@ bool UIBigSale::IsBuy() const {
 void UIBigSale::LoadData(const BigSaleData& data) {
     bigSaleData = data;
     txtSale->SetPlainText("-" + std::to_string(data.sale) + "%");
-    txtTitle->SetTerm(data.title);
+    txtTitle->SetPlainText(UpperCase(Tr(data.title)));
     View(data, content);
     Extension::HideButton(*btnBuy, !IsBuy(), boughtAlpha);
     if (PurchaseButton* purchase = btnBuy->node().Get<PurchaseButton>())
