@@ -75,7 +75,7 @@ std::string UpperCase(std::string_view text) {
 }
 
 std::string Times(int value) {
-    return value < 2 ? "" : "x" + std::to_string(value);
+    return value < 2 ? "" : "X" + std::to_string(value);
 }
 
 }  // namespace
