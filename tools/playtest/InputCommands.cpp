@@ -111,9 +111,17 @@ void MonkeyStep(Playtest& test) {
 }
 
 void Monkey(Playtest& test, Arguments& arguments) {
-    for (int steps = arguments.TakeInt(0, 100'000'000); steps > 0; --steps) {
+    const int steps = arguments.TakeInt(0, 100'000'000);
+    const bool checked = arguments.Accept("checked");
+    for (int step = 1; step <= steps; ++step) {
         MonkeyStep(test);
         if (Engine::IsQuitRequested()) throw Failure("the monkey made the game quit");
+        if (!checked) continue;
+        try {
+            CheckSaves();
+        } catch (const Failure& failure) {
+            throw Failure(fmt::format("after step {}: {}", step, failure.what()));
+        }
     }
 }
 
@@ -124,7 +132,9 @@ const Command commands[] = {
     {"key back", "", Key},
     {"type TEXT", "into the field that was tapped", Type},
     {"swipe left|right|up|down [TARGET]", "across the target, or the middle of the screen", Swipe},
-    {"monkey STEPS", "random taps, keys and waits; it never confirms quitting", Monkey},
+    {"monkey STEPS [checked]",
+     "random taps, keys and waits; it never confirms quitting; checked runs check saves after each",
+     Monkey},
 };
 
 }  // namespace

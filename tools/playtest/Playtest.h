@@ -74,4 +74,8 @@ private:
     std::optional<Game> game;
 };
 
+/// Fails, with the reason, when the saves hold a negative balance or stock, a bag id twice or a
+/// hero wearing an item that has left the bag.
+void CheckSaves();
+
 }  // namespace korvel

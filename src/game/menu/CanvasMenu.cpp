@@ -33,13 +33,11 @@ void CanvasMenu::Fields(FieldVisitor& field) {
     field("goIntro", goIntro);
     field("dialogBuyCoin", dialogBuyCoin);
     field("dialogVideo", dialogVideo);
-    field("canvasBigSale", canvasBigSale);
     field("txtVer", txtVer);
     field("successfull", successfull);
 }
 
 void CanvasMenu::Operations(OperationVisitor& operation) {
-    operation("OnClickBigSale", [this] { Scene::Instantiate(canvasBigSale); });
     operation("RateGame", [] { RateGame(); });
     operation("MoreGame", [] { MoreGame(); });
     operation("ResetData", [] { Prefs::DeleteAll(); });

@@ -75,7 +75,6 @@ private:
     Ref<Node> exit;
     Ref<Node> loading;
     Ref<Node> dialogVideo;
-    Template canvasBigSale;
     Ref<Text> txtVer;
     Ref<Toast> successfull;
     std::vector<Ref<Node>> listPopup;

@@ -9,6 +9,8 @@
 #include "game/core/items/DataItem2.h"
 #include "game/core/publisher/API.h"
 #include "game/economy/pets/UIPet.h"
+#include "game/economy/shop/CanvasBigSale.h"
+#include "game/economy/shop/InAppUI.h"
 #include "game/menu/store/Stock.h"
 #include "platform/local/LocalPlatform.h"
 #include "platform/local/LocalPurchases.h"
@@ -167,6 +169,48 @@ TEST_P(Packs, ACompletedPurchaseGrantsItsGoodsOnce) {
 
 INSTANTIATE_TEST_SUITE_P(Menu, Packs, testing::ValuesIn(packs),
                          [](const auto& row) { return row.param.name; });
+
+class OfferTables : public MenuTest {};
+
+TEST_F(OfferTables, MultipliedOffersShowAndPayTheirNewAmounts) {
+    Tap("BtnShop");
+    Tap("TabOffers");
+    InAppUI& offers = *At("Offers").Get<InAppUI>();
+    offers.UpdateGem();
+    offers.UpdateCoin();
+    EXPECT_EQ(TextOf("GemPage/Offer1/Value"), "+240");
+    const int64_t gems = Wallet::Balance(Currency::gem);
+    LocalPlatform::Ins->purchases->outcome = Outcome::accept;
+    Tap("GemPage/Offer1/Buy");
+    Advance(1);
+    EXPECT_EQ(Wallet::Balance(Currency::gem), gems + 240);
+
+    SetBalance(Currency::gem, 50);
+    const int64_t coins = Wallet::Balance(Currency::coin);
+    Tap("Offers/Coins");
+    Tap("CoinPage/Offer1/Buy");
+    Tap("ShopDialog/Yes");
+    EXPECT_EQ(Wallet::Balance(Currency::gem), 0);
+    EXPECT_EQ(Wallet::Balance(Currency::coin), coins + 20000);
+}
+
+TEST_F(OfferTables, BigSaleTitlesAreInCapitals) {
+    Tap("BtnBigSale");
+    EXPECT_EQ(TextOf("Sale2/Name"), "THE GEM VAULT");
+}
+
+TEST(BigSaleCountdown, CountsEachUnitBelowTheOneAbove) {
+    const std::pair<float, std::string> cases[] = {
+        {0, "00D 00H 00M 00S "},
+        {59.9f, "00D 00H 00M 59S "},
+        {3661, "00D 01H 01M 01S "},
+        {86400 + 43200, "01D 12H 00M 00S "},
+        {2 * 86400 + 23 * 3600 + 59 * 60 + 59, "02D 23H 59M 59S "},
+        {-5, "00D 00H 00M 00S "},
+    };
+    for (const auto& [seconds, shown] : cases)
+        EXPECT_EQ(CanvasBigSale::TimeLeft(seconds), shown) << seconds;
+}
 
 class PetPurchase : public MenuTest {};
 

@@ -1,3 +1,4 @@
+#include "engine/animation/AnimatedFigure.h"
 #include "engine/input/Input.h"
 #include "engine/io/Prefs.h"
 #include "engine/ui/Terms.h"
@@ -8,6 +9,8 @@
 #include "game/economy/shop/Shop.h"
 #include "game/economy/shop/ShopItemUI.h"
 #include "game/menu/store/Stock.h"
+#include "platform/local/LocalPlatform.h"
+#include "platform/local/LocalPurchases.h"
 #include "support/MenuTest.h"
 
 namespace korvel {
@@ -158,6 +161,27 @@ TEST_F(Investment, EachPaymentIsShown) {
     Step(3);
     EXPECT_TRUE(IsShown("IAPInvestmentResult"));
     EXPECT_EQ(TextOf("IAPInvestmentResult/Amount/Value"), "+50");
+}
+
+TEST_F(Investment, TheBoxOpensWhenBoughtAndShutsWhenTheWeekIsOver) {
+    const auto clip = [] { return At("Investment/Box").Get<AnimatedFigure>()->CurrentClip(); };
+    Tap("BtnShop");
+    Tap("TabOffers");
+    Tap("Offers/Packs");
+    EXPECT_EQ(clip(), "close");
+    LocalPlatform::Ins->purchases->outcome = Outcome::accept;
+    Tap("Investment/Buy");
+    Advance(0.3);
+    EXPECT_EQ(clip(), "opened");
+    EXPECT_TRUE(IsShown("IAPInvestmentResult"));
+
+    Prefs::SetInt(Config::CURRENT_INVESTMENT_DAY, 7);
+    Tap("IAPInvestmentResult/Claim");
+    Tap("Offers/Coins");
+    Tap("Offers/Packs");
+    EXPECT_EQ(clip(), "close");
+    EXPECT_FALSE(IsShown("Investment/Days"));
+    EXPECT_FALSE(IsTappable("Investment/Buy"));
 }
 
 }  // namespace

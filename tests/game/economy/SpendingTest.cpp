@@ -105,6 +105,12 @@ const Purchase purchases[] = {
      .goods = [] { return Wallet::Balance(Currency::coin); },
      .gain = 1000,
      .boughtCurrency = Currency::coin},
+    {.name = "PetMeal",
+     .prepare = [] { DataControl::Ins->GetDataPet().listPet[0].SetIsBuy(true); },
+     .taps = {"BtnPet", "Feed/Button"},
+     .price = {{Currency::meat, 1}},
+     .goods = [] { return int64_t{DataControl::Ins->GetDataPet().listPet[0].CurrLevelPet()}; },
+     .confirmed = false},
 };
 
 class Spending : public MenuTest, public testing::WithParamInterface<Purchase> {

@@ -7,7 +7,9 @@
 #include "engine/io/Table.h"
 #include "engine/scene/SceneCall.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Terms.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/text/Utf8.h"
 #include "game/core/Config.h"
 #include "game/core/DataControl.h"
 #include "game/core/publisher/API.h"
@@ -62,8 +64,18 @@ const ContentRule offersPay([] {
     }
 });
 
+/// Capitals of the letters that the game's languages write: ASCII and the accented Latin ones.
+std::string UpperCase(std::string_view text) {
+    std::u32string codes = DecodeUtf8(text);
+    for (char32_t& code : codes) {
+        if ((code >= U'a' && code <= U'z') || (code >= 0xE0 && code <= 0xFE && code != 0xF7))
+            code -= 0x20;
+    }
+    return EncodeUtf8(codes);
+}
+
 std::string Times(int value) {
-    return value < 2 ? "" : "x" + std::to_string(value);
+    return value < 2 ? "" : "X" + std::to_string(value);
 }
 
 }  // namespace
@@ -121,7 +133,7 @@ bool UIBigSale::IsBuy() const {
 void UIBigSale::LoadData(const BigSaleData& data) {
     bigSaleData = data;
     txtSale->SetPlainText("-" + std::to_string(data.sale) + "%");
-    txtTitle->SetTerm(data.title);
+    txtTitle->SetPlainText(UpperCase(Tr(data.title)));
     View(data, content);
     Extension::HideButton(*btnBuy, !IsBuy(), boughtAlpha);
     if (PurchaseButton* purchase = btnBuy->node().Get<PurchaseButton>())
@@ -174,9 +186,11 @@ void CanvasBigSale::Fields(FieldVisitor& field) {
     field("offers", offers);
     field("popupResult", popupResult);
     field("contentResult", contentResult);
+    field("txtTime", txtTime);
 }
 
 void CanvasBigSale::Operations(OperationVisitor& operation) {
+    operation("CountTime", [this] { CountTime(); });
     operation("OnClaim", [this] {
         SoundManager::PlayClip(TypeClip::popupclame);
         popupResult->SetActive(false);
@@ -192,6 +206,19 @@ void CanvasBigSale::OnEnable() {
         offers[i]->node().SetActive(shown);
         if (shown) offers[i]->LoadData(data[i]);
     }
+}
+
+std::string CanvasBigSale::TimeLeft(float seconds) {
+    // Whole seconds, each unit counted below the one above it, so a day and a half reads
+    // "01D 12H 00M 00S " and never rounds up to two days.
+    const int64_t left = std::max<int64_t>(0, static_cast<int64_t>(seconds));
+    return fmt::format("{:02}D {:02}H {:02}M {:02}S ", left / 86400, left % 86400 / 3600,
+                       left % 3600 / 60, left % 60);
+}
+
+void CanvasBigSale::CountTime() {
+    if (txtTime) txtTime->SetPlainText(TimeLeft(timer));
+    timer -= 1;
 }
 
 void CanvasBigSale::ShowResult(const BigSaleData& data) {

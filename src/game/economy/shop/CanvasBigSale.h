@@ -76,12 +76,22 @@ public:
 
     void ShowResult(const BigSaleData& data);
 
+    /// The time left as days, hours, minutes and seconds, as in "01D 02H 03M 04S ".
+    static std::string TimeLeft(float seconds);
+    /// Shows the time left and takes a second off it. Nothing runs it yet: the sale has no end
+    /// date, so the label keeps its own text.
+    void CountTime();
+    void SetTimer(float seconds) { timer = seconds; }
+    float Timer() const { return timer; }
+
 private:
     void OnEnable() override;
 
     std::vector<Ref<UIBigSale>> offers;
     Ref<Node> popupResult;
     std::vector<Ref<ItemCell>> contentResult;
+    Ref<Text> txtTime;
+    float timer = 0;
 };
 
 }  // namespace korvel

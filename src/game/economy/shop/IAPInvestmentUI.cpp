@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/animation/AnimatedFigure.h"
 #include "engine/io/Prefs.h"
 #include "engine/scene/Routine.h"
 #include "engine/ui/Button.h"
@@ -28,8 +29,10 @@ std::string DaysText(int days) {
 }  // namespace
 
 void IAPInvestmentUI::Fields(FieldVisitor& field) {
-    field("boxClosed", boxClosed);
-    field("boxOpen", boxOpen);
+    field("aniBox", aniBox);
+    field("aniClose", aniClose, Names::Clip);
+    field("aniOpen", aniOpen, Names::Clip);
+    field("aniOpened", aniOpened, Names::Clip);
     field("txtDay", txtDay);
     field("txtInstant", txtInstant);
     field("txtEachDay", txtEachDay);
@@ -66,20 +69,21 @@ void IAPInvestmentUI::OnEnable() {
         const int daysLeft = daysOnOffer - std::abs(Prefs::GetInt(Config::CURRENT_INVESTMENT_DAY));
         txtDay->SetPlainText(DaysText(daysLeft));
         txtDay->node().SetActive(daysLeft > 0);
-        ShowBox(daysLeft > 0);
+        // The week is over: the box has paid all that it held.
+        PlayBox(daysLeft > 0 ? aniOpened : aniClose, true);
     } else {
         txtDay->SetPlainText(DaysText(daysOnOffer));
         txtDay->node().SetActive(true);
-        ShowBox(false);
+        PlayBox(aniClose, true);
     }
     txtInstant->SetPlainText(std::to_string(instant));
     txtEachDay->SetPlainText(std::to_string(eachDay));
     txtTotal->SetPlainText(std::to_string(total));
 }
 
-void IAPInvestmentUI::ShowBox(bool open) {
-    boxClosed->SetActive(!open);
-    boxOpen->SetActive(open);
+void IAPInvestmentUI::PlayBox(const std::string& clip, bool looped) {
+    aniBox->PlayEmpty(0);
+    aniBox->Play(0, clip, looped);
 }
 
 void IAPInvestmentUI::CallBackBuy() {
@@ -92,8 +96,9 @@ void IAPInvestmentUI::CallBackBuy() {
 }
 
 Routine IAPInvestmentUI::OpenBox() {
-    ShowBox(true);
+    PlayBox(aniOpen, false);
     co_await Seconds(openingSeconds);
+    PlayBox(aniOpened, true);
     CanvasMenu::Screen<IAPInvestmentResult>().SetGem(instant + eachDay);
 }
 

@@ -4,6 +4,7 @@
 
 namespace korvel {
 
+class AnimatedFigure;
 class Button;
 class Text;
 
@@ -25,10 +26,13 @@ private:
     void OnCreate() override;
     void OnEnable() override;
     Routine OpenBox();
-    void ShowBox(bool open);
+    /// Plays one of the box's clips on its own, looped or once.
+    void PlayBox(const std::string& clip, bool looped);
 
-    Ref<Node> boxClosed;
-    Ref<Node> boxOpen;
+    Ref<AnimatedFigure> aniBox;
+    std::string aniClose;
+    std::string aniOpen;
+    std::string aniOpened;
     Ref<Text> txtDay;
     Ref<Text> txtInstant;
     Ref<Text> txtEachDay;

@@ -8,6 +8,7 @@
 #include "engine/ui/Text.h"
 #include "game/core/DataControl.h"
 #include "game/core/sound/SoundManager.h"
+#include "game/core/tables/ItemTable.h"
 #include "game/core/toolbox/Buttons.h"
 #include "game/economy/shop/InAppUI.h"
 #include "game/menu/CanvasMenu.h"
@@ -22,13 +23,18 @@ constexpr float boughtAlpha = 0.5f;
 /// Every good of a package is one that the purchase can pay.
 const ContentRule packagesPay([] {
     const IAPPackageData data = IAPPackageData::Load();
+    const DataItem catalogue = LoadItemTable();
     for (size_t i = 0; i < data.packageDataInfos.size(); ++i) {
         const std::vector<IAPPackageItemInfo>& goods = data.packageDataInfos[i].packageInfos;
         for (size_t k = 0; k < goods.size(); ++k) {
-            if (goods[k].typeDailyGift != TypeIAPPackage::item) continue;
             const std::string path = fmt::format("packageDataInfos/{}/packageInfos/{}", i, k);
-            ContentError(PlaceInTable("Data/packages", path), "typeDailyGift",
-                         "no purchase pays an item");
+            if (goods[k].typeDailyGift == TypeIAPPackage::item) {
+                ContentError(PlaceInTable("Data/packages", path), "typeDailyGift",
+                             "no purchase pays an item");
+            } else if (goods[k].typeDailyGift == TypeIAPPackage::bosster &&
+                       !catalogue.FindBoster(goods[k].id)) {
+                ContentError(PlaceInTable("Data/packages", path), "id", "no such booster");
+            }
         }
     }
 });

@@ -1,5 +1,7 @@
 #include "game/economy/shop/InAppUI.h"
 
+#include <utility>
+
 #include "engine/base/Numbers.h"
 #include "engine/io/ContentRule.h"
 #include "engine/io/Table.h"
@@ -131,10 +133,31 @@ void InAppUI::Operations(OperationVisitor& operation) {
         SoundManager::PlayClip(TypeClip::click);
         OnClickTab(tab);
     });
+    operation("UpdateGem", [this] { UpdateGem(); });
+    operation("UpdateCoin", [this] { UpdateCoin(); });
 }
 
 void InAppUI::OnCreate() {
-    const Offers offers = ReadOffers();
+    Offers offers = ReadOffers();
+    dataGem = std::move(offers.gem);
+    dataCoin = std::move(offers.coin);
+    dataTicket = std::move(offers.ticket);
+    dataMeat = std::move(offers.meat);
+    Fill();
+    OnClickTab(0);
+}
+
+void InAppUI::UpdateGem() {
+    for (InAppData& data : dataGem) data.value *= 4;
+    Fill();
+}
+
+void InAppUI::UpdateCoin() {
+    for (InAppData& data : dataCoin) data.value *= 20;
+    Fill();
+}
+
+void InAppUI::Fill() {
     const auto fill = [](const std::vector<Ref<InAppInfo>>& cells,
                          const std::vector<InAppData>& data) {
         for (size_t i = 0; i < cells.size(); ++i) {
@@ -142,11 +165,10 @@ void InAppUI::OnCreate() {
             if (i < data.size()) cells[i]->SetData(data[i]);
         }
     };
-    fill(listGem, offers.gem);
-    fill(listCoin, offers.coin);
-    fill(listTicket, offers.ticket);
-    fill(listMeat, offers.meat);
-    OnClickTab(0);
+    fill(listGem, dataGem);
+    fill(listCoin, dataCoin);
+    fill(listTicket, dataTicket);
+    fill(listMeat, dataMeat);
 }
 
 void InAppUI::OnClickTab(int i) {

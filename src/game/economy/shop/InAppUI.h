@@ -58,9 +58,19 @@ public:
     void Operations(OperationVisitor& operation) override;
 
     void OnClickTab(int i);
+    /// Four times the gems of every gem offer, and twenty times the coins of every coin offer:
+    /// the offers are shown and paid anew.
+    void UpdateGem();
+    void UpdateCoin();
 
 private:
     void OnCreate() override;
+    void Fill();
+
+    std::vector<InAppData> dataGem;
+    std::vector<InAppData> dataCoin;
+    std::vector<InAppData> dataTicket;
+    std::vector<InAppData> dataMeat;
 
     std::vector<Ref<Toggle>> tabInfo;
     std::vector<Ref<Node>> pages;

@@ -51,6 +51,10 @@ void ShopSkillInfo::SetCountBosster(int id, int num) {
     Stock::SaveBosster(id, num);
 }
 
+void ShopSkillInfo::ResetValue() {
+    Prefs::SetInt(Boosters::TickKey(id), 0);
+}
+
 void ShopSkillInfo::SetItemData(const DataSkillInfo& booster, int boosterId) {
     cost = booster.coin;
     id = boosterId;

@@ -26,6 +26,8 @@ public:
     static int GetCountBosster(int id);
     /// Never below none.
     static void SetCountBosster(int id, int num);
+    /// Forgets whether this booster was ticked, as a battle does.
+    void ResetValue();
 
 private:
     void UpdateDataBuy();

@@ -37,6 +37,7 @@ void StarterPack::Grant() {
     CanvasMenu::Screen<CampaignMap>().RefreshOffers();
     CanvasMenu::Screen<StarterPackUI>().Hide();
     CanvasMenu::Screen<StarterPackResult>().Show();
+    SoundManager::PlayClip(TypeClip::popupclame);
     CanvasMenu::LogMessage(Tr("Success !!"));
     API::SetRemoveAds(true);
     API::HideBanner();
