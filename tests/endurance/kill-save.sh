@@ -13,6 +13,8 @@ export SDL_AUDIODRIVER=none
 data=$scratch/data
 before=$scratch/before
 mkdir -p "$data" "$before"
+# Kills that left a file half written.
+midway=0
 
 fail() {
     echo "after kill $1: $2" >&2
@@ -26,12 +28,14 @@ saves() {
 
 for kill in $(seq "$kills"); do
     rm -rf "$before" && cp -a "$data" "$before"
+    touch "$scratch/started"
     "$playtest" --data-dir "$data" --seed "$kill" campaign --hero $((RANDOM % 2 + 1)) \
         >/dev/null 2>&1 &
     game=$!
     sleep "$((RANDOM % 2)).$(printf %03d $((RANDOM % 1000)))"
     kill -9 $game 2>/dev/null || true
     wait $game 2>/dev/null || true
+    if [ -n "$(find "$data" -name '*.tmp' -newer "$scratch/started")" ]; then midway=$((midway + 1)); fi
 
     log=$(printf 'wait 1\nmenu\nwait 1\nsee\n' | "$playtest" --data-dir "$data" --verbose 2>&1) ||
         fail "$kill" "the game did not start again: $(tail -n 5 <<<"$log")"
@@ -45,4 +49,5 @@ for kill in $(seq "$kills"); do
     # Now and then from nothing, so that the first saves are killed too.
     if ((kill % 50 == 0)); then rm -rf "$data" && mkdir -p "$data"; fi
 done
-echo "$kills kills while saving: every file was whole and the game started again each time"
+echo "$kills kills, $midway of them in the middle of writing a file: every file was whole and" \
+    "the game started again each time"
