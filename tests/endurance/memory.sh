@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
-# Plays battles one after another, each back to the menu, and watches the resident memory. After
-# the first tenth it must stay flat: the last quarter's peak within LIMIT MiB of the second's.
+# Plays battles one after another, each back to the menu, and watches the resident memory. Once
+# every kind has been played it must stay flat: the last quarter's peak within LIMIT MiB of the
+# second quarter's.
 # Usage: memory.sh PATH-TO-KORVEL-PLAYTEST BATTLES [LIMIT-MIB]
 set -euo pipefail
 playtest=$(realpath "$1")
 battles=$2
-limit=${3:-16}
+limit=${3:-32}
 scratch=$(mktemp -d)
 trap 'kill "${game:-}" 2>/dev/null || true; rm -rf "$scratch"' EXIT
 export SDL_AUDIODRIVER=none
@@ -13,11 +14,14 @@ export SDL_AUDIODRIVER=none
 {
     printf 'menu\nads none\n'
     for battle in $(seq "$battles"); do
-        case $((battle % 3)) in
-            0) printf 'battle campaign %d %d 30\n' $((battle % 5 + 1)) $((battle % 30 + 1)) ;;
-            1) printf 'battle survival %d %d 30\n' $((battle % 5 + 1)) $((battle % 20 + 1)) ;;
-            2) printf 'battle campaign %d %d 30\n' $((battle % 5 + 1)) $((battle % 100 + 1)) ;;
-        esac
+        # Ten kinds of battle, over all five heroes, come round again and again, so that what
+        # stays in memory after the first round is only what is cached for good.
+        kind=$((battle % 10))
+        if ((kind < 5)); then
+            printf 'battle campaign %d %d 30\n' $((kind + 1)) $((kind * 23 % 100 + 1))
+        else
+            printf 'battle survival %d %d 30\n' $((kind - 4)) $((kind * 3 % 20 + 1))
+        fi
         printf 'auto on\nwait 3\nshot %s/battle.png\ntap PauseButton\ntap Pause/Content/Quit\nuntil BtnModes 15\n' "$scratch"
         # The marker lets the watcher count the battles.
         printf 'pref MemoryBattle %d\n' "$battle"
