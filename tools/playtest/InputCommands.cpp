@@ -1,3 +1,4 @@
+#include "engine/base/Time.h"
 #include "engine/input/Input.h"
 #include "engine/ui/TextField.h"
 #include "playtest/Playtest.h"
@@ -110,12 +111,24 @@ void MonkeyStep(Playtest& test) {
     }
 }
 
+/// Loading and fading take a few seconds at most; a screen that offers nothing to tap for longer,
+/// whatever the monkey presses, is one that a player cannot leave.
+constexpr double longestWithoutTaps = 30;
+
 void Monkey(Playtest& test, Arguments& arguments) {
+    double tappableAt = Time::RealNow();
     const int steps = arguments.TakeInt(0, 100'000'000);
     const bool checked = arguments.Accept("checked");
     for (int step = 1; step <= steps; ++step) {
         MonkeyStep(test);
-        if (Engine::IsQuitRequested()) throw Failure("the monkey made the game quit");
+        if (Engine::IsQuitRequested())
+            throw Failure(fmt::format("at step {}, the monkey made the game quit", step));
+        if (!Tappables(ScreenSurvey()).empty()) {
+            tappableAt = Time::RealNow();
+        } else if (Time::RealNow() - tappableAt > longestWithoutTaps) {
+            throw Failure(fmt::format("at step {}, nothing could be tapped for {} seconds", step,
+                                      longestWithoutTaps));
+        }
         if (!checked) continue;
         try {
             CheckSaves();

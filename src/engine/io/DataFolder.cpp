@@ -5,6 +5,7 @@
 
 #include <cerrno>
 #include <filesystem>
+#include <utility>
 
 #include "engine/io/Files.h"
 
@@ -106,8 +107,15 @@ bool DataFolder::Write(std::string_view file, std::string_view bytes, Access acc
     const std::error_code error = Current().stuck.contains(path)
                                       ? std::make_error_code(std::errc::file_exists)
                                       : Replace(path, bytes, mode, Current().syncWrites);
-    if (error) Log::Warning("Cannot save {}: {}", path, error.message());
+    if (error) {
+        Log::Warning("Cannot save {}: {}", path, error.message());
+        Current().writeFailure = error;
+    }
     return !error;
+}
+
+std::optional<std::error_code> DataFolder::TakeWriteFailure() {
+    return std::exchange(Current().writeFailure, std::nullopt);
 }
 
 bool DataFolder::Read(std::string_view file, const Reader& reader) {

@@ -1,9 +1,11 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <set>
 #include <string>
 #include <string_view>
+#include <system_error>
 
 #include "engine/base/Service.h"
 
@@ -34,6 +36,9 @@ public:
     /// Removes the file, if there is one, and its previous copy.
     static void Remove(std::string_view file);
 
+    /// Why the last write that failed since the last call failed, if one did.
+    static std::optional<std::error_code> TakeWriteFailure();
+
 private:
     bool ReadOrSetAside(const std::string& path, const Reader& reader);
 
@@ -41,6 +46,7 @@ private:
     bool syncWrites;
     /// Unreadable files that could not be moved, and so must not be replaced.
     std::set<std::string> stuck;
+    std::optional<std::error_code> writeFailure;
 };
 
 }  // namespace korvel

@@ -52,10 +52,13 @@ TEST_F(DataFolderTest, AFailedWriteIsReportedAndLeavesBothCopiesWhole) {
     ASSERT_TRUE(DataFolder::Write("save", "first"));
     ASSERT_TRUE(DataFolder::Write("save", "second"));
     constexpr size_t room = 1 << 20;
+    EXPECT_EQ(DataFolder::TakeWriteFailure(), std::nullopt);
     {
         const FileSizeLimit limit(room);
         EXPECT_FALSE(DataFolder::Write("save", std::string(2 * room, 'x')));
     }
+    EXPECT_EQ(DataFolder::TakeWriteFailure(), std::make_error_code(std::errc::file_too_large));
+    EXPECT_EQ(DataFolder::TakeWriteFailure(), std::nullopt);
     EXPECT_EQ(DataFile("save"), "second");
     EXPECT_EQ(DataFile("save.bak"), "first");
     EXPECT_FALSE(DataFolder::Has("save.tmp"));

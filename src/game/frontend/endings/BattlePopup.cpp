@@ -46,11 +46,12 @@ void BattlePopup::ShowLevel() {
 
 void BattlePopup::AfterInterstitial(Action action) {
     API::ShowFull({*this, [this, action = std::move(action)] {
-                       if (IsLive()) action();
+                       if (IsLive() && !leaving) action();
                    }});
 }
 
 void BattlePopup::LeaveForMenu() {
+    leaving = true;
     GameManager::Ins->screen->Loading1();
     SoundManager::Stop(TypeAudioGroup::fx);
     SoundManager::FadeMusic(musicFadeSeconds, *SoundManager::Ins,

@@ -26,6 +26,7 @@ protected:
     void AfterInterstitial(Action action);
 
     void LeaveForMenu();
+    bool IsLeaving() const { return leaving; }
     /// The menu goes straight on to the next level, or to the arena's lobby.
     void LeaveForNext();
     /// Closes the screen and starts the battle again in place.
@@ -37,6 +38,9 @@ private:
     Routine LoadMenu();
 
     Ref<Node> goLeft;
+    /// Once the way to the menu is taken, the screen stays up until the scene goes; a second
+    /// choice would hide it and end the load, leaving the overlay over a battle.
+    bool leaving = false;
 };
 
 }  // namespace korvel

@@ -73,6 +73,7 @@ void Pause::OnClickMusic() {
 }
 
 void Pause::Resume() {
+    if (IsLeaving()) return;
     ReturnToTutorial();
     GameManager::Ins->gameState = GameState::playing;
     node().SetActive(false);

@@ -2,9 +2,14 @@
 
 #include <gmock/gmock.h>
 
+#include <filesystem>
+
+#include "engine/render/Canvas.h"
+#include "engine/ui/Text.h"
 #include "game/core/Config.h"
 #include "game/core/progress/DataCoin.h"
 #include "game/core/saves/AES.h"
+#include "game/core/saves/SaveWarning.h"
 #include "game/core/saves/SavedPictures.h"
 #include "game/core/saves/SerializableDictionary.h"
 #include "support/DataFiles.h"
@@ -122,6 +127,26 @@ TEST_F(SaveFiles, APictureComesBackOrIsSimplyAbsent) {
     const Picture picture = LoadTexture2D("avatar");
     EXPECT_EQ(picture.Name(), "avatar");
     EXPECT_EQ(picture.Frame().Size(), Vec2(6, 4));
+}
+
+TEST_F(SaveFiles, ASaveThatFailsIsShownForAWhileAndKeepsTheOldFile) {
+    DataCoin coins = DataCoin::Load();
+    ASSERT_TRUE(coins.Save());
+    const std::optional<std::string> saved = DataFile(coinFile);
+    // A folder where the temporary file would go makes every save of the file fail.
+    std::filesystem::create_directory(DataFolder::PathOf(coinFile + ".tmp"));
+    const Node& warning = SaveWarning::Ins->node();
+    EXPECT_EQ(warning.Get<Group>()->alpha, 0);
+
+    coins.coin += 5;
+    EXPECT_FALSE(coins.Save());
+    Step();
+    EXPECT_EQ(warning.Get<Group>()->alpha, 1);
+    EXPECT_THAT(warning.Find("Message")->Get<Text>()->PlainText(),
+                testing::StartsWith("The game cannot save: "));
+    Advance(10);
+    EXPECT_EQ(warning.Get<Group>()->alpha, 0);
+    EXPECT_EQ(DataFile(coinFile), saved);
 }
 
 TEST(SerializableDictionary, TravelsAsTwoListsOfOneLength) {

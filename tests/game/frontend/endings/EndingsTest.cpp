@@ -197,6 +197,18 @@ TEST_F(Endings, APauseChangesTheOnboardingOnlyByQuittingTheTutorial) {
     EXPECT_EQ(Time::Scale(), 1);
 }
 
+TEST_F(Endings, AChoiceInTheFrameAfterQuittingIsIgnoredAndTheMenuStillComes) {
+    for (const std::string second : {"", "Pause/Restart", "Pause/Resume"}) {
+        StartBattle();
+        Press(Input::back);
+        Part("Pause/Quit").Get<Button>()->Click();
+        ASSERT_TRUE(AdvanceUntil([] { return Shows("Screen/Loading"); }, 1));
+        if (!second.empty()) Part(second).Get<Button>()->Click();
+        Press(Input::back);
+        EXPECT_TRUE(AdvanceUntil([] { return Scene::Name() == "Menu"; }, 5)) << second;
+    }
+}
+
 TEST_F(Endings, AnArenaVictoryRaisesTheRatingByWhatItShowsAndAnnouncesANewRank) {
     FakeLobby& lobby = EnterArena(80);
     lobby.bonusElo = 3;
