@@ -126,11 +126,13 @@ class Crowd {
 public:
     Crowd(int size, int level) : size(size), level(level) {}
 
+    /// Kinds that the catalogue does not have yet are passed over.
     void TopUp() {
         if (!hasBoss) hasBoss = SpawnExtraEnemy(EnemyType::boss3, level) != nullptr;
-        for (auto alive = static_cast<int>(LivingEnemies().size()); alive < size; ++alive) {
-            constexpr int kinds = static_cast<int>(EnemyType::enemy15);
-            SpawnExtraEnemy(static_cast<EnemyType>(next++ % kinds + 1), level);
+        constexpr int kinds = static_cast<int>(EnemyType::enemy15);
+        int alive = static_cast<int>(LivingEnemies().size());
+        for (int tries = 0; alive < size && tries < 4 * size; ++tries) {
+            if (SpawnExtraEnemy(static_cast<EnemyType>(next++ % kinds + 1), level)) ++alive;
         }
     }
 
@@ -227,8 +229,10 @@ int RunHeavyBattle(const BenchPhase& phase, bool draws) {
     Samples frames;
     Samples steps;
     Samples drawCalls;
+    Samples alive;
     for (int frame = 0; frame < phase.frames; ++frame) {
-        if (frame % 60 == 0) crowd.TopUp();
+        if (frame % 10 == 0) crowd.TopUp();
+        alive.Add(static_cast<double>(LivingEnemies().size()));
         if (draws && frame % 300 == 30) SummonPet(test);
         const BenchClock::time_point start = BenchClock::now();
         test.Step();
@@ -241,7 +245,7 @@ int RunHeavyBattle(const BenchPhase& phase, bool draws) {
     }
     if (GameManager::Ins && GameManager::Ins->gameState != GameState::playing)
         fmt::print(stderr, "korvel-bench: the battle ended before the measure did\n");
-    Report("enemies_alive", static_cast<double>(LivingEnemies().size()));
+    Report("enemies_alive", alive.Median());
     Report("step_median_ms", steps.Median());
     Report("step_p99_ms", steps.Percentile(99));
     if (draws) {
