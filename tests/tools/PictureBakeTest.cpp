@@ -137,6 +137,25 @@ TEST_F(PictureBakeTest, AFigureIsCutIntoRunsOfShapesBetweenItsBones) {
     EXPECT_THAT(squares("art/imp/portrait"), ElementsAre(red, blue, clear, clear));
 }
 
+TEST_F(PictureBakeTest, EmptyCornersAreMarkedForCuttingWhereNoInkIsNearThem) {
+    Write("assets/art/sheet.svg", Svg(R"svg(
+      <g id="disc" data-frame="0 0 40 40"><circle cx="20" cy="20" r="20" fill="#f00"/></g>
+      <g id="wedge" data-frame="50 0 40 40"><path d="M50 0h40L50 40z" fill="#f00"/></g>
+      <g id="block" data-frame="100 0 40 40"><rect x="100" width="40" height="40" fill="#f00"/></g>
+      <g id="plate" data-frame="150 0 40 40" data-slice="4 4 4 4">
+        <circle cx="170" cy="20" r="20" fill="#f00"/>
+      </g>)svg"));
+    BakeAtlas();
+
+    // Where the disc leaves its box, less its soft edge and the pixels that filtering reads.
+    const BakedPicture disc = Find("art/sheet/disc");
+    for (const int cut : disc.corners) EXPECT_NEAR(cut, 0.29f * disc.pixels[2] - 3, 1.5f);
+    const BakedPicture wedge = Find("art/sheet/wedge");
+    EXPECT_THAT(wedge.corners, ElementsAre(0, 0, wedge.pixels[2] / 2, 0));
+    EXPECT_THAT(Find("art/sheet/block").corners, ElementsAre(0, 0, 0, 0));
+    EXPECT_THAT(Find("art/sheet/plate").corners, ElementsAre(0, 0, 0, 0)) << "drawn in slices";
+}
+
 TEST_F(PictureBakeTest, AGatheringAtlasTakesInSubfoldersAndSpillsOntoMorePages) {
     const std::string large = R"(data-frame="0 0 1400 1400" data-slice="0 0 0 0")";
     Write("assets/art/atlas", "");

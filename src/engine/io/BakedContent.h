@@ -22,6 +22,7 @@ struct BakedPicture {
         field("slice", slice);
         field("opaque", opaque);
         field("strips", strips);
+        field("corners", corners);
     }
 
     std::string name;
@@ -40,6 +41,9 @@ struct BakedPicture {
     Vec2 opaque{0};
     /// For a large picture: upright strips that hold all of its ink, each given like `ink`.
     std::vector<std::array<float, 4>> strips;
+    /// How far the corners of `pixels` are empty, from the top left clockwise: the length along
+    /// each side, in pixels, of a square cut that leaves all ink.
+    std::array<int, 4> corners{};
 };
 
 struct BakedAtlas {

@@ -47,6 +47,9 @@ struct PictureEntry {
     float opaqueTop = 0;
     /// Parts of `ink` outside which there is nothing to draw; none for a small picture.
     std::vector<Rect> strips;
+    /// How far each corner of `ink` may be cut off square across, from the top left clockwise;
+    /// zero where it may not. In drawing units, along x and along y.
+    std::array<Vec2, 4> corners{};
     /// Its white twin, if it has one.
     Picture silhouette;
 };
