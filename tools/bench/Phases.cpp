@@ -8,12 +8,14 @@
 #include <vector>
 
 #include "bench/Samples.h"
+#include "engine/io/Prefs.h"
 #include "engine/io/Resources.h"
 #include "engine/io/TemporaryFolder.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Window.h"
 #include "engine/scene/Scene.h"
 #include "game/battle/hub/GameManager.h"
+#include "game/core/Config.h"
 #include "game/devtools/BattleShortcut.h"
 #include "playtest/Command.h"
 #include "playtest/Playtest.h"
@@ -220,10 +222,16 @@ int RunHeavyBattle(const BenchPhase& phase, bool draws) {
     Playtest test(GameSetupIn(folder));
     if (draws) test.TheWindow();
     test.Relaunch();
+    // Equipped before the battle, as a player would have it.
+    Prefs::SetInt(Config::DATA_EQUIP_PET, static_cast<int>(TypePet::pet2));
     RunLine(test, fmt::format("battle campaign 1 {} 100", phase.level));
     RunLine(test, "auto on");
-    // Far enough to have walked into the first wave.
-    RunLine(test, "wait 4");
+    // Far enough to have walked into the first wave, drawn as the game draws it, so that the
+    // scene's pages are loaded behind its loading overlay as they would be.
+    for (float waited = 0; waited < 4; waited += test.FrameSeconds()) {
+        test.Step();
+        if (draws) DrawFrame(test);
+    }
 
     Crowd crowd(phase.enemies, phase.level);
     Samples frames;
