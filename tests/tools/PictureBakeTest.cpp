@@ -39,7 +39,13 @@ protected:
 
     /// As 0xrrggbbaa, counting from the picture's first pixel on its page.
     uint32_t PixelOf(const BakedPicture& picture, int x, int y) const {
-        const Bitmap page = Bitmap::Decode(Resource(atlas.pages.at(picture.page))).value();
+        Bitmap page = Bitmap::Decode(Resource(atlas.pages.at(picture.page))).value();
+        for (const std::string& file : atlas.bands.at(picture.page)) {
+            const Bitmap band = Bitmap::Decode(Resource(file)).value();
+            EXPECT_EQ(band.width, page.width) << file;
+            page.pixels.insert(page.pixels.end(), band.pixels.begin(), band.pixels.end());
+            page.height += band.height;
+        }
         const Pixel pixel = page.At(picture.pixels[0] + x, picture.pixels[1] + y);
         return uint32_t{pixel.r} << 24 | pixel.g << 16 | pixel.b << 8 | pixel.a;
     }
@@ -159,13 +165,19 @@ TEST_F(PictureBakeTest, EmptyCornersAreMarkedForCuttingWhereNoInkIsNearThem) {
 TEST_F(PictureBakeTest, AGatheringAtlasTakesInSubfoldersAndSpillsOntoMorePages) {
     const std::string large = R"(data-frame="0 0 1400 1400" data-slice="0 0 0 0")";
     Write("assets/art/atlas", "");
-    Write("assets/art/red.svg", Svg(R"(<rect width="9" height="9" fill="#f00"/>)", large));
+    Write("assets/art/red.svg",
+          Svg(R"(<rect width="9" height="9" fill="#f00"/><rect y="1391" width="9" height="9"/>)",
+              large));
     Write("assets/art/deep/blue.svg", Svg(R"(<rect width="9" height="9" fill="#00f"/>)", large));
     BakeAtlas();
 
     EXPECT_EQ(atlas.pages.size(), 2);
     EXPECT_EQ(PixelOf(Find("art/red"), 0, 0), red);
+    const BakedPicture tall = Find("art/red");
+    EXPECT_EQ(PixelOf(tall, 0, tall.pixels[3] - 3), 0x000000ffu) << "in the last band";
     EXPECT_EQ(PixelOf(Find("art/deep/blue"), 0, 0), blue);
+    // Each page is in bands of a few hundred rows, which can be decoded at once.
+    for (const auto& bands : atlas.bands) EXPECT_GE(bands.size(), 2);
 }
 
 TEST_F(PictureBakeTest, ARebakeRedoesOnlyWhatChanged) {

@@ -49,11 +49,15 @@ struct BakedPicture {
 struct BakedAtlas {
     void Fields(FieldVisitor& field) {
         field("pages", pages);
+        field("bands", bands);
         field("pictures", pictures);
     }
 
     /// Resource paths of PNG files with premultiplied alpha.
     std::vector<std::string> pages;
+    /// For each page, the files that hold its further rows in bands of the same width, from the
+    /// top down: one PNG takes long to decode, and several can be decoded at once.
+    std::vector<std::vector<std::string>> bands;
     /// Among them `atlasWhite`, so that plain shapes need no change of texture.
     std::vector<BakedPicture> pictures;
 };

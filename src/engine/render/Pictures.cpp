@@ -140,7 +140,11 @@ void Pictures::ReadIndex(const std::string& file) {
         return Log::Error("the resource {} is damaged", file);
 
     const size_t firstPage = pages.size();
-    for (const std::string& pageFile : atlas->pages) NewPage().file = pageFile;
+    for (size_t i = 0; i < atlas->pages.size(); ++i) {
+        PicturePage& page = NewPage();
+        page.file = atlas->pages[i];
+        if (i < atlas->bands.size()) page.bands = atlas->bands[i];
+    }
     for (const BakedPicture& baked : atlas->pictures) {
         PicturePage& page = *pages[firstPage + static_cast<size_t>(baked.page)];
         const PictureEntry entry = EntryOf(baked, page);

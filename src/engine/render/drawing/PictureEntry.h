@@ -23,6 +23,8 @@ struct PixelRect {
 struct PicturePage : Object {
     /// The resource that holds a baked page; a page made at run time keeps its `bitmap` instead.
     std::string file;
+    /// Those that hold its further rows, from the top down.
+    std::vector<std::string> bands;
     Bitmap bitmap;
     /// The rows of `bitmap` that its texture has not seen yet.
     int changedFrom = 0;
