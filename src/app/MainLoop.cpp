@@ -8,6 +8,8 @@
 #include "engine/input/EventPump.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Window.h"
+#include "engine/scene/Scene.h"
+#include "game/core/Config.h"
 
 namespace korvel {
 namespace {
@@ -24,9 +26,15 @@ std::vector<KeyBinding> KeyBindings() {
     };
 }
 
+/// Drawing is most of what a frame costs, so a menu that nobody has touched for a while is drawn
+/// less often. A battle gets every frame, since the player may be watching it fight on its own.
+constexpr std::chrono::seconds idleAfter(2);
+constexpr std::chrono::milliseconds idleFrame(50);
+
 /// Some drivers promise to wait for the display and then do not, so a frame that comes back much
 /// too soon sleeps too.
-Clock::duration ShortestFrame(const Window& window) {
+Clock::duration ShortestFrame(const Window& window, bool idle) {
+    if (idle) return idleFrame;
     const std::chrono::microseconds refresh(1'000'000 / window.RefreshRate());
     return window.HasVsync() ? refresh * 9 / 10 : refresh;
 }
@@ -37,8 +45,9 @@ void RunMainLoop(Game& game, Window& window) {
     EventPump events(window, KeyBindings());
     Renderer renderer(window);
     Clock::time_point lastFrame = Clock::now();
+    Clock::time_point lastEvent = lastFrame;
     while (!Engine::IsQuitRequested()) {
-        events.Pump(window.IsMinimized());
+        if (events.Pump(window.IsMinimized())) lastEvent = Clock::now();
         if (events.IsCloseRequested()) break;
         if (window.IsMinimized()) {
             game.SetBackground(true);
@@ -51,7 +60,8 @@ void RunMainLoop(Game& game, Window& window) {
         game.SetBackground(false);
         renderer.Draw();
         window.Present();
-        std::this_thread::sleep_until(now + ShortestFrame(window));
+        const bool idle = now - lastEvent > idleAfter && Scene::Name() != Config::SCENE_GAMEPLAY;
+        std::this_thread::sleep_until(now + ShortestFrame(window, idle));
     }
 }
 

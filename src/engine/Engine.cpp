@@ -1,5 +1,7 @@
 #include "engine/Engine.h"
 
+#include <malloc.h>
+
 #include "engine/animation/FigureLibrary.h"
 #include "engine/animation/Tweener.h"
 #include "engine/audio/Audio.h"
@@ -60,6 +62,10 @@ struct Engine::Services {
 };
 
 Engine::Engine(const EngineSetup& setup) {
+    // Pages and frames are large and come and go with scenes. Left to itself, the allocator keeps
+    // taking such blocks from the heap once one has been freed, and never gives that memory back.
+    constexpr int largeBlock = 1 << 20;
+    mallopt(M_MMAP_THRESHOLD, largeBlock);
     ++detail::currentRun;
     services.reset(new Services{setup});
     services->scene.unloaded.Connect(Scene::Root(), [] { Pictures::Current().ForgetWanted(); });

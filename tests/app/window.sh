@@ -56,6 +56,12 @@ refuses "another copy" "$korvel" --data-dir "$scratch/data"
 # The title's Play opens the map, where Escape offers to quit and Yes does.
 eventually grep -q '^debug: scene Menu' "$scratch/log"
 sleep 3
+# Untouched, it is drawn less often, and takes less than a core.
+ticks() { awk '{print $14 + $15}' "/proc/$game/stat"; }
+before=$(ticks)
+sleep 2
+used=$(($(ticks) - before))
+((used < 2 * $(getconf CLK_TCK))) || fail "the idle title took $used ticks in two seconds"
 xdotool mousemove 640 580 click 1
 sleep 2
 xdotool key Escape

@@ -39,7 +39,13 @@ protected:
 
     /// As 0xrrggbbaa, counting from the picture's first pixel on its page.
     uint32_t PixelOf(const BakedPicture& picture, int x, int y) const {
-        const Bitmap page = Bitmap::Decode(Resource(atlas.pages.at(picture.page))).value();
+        Bitmap page = Bitmap::Decode(Resource(atlas.pages.at(picture.page))).value();
+        for (const std::string& file : atlas.bands.at(picture.page)) {
+            const Bitmap band = Bitmap::Decode(Resource(file)).value();
+            EXPECT_EQ(band.width, page.width) << file;
+            page.pixels.insert(page.pixels.end(), band.pixels.begin(), band.pixels.end());
+            page.height += band.height;
+        }
         const Pixel pixel = page.At(picture.pixels[0] + x, picture.pixels[1] + y);
         return uint32_t{pixel.r} << 24 | pixel.g << 16 | pixel.b << 8 | pixel.a;
     }
@@ -137,16 +143,41 @@ TEST_F(PictureBakeTest, AFigureIsCutIntoRunsOfShapesBetweenItsBones) {
     EXPECT_THAT(squares("art/imp/portrait"), ElementsAre(red, blue, clear, clear));
 }
 
+TEST_F(PictureBakeTest, EmptyCornersAreMarkedForCuttingWhereNoInkIsNearThem) {
+    Write("assets/art/sheet.svg", Svg(R"svg(
+      <g id="disc" data-frame="0 0 40 40"><circle cx="20" cy="20" r="20" fill="#f00"/></g>
+      <g id="wedge" data-frame="50 0 40 40"><path d="M50 0h40L50 40z" fill="#f00"/></g>
+      <g id="block" data-frame="100 0 40 40"><rect x="100" width="40" height="40" fill="#f00"/></g>
+      <g id="plate" data-frame="150 0 40 40" data-slice="4 4 4 4">
+        <circle cx="170" cy="20" r="20" fill="#f00"/>
+      </g>)svg"));
+    BakeAtlas();
+
+    // Where the disc leaves its box, less its soft edge and the pixels that filtering reads.
+    const BakedPicture disc = Find("art/sheet/disc");
+    for (const int cut : disc.corners) EXPECT_NEAR(cut, 0.29f * disc.pixels[2] - 3, 1.5f);
+    const BakedPicture wedge = Find("art/sheet/wedge");
+    EXPECT_THAT(wedge.corners, ElementsAre(0, 0, wedge.pixels[2] / 2, 0));
+    EXPECT_THAT(Find("art/sheet/block").corners, ElementsAre(0, 0, 0, 0));
+    EXPECT_THAT(Find("art/sheet/plate").corners, ElementsAre(0, 0, 0, 0)) << "drawn in slices";
+}
+
 TEST_F(PictureBakeTest, AGatheringAtlasTakesInSubfoldersAndSpillsOntoMorePages) {
     const std::string large = R"(data-frame="0 0 1400 1400" data-slice="0 0 0 0")";
     Write("assets/art/atlas", "");
-    Write("assets/art/red.svg", Svg(R"(<rect width="9" height="9" fill="#f00"/>)", large));
+    Write("assets/art/red.svg",
+          Svg(R"(<rect width="9" height="9" fill="#f00"/><rect y="1391" width="9" height="9"/>)",
+              large));
     Write("assets/art/deep/blue.svg", Svg(R"(<rect width="9" height="9" fill="#00f"/>)", large));
     BakeAtlas();
 
     EXPECT_EQ(atlas.pages.size(), 2);
     EXPECT_EQ(PixelOf(Find("art/red"), 0, 0), red);
+    const BakedPicture tall = Find("art/red");
+    EXPECT_EQ(PixelOf(tall, 0, tall.pixels[3] - 3), 0x000000ffu) << "in the last band";
     EXPECT_EQ(PixelOf(Find("art/deep/blue"), 0, 0), blue);
+    // Each page is in bands of a few hundred rows, which can be decoded at once.
+    for (const auto& bands : atlas.bands) EXPECT_GE(bands.size(), 2);
 }
 
 TEST_F(PictureBakeTest, ARebakeRedoesOnlyWhatChanged) {

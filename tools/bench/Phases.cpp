@@ -8,12 +8,14 @@
 #include <vector>
 
 #include "bench/Samples.h"
+#include "engine/io/Prefs.h"
 #include "engine/io/Resources.h"
 #include "engine/io/TemporaryFolder.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Window.h"
 #include "engine/scene/Scene.h"
 #include "game/battle/hub/GameManager.h"
+#include "game/core/Config.h"
 #include "game/devtools/BattleShortcut.h"
 #include "playtest/Command.h"
 #include "playtest/Playtest.h"
@@ -126,11 +128,13 @@ class Crowd {
 public:
     Crowd(int size, int level) : size(size), level(level) {}
 
+    /// Kinds that the catalogue does not have yet are passed over.
     void TopUp() {
         if (!hasBoss) hasBoss = SpawnExtraEnemy(EnemyType::boss3, level) != nullptr;
-        for (auto alive = static_cast<int>(LivingEnemies().size()); alive < size; ++alive) {
-            constexpr int kinds = static_cast<int>(EnemyType::enemy15);
-            SpawnExtraEnemy(static_cast<EnemyType>(next++ % kinds + 1), level);
+        constexpr int kinds = static_cast<int>(EnemyType::enemy15);
+        int alive = static_cast<int>(LivingEnemies().size());
+        for (int tries = 0; alive < size && tries < 4 * size; ++tries) {
+            if (SpawnExtraEnemy(static_cast<EnemyType>(next++ % kinds + 1), level)) ++alive;
         }
     }
 
@@ -218,17 +222,25 @@ int RunHeavyBattle(const BenchPhase& phase, bool draws) {
     Playtest test(GameSetupIn(folder));
     if (draws) test.TheWindow();
     test.Relaunch();
+    // Equipped before the battle, as a player would have it.
+    Prefs::SetInt(Config::DATA_EQUIP_PET, static_cast<int>(TypePet::pet2));
     RunLine(test, fmt::format("battle campaign 1 {} 100", phase.level));
     RunLine(test, "auto on");
-    // Far enough to have walked into the first wave.
-    RunLine(test, "wait 4");
+    // Far enough to have walked into the first wave, drawn as the game draws it, so that the
+    // scene's pages are loaded behind its loading overlay as they would be.
+    for (float waited = 0; waited < 4; waited += test.FrameSeconds()) {
+        test.Step();
+        if (draws) DrawFrame(test);
+    }
 
     Crowd crowd(phase.enemies, phase.level);
     Samples frames;
     Samples steps;
     Samples drawCalls;
+    Samples alive;
     for (int frame = 0; frame < phase.frames; ++frame) {
-        if (frame % 60 == 0) crowd.TopUp();
+        if (frame % 10 == 0) crowd.TopUp();
+        alive.Add(static_cast<double>(LivingEnemies().size()));
         if (draws && frame % 300 == 30) SummonPet(test);
         const BenchClock::time_point start = BenchClock::now();
         test.Step();
@@ -241,7 +253,7 @@ int RunHeavyBattle(const BenchPhase& phase, bool draws) {
     }
     if (GameManager::Ins && GameManager::Ins->gameState != GameState::playing)
         fmt::print(stderr, "korvel-bench: the battle ended before the measure did\n");
-    Report("enemies_alive", static_cast<double>(LivingEnemies().size()));
+    Report("enemies_alive", alive.Median());
     Report("step_median_ms", steps.Median());
     Report("step_p99_ms", steps.Percentile(99));
     if (draws) {

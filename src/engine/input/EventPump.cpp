@@ -38,9 +38,11 @@ EventPump::EventPump(Window& window, const std::vector<KeyBinding>& bindings) : 
         buttonOfKey[SDL_GetScancodeFromName(binding.key.c_str())] = binding.button;
 }
 
-void EventPump::Pump(bool wait) {
+bool EventPump::Pump(bool wait) {
     if (wait) SDL_WaitEvent(nullptr);
-    for (SDL_Event event; SDL_PollEvent(&event);) Handle(event);
+    bool any = false;
+    for (SDL_Event event; SDL_PollEvent(&event); any = true) Handle(event);
+    return any;
 }
 
 void EventPump::Handle(const SDL_Event& event) {

@@ -25,8 +25,9 @@ class EventPump {
 public:
     EventPump(Window& window, const std::vector<KeyBinding>& bindings);
 
-    /// Handles all that has happened, first waiting for something if asked to.
-    void Pump(bool wait);
+    /// Handles all that has happened, first waiting for something if asked to. Whether anything
+    /// happened at all.
+    bool Pump(bool wait);
 
     bool IsCloseRequested() const { return closeRequested; }
 

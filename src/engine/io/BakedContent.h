@@ -22,6 +22,7 @@ struct BakedPicture {
         field("slice", slice);
         field("opaque", opaque);
         field("strips", strips);
+        field("corners", corners);
     }
 
     std::string name;
@@ -40,16 +41,23 @@ struct BakedPicture {
     Vec2 opaque{0};
     /// For a large picture: upright strips that hold all of its ink, each given like `ink`.
     std::vector<std::array<float, 4>> strips;
+    /// How far the corners of `pixels` are empty, from the top left clockwise: the length along
+    /// each side, in pixels, of a square cut that leaves all ink.
+    std::array<int, 4> corners{};
 };
 
 struct BakedAtlas {
     void Fields(FieldVisitor& field) {
         field("pages", pages);
+        field("bands", bands);
         field("pictures", pictures);
     }
 
     /// Resource paths of PNG files with premultiplied alpha.
     std::vector<std::string> pages;
+    /// For each page, the files that hold its further rows in bands of the same width, from the
+    /// top down: one PNG takes long to decode, and several can be decoded at once.
+    std::vector<std::vector<std::string>> bands;
     /// Among them `atlasWhite`, so that plain shapes need no change of texture.
     std::vector<BakedPicture> pictures;
 };

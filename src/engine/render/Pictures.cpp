@@ -28,6 +28,14 @@ Vec2 CenterOf(PixelRect pixels) {
     return Vec2(pixels.x, pixels.y) + Vec2(pixels.width, pixels.height) / 2.0f;
 }
 
+std::array<Vec2, 4> CornersOf(const BakedPicture& baked) {
+    const Vec2 pixelSize = Vec2(baked.ink[2], baked.ink[3]) /
+                           Vec2(std::max(baked.pixels[2], 1), std::max(baked.pixels[3], 1));
+    std::array<Vec2, 4> corners;
+    for (size_t i = 0; i < 4; ++i) corners[i] = pixelSize * static_cast<float>(baked.corners[i]);
+    return corners;
+}
+
 PictureEntry EntryOf(const BakedPicture& baked, PicturePage& page) {
     const auto around = [&](float x, float y) {
         return Vec2(x - baked.origin.x, baked.origin.y - y);
@@ -51,7 +59,8 @@ PictureEntry EntryOf(const BakedPicture& baked, PicturePage& page) {
             .slice = baked.slice,
             .opaqueBottom = baked.origin.y - baked.opaque.y,
             .opaqueTop = baked.origin.y - baked.opaque.x,
-            .strips = std::move(strips)};
+            .strips = std::move(strips),
+            .corners = CornersOf(baked)};
 }
 
 }  // namespace
@@ -131,7 +140,11 @@ void Pictures::ReadIndex(const std::string& file) {
         return Log::Error("the resource {} is damaged", file);
 
     const size_t firstPage = pages.size();
-    for (const std::string& pageFile : atlas->pages) NewPage().file = pageFile;
+    for (size_t i = 0; i < atlas->pages.size(); ++i) {
+        PicturePage& page = NewPage();
+        page.file = atlas->pages[i];
+        if (i < atlas->bands.size()) page.bands = atlas->bands[i];
+    }
     for (const BakedPicture& baked : atlas->pictures) {
         PicturePage& page = *pages[firstPage + static_cast<size_t>(baked.page)];
         const PictureEntry entry = EntryOf(baked, page);

@@ -222,6 +222,39 @@ TEST_F(RendererTest, SceneryLooksTheSameWithoutItsHiddenAndEmptyPartsAndLeavesNo
     }
 }
 
+TEST_F(RendererTest, APictureWithoutItsEmptyCornersLooksTheSame) {
+    const std::string names[] = {"battle/effects/particles/glow", "enemies/lancer/lancer/19",
+                                 "heroes/aldric/aldric/19"};
+    const Affine places[] = {Affine::Of(Vec2(0), 0, Vec2(3)), Affine::Of({0.3f, -0.6f}, 37),
+                             Affine::Of(Vec2(0), 180, {-1.7f, 0.9f})};
+    Picture shown;
+    Affine place;
+    Build("<node><Canvas/></node>").Add<Sketch>([&](Painter& painter) {
+        painter.Draw(shown, place, {});
+    });
+    for (const std::string& name : names) {
+        shown = Picture(name);
+        auto& entry = const_cast<PictureEntry&>(*shown.Entry());
+        ASSERT_TRUE(std::ranges::any_of(entry.corners, [](Vec2 cut) { return cut.x > 0; })) << name;
+        for (const Affine& each : places) {
+            place = each;
+            Shoot();
+            const Bitmap trimmed = frame;
+            const auto corners = std::exchange(entry.corners, {});
+            Shoot();
+            entry.corners = corners;
+            int differing = 0;
+            for (size_t i = 0; i < frame.pixels.size(); ++i) {
+                const Pixel a = frame.pixels[i];
+                const Pixel b = trimmed.pixels[i];
+                differing += std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) > 3;
+            }
+            EXPECT_EQ(differing, 0) << name;
+            EXPECT_GT(CountPixels(trimmed, [](Pixel pixel) { return pixel != nothing; }), 50);
+        }
+    }
+}
+
 TEST(BitmapTest, SurvivesPngAndRefusesWhatIsBrokenOrHuge) {
     Bitmap bitmap(3, 2, {10, 20, 30, 40});
     bitmap.At(2, 1) = {200, 100, 0, 255};

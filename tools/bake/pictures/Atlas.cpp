@@ -101,8 +101,20 @@ Bundle PackAtlas(const std::filesystem::path& folder, Cut cut) {
     for (std::vector<stbrp_rect> boxes = BoxesOf(cut.pictures); !boxes.empty();) {
         const PageLayout layout = TightestLayout(boxes);
         const int number = static_cast<int>(atlas.pages.size());
-        atlas.pages.push_back(folder / fmt::format("atlas-{}.png", number));
-        files[atlas.pages.back()] = ToPng(PaintPage(layout, number, cut.pictures));
+        const Bitmap page = PaintPage(layout, number, cut.pictures);
+        std::vector<std::string>& bands = atlas.bands.emplace_back();
+        for (int top = 0, band = 0; top < page.height; top += bandRows, ++band) {
+            const std::string file =
+                folder /
+                fmt::format("atlas-{}{}.png", number, band == 0 ? "" : fmt::format("-{}", band));
+            const int rows = std::min(bandRows, page.height - top);
+            files[file] = ToPng(page.Cropped(0, top, page.width, rows));
+            if (band == 0) {
+                atlas.pages.push_back(file);
+            } else {
+                bands.push_back(file);
+            }
+        }
         boxes = layout.leftOver;
     }
     for (const LoosePicture& picture : cut.pictures) atlas.pictures.push_back(picture.record);

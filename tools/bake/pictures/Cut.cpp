@@ -67,13 +67,15 @@ void AddPicture(Bundle& bundle, const Cutout& cutout, const std::string& name, c
                 Vec2 pixelSize) {
     const PixelBox whole{0, 0, bitmap.width, bitmap.height};
     const PixelBox ink = cutout.slice ? whole : InkBox(bitmap);
-    const BakedPicture record{.name = name,
-                              .size = cutout.frame.Size(),
-                              .origin = cutout.origin - cutout.frame.min,
-                              .ink = InUnits(ink, pixelSize),
-                              .slice = cutout.slice.value_or(std::array<float, 4>{}),
-                              .opaque = OpaqueRows(bitmap) * pixelSize.y,
-                              .strips = InkStrips(bitmap, ink, pixelSize)};
+    BakedPicture record{.name = name,
+                        .size = cutout.frame.Size(),
+                        .origin = cutout.origin - cutout.frame.min,
+                        .ink = InUnits(ink, pixelSize),
+                        .slice = cutout.slice.value_or(std::array<float, 4>{}),
+                        .opaque = OpaqueRows(bitmap) * pixelSize.y,
+                        .strips = InkStrips(bitmap, ink, pixelSize)};
+    // A sliced picture is drawn in parts, and one in strips is trimmed already.
+    if (!cutout.slice && record.strips.empty()) record.corners = EmptyCorners(bitmap, ink);
     bundle[name + recordEnding] = ToJson(record);
     bundle[name + imageEnding] = ToPng(bitmap.Cropped(ink.x, ink.y, ink.width, ink.height));
 }

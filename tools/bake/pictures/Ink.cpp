@@ -26,6 +26,32 @@ PixelBox InkBox(const Bitmap& bitmap) {
             std::min(bottom + 2, bitmap.height) - top};
 }
 
+std::array<int, 4> EmptyCorners(const Bitmap& bitmap, PixelBox box) {
+    // Filtering reaches one pixel beyond the ink, and the rasteriser half a pixel more.
+    constexpr int reach = 2;
+    constexpr int smallestCut = 3;
+    const int right = box.width - 1;
+    const int bottom = box.height - 1;
+    std::array<int, 4> nearest;
+    nearest.fill(box.width + box.height);
+    for (int y = 0; y < box.height; ++y) {
+        for (int x = 0; x < box.width; ++x) {
+            if (bitmap.At(box.x + x, box.y + y).a == 0) continue;
+            const std::array<int, 4> distances = {x + y, right - x + y, right - x + bottom - y,
+                                                  x + bottom - y};
+            for (size_t corner = 0; corner < 4; ++corner)
+                nearest[corner] = std::min(nearest[corner], distances[corner]);
+        }
+    }
+    std::array<int, 4> cuts{};
+    if (nearest[0] == box.width + box.height) return cuts;
+    for (size_t corner = 0; corner < 4; ++corner) {
+        const int cut = std::min({nearest[corner] - reach, box.width / 2, box.height / 2});
+        cuts[corner] = cut >= smallestCut ? cut : 0;
+    }
+    return cuts;
+}
+
 PixelBox OpaqueBand(const Bitmap& bitmap) {
     PixelBox tallest;
     int top = 0;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 #include "engine/render/Bitmap.h"
 
 namespace korvel::bake {
@@ -14,6 +16,10 @@ struct PixelBox {
 /// The box round all ink, with one clear pixel about it where there is room, which keeps the edges
 /// smooth when the picture is turned. Without ink it is a single pixel.
 PixelBox InkBox(const Bitmap& bitmap);
+/// How far each corner of `box`, from the top left clockwise, can be cut off square across without
+/// touching any pixel that filtering reads from its ink, in pixels along each side. None is cut
+/// where it would save too little to count.
+std::array<int, 4> EmptyCorners(const Bitmap& bitmap, PixelBox box);
 /// The tallest band of rows in which every pixel is opaque.
 PixelBox OpaqueBand(const Bitmap& bitmap);
 /// Half as wide and high, and premultiplied white wherever there is ink.

@@ -23,6 +23,8 @@ struct PixelRect {
 struct PicturePage : Object {
     /// The resource that holds a baked page; a page made at run time keeps its `bitmap` instead.
     std::string file;
+    /// Those that hold its further rows, from the top down.
+    std::vector<std::string> bands;
     Bitmap bitmap;
     /// The rows of `bitmap` that its texture has not seen yet.
     int changedFrom = 0;
@@ -47,6 +49,9 @@ struct PictureEntry {
     float opaqueTop = 0;
     /// Parts of `ink` outside which there is nothing to draw; none for a small picture.
     std::vector<Rect> strips;
+    /// How far each corner of `ink` may be cut off square across, from the top left clockwise;
+    /// zero where it may not. In drawing units, along x and along y.
+    std::array<Vec2, 4> corners{};
     /// Its white twin, if it has one.
     Picture silhouette;
 };

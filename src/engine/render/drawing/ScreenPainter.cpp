@@ -22,6 +22,11 @@ Vec2 TexelAt(const PictureEntry& entry, Vec2 point) {
     return texels.min + texels.Size() * fromTopLeft / entry.ink.Size();
 }
 
+bool HasEmptyCorners(const PictureEntry& entry) {
+    return entry.strips.empty() &&
+           std::ranges::any_of(entry.corners, [](Vec2 corner) { return corner.x > 0; });
+}
+
 bool IsUpright(const Affine& transform) {
     return transform.x.y == 0 && transform.y.x == 0;
 }
@@ -116,12 +121,38 @@ void ScreenPainter::DrawPart(const PictureEntry& entry, Rect part, const Affine&
 
 void ScreenPainter::DrawBlended(const PictureEntry& entry, Rect part, const Affine& toScreen,
                                 Color color) {
+    if (part.min == entry.ink.min && part.max == entry.ink.max && HasEmptyCorners(entry))
+        return shapes.Add(Trimmed(entry, toScreen, color), entry.page);
     // Turned strips would show cracks between them.
     const bool inStrips = !entry.strips.empty() && IsUpright(toScreen);
     for (Rect strip : inStrips ? std::span(entry.strips) : std::span<const Rect>(&part, 1)) {
         const Rect inked = strip.Intersection(part);
         if (!inked.IsEmpty()) shapes.Add(Quad(entry, inked, toScreen, color), entry.page);
     }
+}
+
+Polygon ScreenPainter::Trimmed(const PictureEntry& entry, const Affine& toScreen,
+                               Color color) const {
+    const Rect ink = entry.ink;
+    const auto [topLeft, topRight, bottomRight, bottomLeft] = entry.corners;
+    const std::array<Vec2, 8> outline = {
+        Vec2(ink.min.x + topLeft.x, ink.max.y),     Vec2(ink.max.x - topRight.x, ink.max.y),
+        Vec2(ink.max.x, ink.max.y - topRight.y),    Vec2(ink.max.x, ink.min.y + bottomRight.y),
+        Vec2(ink.max.x - bottomRight.x, ink.min.y), Vec2(ink.min.x + bottomLeft.x, ink.min.y),
+        Vec2(ink.min.x, ink.min.y + bottomLeft.y),  Vec2(ink.min.x, ink.max.y - topLeft.y)};
+    std::array<ScreenVertex, 8> corners;
+    size_t count = 0;
+    for (const Vec2 point : outline) {
+        // An uncut corner would be there twice.
+        if (count > 0 && point == corners[count - 1].position) continue;
+        corners[count++] = {point, TexelAt(entry, point), color};
+    }
+    if (count > 1 && corners[0].position == corners[count - 1].position) --count;
+    for (ScreenVertex& corner : std::span(corners).first(count))
+        corner.position = toScreen.Point(corner.position);
+    Polygon shape(std::span<const ScreenVertex>(corners.data(), count));
+    shape.Cut(&ScreenVertex::position, placement.clip);
+    return shape;
 }
 
 Polygon ScreenPainter::Quad(const PictureEntry& entry, Rect part, const Affine& toScreen,

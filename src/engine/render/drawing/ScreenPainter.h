@@ -39,6 +39,8 @@ private:
     /// `part` is in the picture's drawing units, and `toScreen` takes those to pixels.
     void DrawPart(const PictureEntry& entry, Rect part, const Affine& toScreen, Color color);
     void DrawBlended(const PictureEntry& entry, Rect part, const Affine& toScreen, Color color);
+    /// The whole ink without its empty corners.
+    Polygon Trimmed(const PictureEntry& entry, const Affine& toScreen, Color color) const;
     Polygon Quad(const PictureEntry& entry, Rect part, const Affine& toScreen, Color color) const;
 
     ShapeList& shapes;

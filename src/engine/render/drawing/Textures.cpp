@@ -49,14 +49,22 @@ const Textures::Texture* Textures::Find(const PicturePage* page) const {
 }
 
 void Textures::LoadBaked(std::span<PicturePage* const> pages) {
-    std::vector<std::future<std::optional<Bitmap>>> decoding;
-    for (const PicturePage* page : pages)
-        decoding.push_back(
-            std::async(std::launch::async, DecodeFile, Resources::PathOf(page->file)));
+    std::vector<std::vector<std::future<std::optional<Bitmap>>>> decoding;
+    for (const PicturePage* page : pages) {
+        auto& bands = decoding.emplace_back();
+        bands.push_back(std::async(std::launch::async, DecodeFile, Resources::PathOf(page->file)));
+        for (const std::string& band : page->bands)
+            bands.push_back(std::async(std::launch::async, DecodeFile, Resources::PathOf(band)));
+    }
     for (size_t i = 0; i < pages.size(); ++i) {
-        const std::optional<Bitmap> bitmap = decoding[i].get();
-        if (bitmap) {
-            Create(*pages[i], *bitmap);
+        std::vector<Bitmap> bands;
+        for (auto& band : decoding[i]) {
+            std::optional<Bitmap> bitmap = band.get();
+            if (bitmap && (bands.empty() || bitmap->width == bands[0].width))
+                bands.push_back(std::move(*bitmap));
+        }
+        if (bands.size() == decoding[i].size()) {
+            Create(*pages[i], bands);
         } else {
             Log::Error("the resource {} is missing or damaged", pages[i]->file);
             textures.push_back({pages[i]});
@@ -70,19 +78,27 @@ void Textures::CatchUp(PicturePage& page) {
         UploadRows(texture->handle.get(), page.bitmap, page.changedFrom, page.changedTo);
     } else {
         std::erase_if(textures, [&](const Texture& old) { return old.page == &page; });
-        Create(page, page.bitmap);
+        Create(page, std::span(&page.bitmap, 1));
     }
     page.changedFrom = page.changedTo = 0;
 }
 
-void Textures::Create(PicturePage& page, const Bitmap& bitmap) {
-    Texture& texture = textures.emplace_back(page, nullptr, Vec2(bitmap.width, bitmap.height));
-    SDL_Texture* handle = SDL_CreateTexture(device, SDL_PIXELFORMAT_RGBA32,
-                                            SDL_TEXTUREACCESS_STATIC, bitmap.width, bitmap.height);
+void Textures::Create(PicturePage& page, std::span<const Bitmap> bands) {
+    int height = 0;
+    for (const Bitmap& band : bands) height += band.height;
+    const int width = bands[0].width;
+    Texture& texture = textures.emplace_back(page, nullptr, Vec2(width, height));
+    SDL_Texture* handle =
+        SDL_CreateTexture(device, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, width, height);
     if (!handle) return Log::Warning("cannot make a texture: {}", SDL_GetError());
     texture.handle.reset(handle, SDL_DestroyTexture);
     SDL_SetTextureScaleMode(handle, SDL_ScaleModeLinear);
-    UploadRows(handle, bitmap, 0, bitmap.height);
+    int top = 0;
+    for (const Bitmap& band : bands) {
+        const SDL_Rect rows{0, top, width, band.height};
+        SDL_UpdateTexture(handle, &rows, band.pixels.data(), width * 4);
+        top += band.height;
+    }
 }
 
 }  // namespace korvel

@@ -30,7 +30,8 @@ public:
 private:
     void LoadBaked(std::span<PicturePage* const> pages);
     void CatchUp(PicturePage& page);
-    void Create(PicturePage& page, const Bitmap& bitmap);
+    /// From bands of the same width, from the top down.
+    void Create(PicturePage& page, std::span<const Bitmap> bands);
 
     SDL_Renderer* device;
     std::vector<Texture> textures;

@@ -2,6 +2,7 @@
 #include "engine/base/Log.h"
 #include "engine/base/Time.h"
 #include "engine/io/Prefs.h"
+#include "engine/render/Graphic.h"
 #include "game/battle/camera/CameraControl.h"
 #include "game/battle/effects/EffectSkill.h"
 #include "game/battle/enemy/EnemyControl.h"
@@ -60,7 +61,11 @@ void SpawnManager::SpawnEnemyInLoading() {
     for (const TurnInfo& wave : levelSelected.listTurn) {
         for (const EnemyInfo& entry : wave.listEnemy) {
             const Template enemy = GameManager::Ins->enemyPrefab->GetEnemy(entry.enemyType, false);
-            if (enemy) ObjectPool::Recycle(ObjectPool::Spawn(enemy));
+            if (!enemy) continue;
+            // Its pictures too, so that the first of its kind to come does not stall the game.
+            Node& instance = ObjectPool::Spawn(enemy);
+            PreloadGraphics(instance);
+            ObjectPool::Recycle(instance);
         }
     }
 }

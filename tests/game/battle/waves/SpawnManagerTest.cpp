@@ -3,6 +3,7 @@
 #include "engine/base/Time.h"
 #include "engine/io/Prefs.h"
 #include "engine/io/Resources.h"
+#include "engine/render/Pictures.h"
 #include "engine/render/camera/Camera.h"
 #include "game/battle/hub/ArenaMatch.h"
 #include "game/battle/hub/BattleScreen.h"
@@ -62,6 +63,19 @@ TEST_F(SpawnManagerTest, TheCheckpointReleasesTheFirstWaveAndShutsTheHeroIn) {
     EXPECT_FALSE(Hub().screen->imgDirection->IsActive());
     EXPECT_NEAR(Hero().node().position.x, 8.6, 0.2);
     EXPECT_NEAR(Camera::View().max.x, 9.6, 0.15);
+}
+
+TEST_F(SpawnManagerTest, TheLevelsEnemiesAndThePetAreLoadedBeforeAnyComes) {
+    Prefs::SetInt(Config::DATA_EQUIP_PET, static_cast<int>(TypePet::pet2));
+    StartBattle({.level = 3});
+    ASSERT_EQ(Alive(), 0);
+    const auto wanted = [](std::string_view file) {
+        const auto& pages = Pictures::Current().Pages();
+        return std::ranges::any_of(
+            pages, [&](const auto& page) { return page->file.starts_with(file) && page->wanted; });
+    };
+    EXPECT_TRUE(wanted("enemies/"));
+    EXPECT_TRUE(wanted("heroes/pets/"));
 }
 
 TEST_F(SpawnManagerTest, WavesFollowEachOtherInPartsUntilTheWin) {

@@ -51,9 +51,10 @@ void DamageNumbers::Show(float value, Vec2 pos, bool isCrit, bool onHero) {
     Node& number = SpawnFading(onHero ? txtLoseHpPlayer : overEnemy, pos, 0.6f, 1);
     Text& label = *number.GetInChildren<Text>();
     label.SetText("-" + Numbers::F0(value));
-    std::erase_if(labels, [](const LifeRef<Text>& old) { return !old; });
-    number.position += ShiftToClearPlace(label);
-    labels.emplace_back(label);
+    std::erase_if(labels, [](const Shown& old) { return !old.label; });
+    const Vec2 extent = ExtentOf(label);
+    number.position += ShiftToClearPlace(label, extent);
+    labels.push_back({LifeRef<Text>(label), extent});
     Tween::MoveY(number, 0.3f, 1.3f).Relative();
     if (!isCrit) return;
 
@@ -62,15 +63,17 @@ void DamageNumbers::Show(float value, Vec2 pos, bool isCrit, bool onHero) {
     Crit(pos);
 }
 
-Vec2 DamageNumbers::ShiftToClearPlace(const Text& label) const {
-    const Vec2 extent = ExtentOf(label);
+Vec2 DamageNumbers::ShiftToClearPlace(const Text& label, Vec2 extent) const {
+    const Vec2 start = label.node().WorldPosition();
+    others.clear();
+    for (const Shown& other : labels)
+        others.push_back({other.label->node().WorldPosition(), other.extent});
     const auto coveredArea = [&](Vec2 place) {
-        const Vec2 centre = label.node().WorldPosition() + place * extent;
+        const Vec2 centre = start + place * extent;
         float area = 0;
-        for (const LifeRef<Text>& other : labels) {
-            const Vec2 apart = glm::abs(other->node().WorldPosition() - centre);
-            const Vec2 overlap =
-                glm::max((extent + ExtentOf(*other)) / 2.0f * inkedShare - apart, 0.0f);
+        for (const auto& [position, otherExtent] : others) {
+            const Vec2 apart = glm::abs(position - centre);
+            const Vec2 overlap = glm::max((extent + otherExtent) / 2.0f * inkedShare - apart, 0.0f);
             area += overlap.x * overlap.y;
         }
         return area;

@@ -17,7 +17,13 @@ public:
     void Show(float value, Vec2 pos, bool isCrit, bool onHero);
 
 private:
-    Vec2 ShiftToClearPlace(const Text& label) const;
+    /// A number that is still showing, and about what it covers.
+    struct Shown {
+        LifeRef<Text> label;
+        Vec2 extent;
+    };
+
+    Vec2 ShiftToClearPlace(const Text& label, Vec2 extent) const;
     void Crit(Vec2 pos);
 
     // Each has a `Group` on its root, and the numbers a `Text` below it.
@@ -26,7 +32,9 @@ private:
     Template txtLoseHpPlayer;
     Template imgCrit;
 
-    std::vector<LifeRef<Text>> labels;
+    std::vector<Shown> labels;
+    /// Where each of `labels` is, kept between calls for its memory.
+    mutable std::vector<std::pair<Vec2, Vec2>> others;
     /// Only one shows at a time.
     LifeRef<Node> critMark;
 };

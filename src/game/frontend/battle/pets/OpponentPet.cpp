@@ -16,6 +16,7 @@ REGISTER_COMPONENT(OpponentPet);
 
 void OpponentPet::LoadUsePetEnemy(bool isTest) {
     hasPet = isTest || ArenaMatch::Ins->enemyInfo.pet != 0;
+    if (hasPet) PreparePet(opponentsPet);
     gauge = {};
     CancelTimer(coolDownTimer);
 }

@@ -36,6 +36,7 @@ void PetButton::LoadUsePet() {
     const auto pet = DataControl::Ins->GetDataPet().FindPet(equipped);
     node().SetActive(pet.has_value());
     if (pet && pet->icon) imgIconPet->image = pet->icon;
+    if (pet) PreparePet(equipped);
 
     gauge = {};
     fillPet.Kill();
