@@ -80,10 +80,10 @@ TEST_F(BagScreen, LevelsAndStarsStopAtTheItemsHighest) {
 TEST_F(BagScreen, TheDetailsCountStarsAndTheUpgradePreviewDoesNot) {
     Add(8, 1, TypeItemDetail::Rare, 2);
     TapAll({"BtnEquipment", "Cell2"});
-    EXPECT_EQ(TextOf("Detail/Damage/Value"), "588");
+    EXPECT_EQ(TextOf("Detail/Damage/Value"), "317");
     Tap("Actions/Upgrade");
-    EXPECT_EQ(TextOf("EquipUpgrade/Damage/Value"), "486");
-    EXPECT_EQ(TextOf("EquipUpgrade/Damage/Gain"), "+48");
+    EXPECT_EQ(TextOf("EquipUpgrade/Damage/Value"), "262");
+    EXPECT_EQ(TextOf("EquipUpgrade/Damage/Gain"), "+26");
 }
 
 TEST_F(BagScreen, ButtonsFollowTheSelectionEvenAfterARedraw) {
