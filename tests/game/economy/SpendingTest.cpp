@@ -33,6 +33,10 @@ struct Purchase {
     std::optional<Currency> boughtCurrency;
 };
 
+void PrintTo(const Purchase& purchase, std::ostream* out) {
+    *out << purchase.name;
+}
+
 DataItemInfo2 FirstSword() {
     return *Bag::Find(1, 1);
 }
