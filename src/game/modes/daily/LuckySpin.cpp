@@ -97,6 +97,7 @@ void LuckySpin::ShowWheel(int index) {
 
 void LuckySpin::LoadData(int wheel) {
     won.clear();
+    summed.clear();
     parentResult->Show(won);
     Side& side = wheels[wheel];
     const std::vector<LuckySpinData>& slots = Slots(wheel);
@@ -277,10 +278,12 @@ void LuckySpin::AddToStrip(const GiftCells& cells) {
         won, [&gift](const auto& cell) { return cell && cell->icon.Name() == gift.icon.Name(); });
     if (same != won.end()) {
         (*same)->value += gift.value;
+        summed[static_cast<size_t>(same - won.begin())] = true;
     } else {
         won.push_back(gift);
+        summed.push_back(false);
     }
-    parentResult->Show(won);
+    parentResult->Show(won, summed);
 }
 
 void ContentSpin::Operations(OperationVisitor& operation) {

@@ -66,6 +66,8 @@ private:
     int result = 0;
     std::optional<GiftCodeInfor> drawn;
     GiftCells won;
+    /// Which of `won` add up more than one win, and so show their sum without a sign.
+    std::vector<bool> summed;
 };
 
 /// A slot's picture and amount.

@@ -14,12 +14,14 @@ void GiftStrip::Fields(FieldVisitor& field) {
     field("fullScale", fullScale);
 }
 
-void GiftStrip::Show(const GiftCells& cells) {
+void GiftStrip::Show(const GiftCells& cells, const std::vector<bool>& plain) {
     Extension::HideChild(node());
     int shown = 0;
-    for (const auto& cell : cells) {
+    for (size_t i = 0; i < cells.size(); ++i) {
+        const auto& cell = cells[i];
         if (!cell) continue;
-        const std::string amount = cell->value > 0 ? "+" + std::to_string(cell->value) : "";
+        const std::string sign = i < plain.size() && plain[i] ? "" : "+";
+        const std::string amount = cell->value > 0 ? sign + std::to_string(cell->value) : "";
         ObjectPool::Spawn<ItemCell>(item, node()).ShowReward(cell->icon, amount, cell->rarity);
         ++shown;
     }

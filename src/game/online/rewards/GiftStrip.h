@@ -11,8 +11,8 @@ class GiftStrip : public Component {
 public:
     void Fields(FieldVisitor& field) override;
 
-    /// Replaces what was shown.
-    void Show(const GiftCells& cells);
+    /// Replaces what was shown. A cell's amount reads "+N", or a plain "N" where `plain` says so.
+    void Show(const GiftCells& cells, const std::vector<bool>& plain = {});
 
 private:
     /// Carries an `ItemCell`.

@@ -2,6 +2,7 @@
 
 #include "engine/io/Prefs.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/Text.h"
 #include "game/core/DataControl.h"
 #include "game/core/items/DataItem2.h"
 #include "game/menu/popups/QuitGame.h"
@@ -12,6 +13,7 @@
 #include "game/modes/daily/LuckySpin.h"
 #include "game/modes/daily/LuckySpinData.h"
 #include "game/modes/quests/DailyQuestData.h"
+#include "game/online/rewards/GiftStrip.h"
 #include "platform/local/LocalPlatform.h"
 #include "support/MenuTest.h"
 
@@ -222,6 +224,18 @@ TEST_F(Wheels, ASpinStopsOnTheSlotThatItPaysAndLocksTheBackKeyMeanwhile) {
         }
     }
     EXPECT_EQ(Prefs::GetInt("CountCoinLuckySpin"), 3);
+}
+
+TEST_F(Wheels, TheStripShowsANewWinWithItsSignAndASumWithout) {
+    GiftStrip& strip = *At("Won/Gifts").Get<GiftStrip>();
+    const ItemGiftCodeData coins{.icon = IconOf(Currency::coin), .value = 3000};
+    const ItemGiftCodeData gems{.icon = IconOf(Currency::gem), .value = 5};
+    strip.Show({coins, gems}, {true, false});
+    std::vector<std::string> amounts;
+    for (const Node* cell : At("Won/Gifts").Children()) {
+        if (cell->IsActive()) amounts.push_back(cell->Find("Amount")->Get<Text>()->PlainText());
+    }
+    EXPECT_EQ(amounts, (std::vector<std::string>{"3000", "+5"}));
 }
 
 TEST_F(Wheels, WithoutAVideoNothingStartsAndNothingIsLocked) {
