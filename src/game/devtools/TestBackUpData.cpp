@@ -5,7 +5,6 @@
 #include "engine/scene/SceneCall.h"
 #include "game/core/saves/SaveFiles.h"
 #include "game/online/backup/BackupDataInfo.h"
-#include "game/online/backup/StringCompressor.h"
 
 namespace korvel {
 
@@ -34,13 +33,10 @@ bool TestBackUpData::Load() {
         Log::Warning("There is no backup in {} to load", fileName);
         return false;
     }
-    const std::optional<std::string> json = StringCompressor::DecompressString(backup.data);
-    std::optional<BackupDataInfo> record = json ? FromJson<BackupDataInfo>(*json) : std::nullopt;
-    if (!record || !record->IsSound()) {
+    if (!BackupDataInfo::Unpack(backup.data)) {
         Log::Warning("{} holds no backup that can be loaded", fileName);
         return false;
     }
-    if (!record->SaveData()) return false;
     // So that every screen shows what was loaded.
     if (Scene::Name() == "Menu") Scene::Load("Menu");
     return true;

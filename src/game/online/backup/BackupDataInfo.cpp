@@ -65,10 +65,14 @@ std::string BackupDataInfo::Pack() {
     return StringCompressor::CompressString(ToJson(record));
 }
 
-bool BackupDataInfo::Restore(std::string_view text) {
+bool BackupDataInfo::Unpack(std::string_view text) {
     const std::optional<std::string> json = StringCompressor::DecompressString(text);
     std::optional<BackupDataInfo> record = json ? FromJson<BackupDataInfo>(*json) : std::nullopt;
-    if (!record || !record->IsSound() || !record->SaveData()) return false;
+    return record && record->IsSound() && record->SaveData();
+}
+
+bool BackupDataInfo::Restore(std::string_view text) {
+    if (!Unpack(text)) return false;
     Prefs::SetInt(restoredKey, 1);
     return true;
 }

@@ -18,8 +18,10 @@ namespace korvel {
 struct BackupDataInfo {
     /// The device's progress, as the text to upload.
     static std::string Pack();
-    /// Writes a downloaded text over the device's progress, and spends the device's one restore.
-    /// A text with anything wrong in it changes nothing and gives false.
+    /// Writes a packed text over the device's progress. A text with anything wrong in it changes
+    /// nothing and gives false.
+    static bool Unpack(std::string_view text);
+    /// The same for a downloaded text, which also spends the device's one restore.
     static bool Restore(std::string_view text);
     static bool IsRestoreData();
 
