@@ -1,5 +1,7 @@
 #include <cmath>
 
+#include <fmt/format.h>
+
 #include "engine/io/Prefs.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Text.h"
@@ -236,6 +238,34 @@ TEST_F(Wheels, TheStripShowsANewWinWithItsSignAndASumWithout) {
         if (cell->IsActive()) amounts.push_back(cell->Find("Amount")->Get<Text>()->PlainText());
     }
     EXPECT_EQ(amounts, (std::vector<std::string>{"3000", "+5"}));
+}
+
+TEST_F(Wheels, ACoolDownThatEndedWhileClosedStaysEndedAndAPaidSpinLeavesItRunning) {
+    const LuckySpinTables tables = LuckySpinTables::Load();
+    SetBalance(Currency::coin, 1'000'000);
+    Tap("NormalWheel/Free");
+    Advance(9);
+    Tap("ResultPopup/Ok");
+    EXPECT_FALSE(IsTappable("NormalWheel/Free"));
+
+    // A paid spin in the middle of the countdown does not start it again.
+    Advance(60);
+    Tap("NormalWheel/Paid");
+    Advance(9);
+    Tap("ResultPopup/Ok");
+    const std::string left = TextOf("NormalWheel/Free/Cooldown");
+    EXPECT_LT(left, fmt::format("{:02}:00", tables.timeLuckyNormal[0] - 1)) << left;
+
+    PressBack();
+    environment.localSeconds += tables.timeLuckyNormal[0] * 60 + 1;
+    for (int opening = 0; opening < 2; ++opening) {
+        SCOPED_TRACE(opening);
+        Tap("Wheels/Normal");
+        EXPECT_TRUE(IsTappable("NormalWheel/Free"));
+        EXPECT_EQ(TextOf("NormalWheel/Free/Cooldown"), "");
+        PressBack();
+    }
+    EXPECT_EQ(Prefs::GetInt("TimeNormalLuckySpin"), 0);
 }
 
 TEST_F(Wheels, WithoutAVideoNothingStartsAndNothingIsLocked) {
