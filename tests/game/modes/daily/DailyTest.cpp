@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cmath>
 
 #include <fmt/format.h>
@@ -7,6 +8,7 @@
 #include "engine/ui/Text.h"
 #include "game/core/DataControl.h"
 #include "game/core/items/DataItem2.h"
+#include "game/economy/bag/Bag.h"
 #include "game/menu/popups/QuitGame.h"
 #include "game/menu/store/Stock.h"
 #include "game/menu/store/Wallet.h"
@@ -85,6 +87,41 @@ TEST_F(Gifts, EachCalendarDayPaysOnceAndOpensTheNextOnlyWhenDue) {
     LaterBy(48);
     EXPECT_EQ(DailyGiftCalendar::DataDay(), DataDailyGift::totalDay);
     EXPECT_FALSE(IsShown("BtnGift/Badge"));
+}
+
+TEST_F(Gifts, AnItemDayIntoAFullTabOffersTheBagAndStillPays) {
+    const DataDailyGift data = DataDailyGift::Load();
+    const auto isItem = [](const DataDailyGiftInfo& reward) {
+        return reward.dailyGift == TypeDailyGift::item;
+    };
+    const auto itemDay = std::ranges::find_if(
+        data.days, [&isItem](const auto& day) { return std::ranges::any_of(day.list, isItem); });
+    ASSERT_NE(itemDay, data.days.end());
+    const int day = static_cast<int>(itemDay - data.days.begin());
+    const DataDailyGiftInfo& item = *std::ranges::find_if(itemDay->list, isItem);
+    Prefs::SetInt("DataDateGift", day + 1);
+    Prefs::SetInt("DataDayGiftClameall", 1);
+    Prefs::SetInt("DataDayGiftClame" + std::to_string(day), 1);
+
+    for (const bool full : {false, true}) {
+        SCOPED_TRACE(full);
+        if (full) {
+            Prefs::SetInt("DataDayGiftClame" + std::to_string(day), 1);
+            Prefs::SetInt("DataDayGiftClameall", 1);
+            const int room = Bag::FindEmtySlot(Bag::TabOf(item.typeItem));
+            Stock::AddItem(item.idItem, item.itemDetail, room, 0);
+            ASSERT_EQ(Bag::FindEmtySlot(Bag::TabOf(item.typeItem)), 0);
+        }
+        OpenMenu();
+        const size_t bag = DataItem2::Load().listData.size();
+        Tap("BtnGift");
+        Tap("Calendar/Claim");
+        Tap("ResultPopup/Ok");
+        Step(2);
+        EXPECT_EQ(IsShown("DialogSlot"), full);
+        EXPECT_EQ(DataItem2::Load().listData.size(),
+                  bag + std::ranges::count_if(itemDay->list, isItem));
+    }
 }
 
 TEST_F(Gifts, TheSingleRewardCalendarSharesTheDaysAndPaysEvenWhenLeftOverItsPanel) {
