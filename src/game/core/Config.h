@@ -49,11 +49,6 @@ inline constexpr const char* DATA_MAP = "DataMap.json";
 inline constexpr const char* DATA_MAIL = "DataMail.json";
 inline constexpr const char* DATA_FILE_HISTORY = "DataHighHistory.json";
 inline constexpr const char* DATA_BACKUP = "MyDataBackUp.json";
-// Reserved: no file of the game goes by these names.
-inline constexpr const char* DATA_HERO = "DataHero.json";
-inline constexpr const char* DATA_QUEST = "DataQuest.json";
-inline constexpr const char* DATA_LEADERBOARD = "DataLeaderboard.json";
-inline constexpr const char* DATA_EXP = "DataExpItem.json";
 
 inline constexpr const char* SCENE_MENU = "Menu";
 inline constexpr const char* SCENE_GAMEPLAY = "GamePlay";
