@@ -56,8 +56,7 @@ private:
     static constexpr float reflectedShare = 0.05f;
     static constexpr float cloneShare = 0.8f;
     static constexpr float mergedShare = 0.6f;
-    /// About a figure's width, so that the two doubles stand apart rather than one over the other.
-    static constexpr float cloneSpacing = 2.5f;
+    static constexpr float cloneSpacing = 1.5f;
     static constexpr float fadeSeconds = 1;
 
     void OnEnable() override {
