@@ -104,10 +104,10 @@ TEST_F(DeveloperPanelsInBattle, TheMenusHiddenScreensStayShut) {
     HiddenScreens& screens = *Scene::Instantiate({"devtools/DeveloperPanels"})
                                   .Find("HiddenScreens")
                                   ->Get<HiddenScreens>();
-    for (int index = 0; index < 6; ++index) screens.Open(index);
+    for (int index = 0; index < 7; ++index) screens.Open(index);
     Advance(1);
-    for (const char* name :
-         {"SellItemUI", "EquipAddEffect", "GiftCodeUI", "ChristmasUI", "Gift", "SelectHero"}) {
+    for (const char* name : {"SellItemUI", "EquipAddEffect", "GiftCodeUI", "ChristmasUI", "Gift",
+                             "SelectHero", "UIServival"}) {
         EXPECT_FALSE(Scene::Root().Find(name)) << name;
     }
 }

@@ -64,13 +64,15 @@ TEST_F(Modes, TheChooserComesBackWhenItsPopupCloses) {
     EXPECT_TRUE(IsShown("Rig/Chooser"));
 }
 
-TEST_F(Modes, TheSurvivalEntryStartsASurvivalBattle) {
-    AddToMenu(R"(<node name="Rig" size="100 100">
-        <UIServival/>
-        <Button onClick="Rig.OnClickPlay"/>
-    </node>)");
+TEST_F(Modes, TheSurvivalPopupClosesOrStartsASurvivalBattle) {
+    Node& popup = Scene::Instantiate({"frontend/modes/UIServival"}, &At("Popups"));
+    popup.SetActive(true);
+    Tap("UIServival/Content/Close");
+    EXPECT_TRUE(AdvanceUntil([&] { return !popup.IsActive(); }, 1));
+
     MapControl::Ins->heroType = HeroType::Player3;
-    Tap("Rig");
+    popup.SetActive(true);
+    Tap("UIServival/Content/Play");
     EXPECT_TRUE(BattleStarts());
     EXPECT_EQ(MapControl::Ins->heroType, HeroType::Player3);
     EXPECT_EQ(MapControl::Ins->modeGame, ModeGame::Servival);
