@@ -5,7 +5,7 @@
 #include "game/core/publisher/MobileAdsManager.h"
 #include "game/core/time/Dates.h"
 #include "game/economy/bag/Bag.h"
-#include "game/economy/shop/IAPInvestmentUI.h"
+#include "game/frontend/map/SelectLevel.h"
 #include "game/frontend/map/UIAutoFightAsk.h"
 #include "game/menu/CanvasMenu.h"
 #include "game/menu/Onboarding.h"
@@ -88,7 +88,7 @@ private:
 
     static void PayInvestment() {
         Wallet::Change(Currency::gem, investmentGems);
-        CanvasMenu::Screen<IAPInvestmentResult>().SetGem(investmentGems);
+        CanvasMenu::Screen<SelectLevel>().ShowPopupResultInvestment(investmentGems);
     }
 
     void OnClickVideoAutoFight() {

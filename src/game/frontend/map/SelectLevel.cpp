@@ -12,6 +12,7 @@
 #include "game/core/progress/MapControl.h"
 #include "game/core/time/Dates.h"
 #include "game/core/toolbox/Buttons.h"
+#include "game/economy/shop/IAPInvestmentUI.h"
 #include "game/frontend/map/MapBadges.h"
 #include "game/frontend/map/MapHeader.h"
 #include "game/frontend/map/MapInfo.h"
@@ -88,6 +89,15 @@ void SelectLevel::GoOnFromBattle() {
 void SelectLevel::OnEnable() {
     LoadataMap();
     introUpgradeShop->SetActive(false);
+    if (payoutToShow > 0) ShowPopupResultInvestment(std::exchange(payoutToShow, 0));
+}
+
+void SelectLevel::ShowPopupResultInvestment(int gem) {
+    if (node().IsActive()) {
+        CanvasMenu::Screen<IAPInvestmentResult>().SetGem(gem);
+    } else {
+        payoutToShow = gem;
+    }
 }
 
 void SelectLevel::LoadDataHero() {

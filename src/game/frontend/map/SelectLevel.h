@@ -38,6 +38,8 @@ public:
     void GotoStage(int stage);
     /// Whether the stage after this one is open.
     static bool CheckOpenPage(int currentPage);
+    /// The investment's payout belongs to the map: it shows now, or when the map is next shown.
+    void ShowPopupResultInvestment(int gem);
 
 private:
     struct Stage {
@@ -82,6 +84,8 @@ private:
     /// What hidden screens must do in every Menu scene. The badges are listening by then.
     SceneCall onStartUp;
     int currStage = 0;
+    /// Gems paid out while the map was hidden, such as behind the title.
+    int payoutToShow = 0;
 };
 
 }  // namespace korvel
