@@ -80,15 +80,16 @@ public:
 private:
     void Start() override {
         if (RewardIntake::Ins->tournamentResult) showTournamentResult();
-        if (TakeStarterPackOccasions()) btnStarterPack->onClick();
-        if (TakeInvestmentDays()) PayInvestment();
+        SelectLevel& map = CanvasMenu::Screen<SelectLevel>();
+        if (TakeStarterPackOccasions()) map.ShowWithMap([this] { btnStarterPack->onClick(); });
+        if (TakeInvestmentDays()) PayInvestment(map);
         RemoveUnknownItems();
         CheckTimeAutoFight();
     }
 
-    static void PayInvestment() {
+    static void PayInvestment(SelectLevel& map) {
         Wallet::Change(Currency::gem, investmentGems);
-        CanvasMenu::Screen<SelectLevel>().ShowPopupResultInvestment(investmentGems);
+        map.ShowPopupResultInvestment(investmentGems);
     }
 
     void OnClickVideoAutoFight() {

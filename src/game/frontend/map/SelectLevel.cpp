@@ -89,15 +89,15 @@ void SelectLevel::GoOnFromBattle() {
 void SelectLevel::OnEnable() {
     LoadataMap();
     introUpgradeShop->SetActive(false);
-    if (payoutToShow > 0) ShowPopupResultInvestment(std::exchange(payoutToShow, 0));
+    for (const Action& show : std::exchange(toShow, {})) show();
+}
+
+void SelectLevel::ShowWithMap(Action show) {
+    node().IsActive() ? show() : toShow.push_back(std::move(show));
 }
 
 void SelectLevel::ShowPopupResultInvestment(int gem) {
-    if (node().IsActive()) {
-        CanvasMenu::Screen<IAPInvestmentResult>().SetGem(gem);
-    } else {
-        payoutToShow = gem;
-    }
+    ShowWithMap([gem] { CanvasMenu::Screen<IAPInvestmentResult>().SetGem(gem); });
 }
 
 void SelectLevel::LoadDataHero() {
