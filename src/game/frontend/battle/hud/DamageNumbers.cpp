@@ -3,7 +3,9 @@
 #include <algorithm>
 
 #include "engine/animation/Tween.h"
+#include "engine/animation/Tweener.h"
 #include "engine/base/Numbers.h"
+#include "engine/base/Time.h"
 #include "engine/render/Canvas.h"
 #include "engine/ui/Text.h"
 #include "game/battle/hub/GameManager.h"
@@ -54,7 +56,7 @@ void DamageNumbers::Show(float value, Vec2 pos, bool isCrit, bool onHero) {
     std::erase_if(labels, [](const Shown& old) { return !old.label; });
     const Vec2 extent = ExtentOf(label);
     number.position += ShiftToClearPlace(label, extent);
-    labels.push_back({LifeRef<Text>(label), extent});
+    labels.push_back({LifeRef<Text>(label), extent, label.node().WorldPosition()});
     Tween::MoveY(number, 0.3f, 1.3f).Relative();
     if (!isCrit) return;
 
@@ -63,11 +65,33 @@ void DamageNumbers::Show(float value, Vec2 pos, bool isCrit, bool onHero) {
     Crit(pos);
 }
 
-Vec2 DamageNumbers::ShiftToClearPlace(const Text& label, Vec2 extent) const {
+Vec2 DamageNumbers::ShiftToClearPlace(const Text& label, Vec2 extent) {
     const Vec2 start = label.node().WorldPosition();
+    const Looked now{Time::Frame(), Tweener::Steps()};
+    if (std::exchange(looked, now) != now) {
+        for (Shown& other : labels) other.position = other.label->node().WorldPosition();
+    }
+    // A crowd leaves hundreds of numbers about, most of them too far off to cover any place.
+    // Those are left out: each would only add nothing to every place's area.
+    constexpr auto lowest = [](int axis) {
+        return std::ranges::min(places, {}, [axis](Vec2 place) { return place[axis]; })[axis];
+    };
+    constexpr auto highest = [](int axis) {
+        return std::ranges::max(places, {}, [axis](Vec2 place) { return place[axis]; })[axis];
+    };
+    constexpr Vec2 placesMin{lowest(0), lowest(1)};
+    constexpr Vec2 placesMax{highest(0), highest(1)};
+    constexpr float slack = 1.01f;
     others.clear();
-    for (const Shown& other : labels)
-        others.push_back({other.label->node().WorldPosition(), other.extent});
+    for (const Shown& other : labels) {
+        const Vec2 position = other.position;
+        const Vec2 reach = (extent + other.extent) / 2.0f * inkedShare * slack;
+        const Vec2 low = start + placesMin * extent * slack - reach;
+        const Vec2 high = start + placesMax * extent * slack + reach;
+        if (glm::any(glm::lessThan(position, low)) || glm::any(glm::greaterThan(position, high)))
+            continue;
+        others.push_back({position, other.extent});
+    }
     const auto coveredArea = [&](Vec2 place) {
         const Vec2 centre = start + place * extent;
         float area = 0;
