@@ -34,17 +34,23 @@ protected:
 };
 
 TEST_F(BossesTest, AnIllusionistWhoseDoublesHaveFallenComesBackHittable) {
-    for (const int survivors : {0, 1}) {
+    for (const int survivors : {0, 1, 2}) {
         SCOPED_TRACE(testing::Message() << survivors << " doubles left");
         const int counted = Director().countEnemy;
         EnemyControl& boss = SpawnReady(EnemyType::boss4, 3);
+        Strike(boss, {.damage = boss.hp / 2});
+        const float split = boss.currentHP;
         auto doubles = AwaitDoubles(boss);
         ASSERT_EQ(doubles.size(), 2u);
         EXPECT_EQ(Director().countEnemy, counted + 3);
+        // Of her health at the split, not of her full health.
+        for (const EnemyControl* clone : doubles) EXPECT_FLOAT_EQ(clone->currentHP, 0.8f * split);
 
         for (size_t slain = 0; slain < doubles.size() - survivors; ++slain)
             EXPECT_TRUE(Kill(*doubles[slain]));
-        const float share = survivors == 0 ? 0 : doubles.back()->currentHP * 0.6f;
+        float share = 0;
+        for (size_t left = doubles.size() - survivors; left < doubles.size(); ++left)
+            share += 0.6f * doubles[left]->currentHP;
         ASSERT_TRUE(AdvanceUntil([&] { return !boss.isHide; }, 15));
         EXPECT_FLOAT_EQ(boss.currentHP, std::max(1.0f, share));
         EXPECT_TRUE(Others(boss).empty());
@@ -89,6 +95,9 @@ TEST_F(BossesTest, AnIllusionistsShieldIsDownInHerNextLife) {
     ASSERT_TRUE(AdvanceUntil([&] { return boss.isReflect; }, 20));
     Node& ward = *boss.node().Find("Figure/Ward");
     EXPECT_TRUE(ward.IsActive());
+    const float shielded = boss.currentHP;
+    Strike(boss, {.damage = 100});
+    EXPECT_FLOAT_EQ(boss.currentHP, shielded - 75);
 
     ObjectPool::Recycle(boss);
     EnemyControl& again = SpawnReady(EnemyType::boss4, 3);
@@ -115,6 +124,76 @@ TEST_F(BossesTest, ABurrowerOnceAMiniBossSplitsIntoChildrenOfTheirOwnSize) {
         EXPECT_FALSE(child->IsMiniBoss);
     }
     EXPECT_TRUE(KillAll());
+}
+
+TEST_F(BossesTest, ABurrowersFirstDeathIsNoKillAndItsTwoChildrenAreTwo) {
+    const Template spit{"enemies/burrower/Spit"};
+    RecordReports();
+    const int counted = Director().countEnemy;
+    // A mini-boss, whose spit is as a burrower's.
+    EnemyControl& boss = SpawnReady(EnemyType::boss1, 5, true);
+    ASSERT_TRUE(AdvanceUntil([&] { return ObjectPool::CountSpawned(spit) > 0; }, 15));
+    EXPECT_FLOAT_EQ(ObjectPool::GetSpawned(spit).back()->scale.x, 1);
+    ASSERT_TRUE(AdvanceUntil([&] { return !boss.isAttacking; }, 5));
+
+    const float health = boss.hp;
+    const float x = boss.node().position.x;
+    Strike(boss, {.damage = health});
+    EXPECT_TRUE(reports.empty());
+    EXPECT_EQ(Director().countEnemy, counted + 1);
+    ASSERT_TRUE(AdvanceUntil([&] { return Others(boss).size() == 2; }, 5));
+    EXPECT_TRUE(reports.empty());
+    EXPECT_EQ(Director().countEnemy, counted + 2);
+    std::vector<EnemyControl*> children = Others(boss);
+    std::ranges::sort(children, {},
+                      [](const EnemyControl* child) { return child->node().position.x; });
+    for (const float side : {-2.0f, 2.0f}) {
+        const EnemyControl& child = *children[side < 0 ? 0 : 1];
+        EXPECT_FLOAT_EQ(child.node().position.x, x + side);
+        EXPECT_FLOAT_EQ(child.hp, health / 2);
+        EXPECT_FLOAT_EQ(child.currentHP, health / 2);
+    }
+
+    // A child's spit is as small as it is.
+    for (const Ref<Node>& shot : ObjectPool::GetSpawned(spit)) ObjectPool::Recycle(*shot);
+    ASSERT_TRUE(AdvanceUntil([&] { return ObjectPool::CountSpawned(spit) > 0; }, 15));
+    EXPECT_FLOAT_EQ(ObjectPool::GetSpawned(spit).back()->scale.x, 0.7f);
+
+    EXPECT_TRUE(Kill(*children[0]));
+    EXPECT_EQ(std::ranges::count(reports, "SpawnWave"), 1);
+    EXPECT_TRUE(Kill(*children[1]));
+    EXPECT_EQ(std::ranges::count(reports, "SpawnWave"), 2);
+    EXPECT_EQ(std::ranges::count(reports, "LevelUp"), 2);
+}
+
+TEST_F(BossesTest, ASpiderLaysHerClutchAtOnceAndBitesOnlyWhenTheHeroIsNear) {
+    const Template egg{"enemies/spider/Egg"};
+    const Template spiderling{"enemies/spider/Spiderling"};
+    const int counted = Director().countEnemy;
+    EnemyControl& boss = SpawnReady(EnemyType::boss5, 2);
+    ASSERT_TRUE(AdvanceUntil([&] { return ObjectPool::CountSpawned(egg) > 0; }, 5));
+    const int clutch = ObjectPool::CountSpawned(egg);
+    EXPECT_GE(clutch, 2);
+    EXPECT_EQ(Director().countEnemy, counted + 1 + clutch);
+
+    // Each egg gives one spiderling, which takes its place in the count.
+    ASSERT_TRUE(AdvanceUntil([&] { return ObjectPool::CountSpawned(egg) == 0; }, 10));
+    EXPECT_EQ(ObjectPool::CountSpawned(spiderling), clutch);
+    EXPECT_EQ(Director().countEnemy, counted + 1 + clutch);
+
+    std::set<std::string> clips;
+    AdvanceUntil(
+        [&] {
+            boss.node().position.x = Hero().node().position.x + 2;
+            clips.insert(boss.CurrentAnimation());
+            return false;
+        },
+        15);
+    EXPECT_TRUE(clips.contains("attack"));
+    EXPECT_FALSE(clips.contains("charge"));
+    EXPECT_FALSE(clips.contains("silk"));
+    EXPECT_TRUE(KillAll());
+    EXPECT_EQ(Director().countEnemy, counted);
 }
 
 TEST_F(BossesTest, AnEggLaidAtTheEdgeOfTheFieldStillHatches) {

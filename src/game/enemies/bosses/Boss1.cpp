@@ -1,3 +1,4 @@
+#include "engine/animation/Tween.h"
 #include "game/battle/enemy/EnemyHealthBar.h"
 #include "game/battle/enemy/EnemyPrefab.h"
 #include "game/battle/hero/PlayerControl.h"
@@ -108,7 +109,8 @@ private:
         const Vec2 mouth = posAtk1->WorldPosition();
         const Vec2 toHero = Hero().node().WorldPosition() - mouth;
         auto& shot = Launch<BulletControl>(bulletAkt1, mouth);
-        shot.node().scale = node().scale;
+        // A mini-boss spits as a burrower does; only a child's spit is as small as it is.
+        shot.node().scale = Vec2(isChild ? scaleChild : 1);
         shot.Move(toHero + Vec2(0, 1), glm::length(toHero) / speed, verticalRange);
     }
 
@@ -150,6 +152,7 @@ private:
 
     void Die() override {
         if (CurrentAnimation() == aniSkill12) SoundManager::StopClip(TypeClip::boss1Skill11);
+        Tween::Kill(node());
         skill.Stop();
         spikes.Stop();
         if (!isChild) return SetAnimation(aniDie);
