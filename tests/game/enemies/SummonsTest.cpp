@@ -1,5 +1,7 @@
 #include "game/battle/damage/LaunchAttack.h"
 #include "game/battle/hero/PlayerControl.h"
+#include "game/battle/hub/BattleHud.h"
+#include "game/battle/hub/GameManager.h"
 #include "game/core/services/ObjectPool.h"
 #include "game/devtools/BattleShortcut.h"
 #include "game/enemies/attacks/Enemy15Skill.h"
@@ -101,6 +103,62 @@ TEST_F(SummonsTest, ASorcererCallsAgainInANewLifeThoughItsEarlierRaidersLive) {
     EnemyControl& again = SpawnReady(EnemyType::enemy15, 3);
     EXPECT_EQ(&again, &sorcerer);
     EXPECT_TRUE(AdvanceUntil([&] { return Others(again) > raiders; }, 15));
+}
+
+TEST_F(SummonsTest, ASorcererWithRaidersAliveCallsNoMoreUntilTheyHaveFallen) {
+    EnemyControl& sorcerer = SpawnReady(EnemyType::enemy15, 3);
+    ASSERT_TRUE(AdvanceUntil([&] { return Others(sorcerer) >= 2; }, 10));
+    ASSERT_TRUE(AdvanceUntil([&] { return sorcerer.CurrentAnimation() != "call"; }, 3));
+    Advance(1.5f);
+    const int raiders = Others(sorcerer);
+    EXPECT_TRUE(raiders == 2 || raiders == 3) << raiders;
+
+    // Far longer than its cool-down, and from any distance.
+    for (const float distance : {3.0f, 12.0f}) {
+        sorcerer.node().position.x = Hero().node().position.x + distance;
+        EXPECT_FALSE(AdvanceUntil([&] { return sorcerer.CurrentAnimation() == "call"; }, 10));
+    }
+    EXPECT_EQ(Others(sorcerer), raiders);
+
+    for (EnemyControl* raider : LivingEnemies()) {
+        if (raider == &sorcerer) continue;
+        EXPECT_TRUE(Kill(*raider));
+    }
+    EXPECT_TRUE(AdvanceUntil([&] { return sorcerer.CurrentAnimation() == "call"; }, 3));
+}
+
+TEST_F(SummonsTest, ASorcererBlinksPastSomeHitsTowardsTheHeroAndTheyStillCountForTheCombo) {
+    EnemyControl& sorcerer = SpawnReady(EnemyType::enemy15, 3);
+    sorcerer.hp = sorcerer.currentHP = 1'000'000;
+    int dodged = 0;
+    int taken = 0;
+    for (int hit = 0; hit < 60; ++hit) {
+        ASSERT_TRUE(AdvanceUntil([&] { return !sorcerer.cantMove; }, 3));
+        for (const float side : {1.0f, -1.0f}) {
+            const float x = Hero().node().position.x + side * 3;
+            sorcerer.node().position.x = x;
+            const float health = sorcerer.currentHP;
+            const int combo = Hub().uiGamePlay->CountComboHit();
+            Strike(sorcerer, {.damage = 10});
+            EXPECT_EQ(Hub().uiGamePlay->CountComboHit(), combo + 1);
+            if (sorcerer.currentHP < health) {
+                ++taken;
+                continue;
+            }
+            ++dodged;
+            EXPECT_TRUE(sorcerer.cantMove);
+            // A skill's hit that it dodges counts for nothing.
+            Strike(sorcerer, {.damage = 10, .isSkill = true});
+            EXPECT_EQ(Hub().uiGamePlay->CountComboHit(), combo + 1);
+            ASSERT_TRUE(AdvanceUntil([&] { return !sorcerer.cantMove; }, 3));
+            const float moved = (sorcerer.node().position.x - x) * -side;
+            EXPECT_GE(moved, 3);
+            EXPECT_LE(moved, 5);
+            Step(1);
+        }
+    }
+    // Two hits in five are dodged.
+    EXPECT_NEAR(static_cast<float>(dodged) / static_cast<float>(dodged + taken), 0.4f, 0.1f);
 }
 
 TEST_F(SummonsTest, ASwordThatMeetsNoGroundGoesBackToThePool) {
