@@ -192,6 +192,12 @@ TEST_F(BossesTest, ASpiderLaysHerClutchAtOnceAndBitesOnlyWhenTheHeroIsNear) {
     EXPECT_TRUE(clips.contains("attack"));
     EXPECT_FALSE(clips.contains("charge"));
     EXPECT_FALSE(clips.contains("silk"));
+
+    // Slain in the middle of a bite, she bites no more.
+    const Node& bite = *boss.node().Find("Bite");
+    ASSERT_TRUE(AdvanceUntil([&] { return bite.IsActive(); }, 10));
+    Strike(boss, {.damage = boss.hp});
+    EXPECT_FALSE(AdvanceUntil([&] { return bite.IsActive(); }, 1));
     EXPECT_TRUE(KillAll());
     EXPECT_EQ(Director().countEnemy, counted);
 }
