@@ -1,6 +1,7 @@
 #include <set>
 
 #include "game/battle/camera/CameraControl.h"
+#include "game/battle/damage/LaunchAttack.h"
 #include "game/battle/enemy/EnemyPrefab.h"
 #include "game/battle/hero/PlayerControl.h"
 #include "game/battle/hub/GameManager.h"
@@ -95,9 +96,20 @@ TEST_F(BossesTest, AnIllusionistsShieldIsDownInHerNextLife) {
     ASSERT_TRUE(AdvanceUntil([&] { return boss.isReflect; }, 20));
     Node& ward = *boss.node().Find("Figure/Ward");
     EXPECT_TRUE(ward.IsActive());
-    const float shielded = boss.currentHP;
+    // A blow of 100 costs her 75, and sends 3.75 back to the hero.
+    float shielded = boss.currentHP;
     Strike(boss, {.damage = 100});
     EXPECT_FLOAT_EQ(boss.currentHP, shielded - 75);
+    const Template blow = Define(
+        "blow", R"(<node name="Blow" use="styles/battle/hero-attack"><Circle radius="3"/></node>)");
+    PlayerControl& hero = Hero();
+    hero.attack = 100;
+    hero.currentHP = hero.hp;
+    shielded = boss.currentHP;
+    LaunchAttack(&hero, blow, boss.node().position + Vec2(0, 1));
+    Step(2);
+    EXPECT_FLOAT_EQ(boss.currentHP, shielded - 75);
+    EXPECT_FLOAT_EQ(hero.hp - hero.currentHP, 3.75f);
 
     ObjectPool::Recycle(boss);
     EnemyControl& again = SpawnReady(EnemyType::boss4, 3);
