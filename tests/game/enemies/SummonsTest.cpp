@@ -1,3 +1,4 @@
+#include "engine/animation/AnimatedFigure.h"
 #include "game/battle/damage/LaunchAttack.h"
 #include "game/battle/hero/PlayerControl.h"
 #include "game/battle/hub/BattleHud.h"
@@ -159,6 +160,35 @@ TEST_F(SummonsTest, ASorcererBlinksPastSomeHitsTowardsTheHeroAndTheyStillCountFo
     }
     // Two hits in five are dodged.
     EXPECT_NEAR(static_cast<float>(dodged) / static_cast<float>(dodged + taken), 0.4f, 0.1f);
+}
+
+TEST_F(SummonsTest, ASorcerersSwordsLeaveOnePointHalfASecondApartAndFlyAtTheirSpeed) {
+    const Template sword{"enemies/sorcerer/Sword"};
+    EnemyControl& sorcerer = SpawnReady(EnemyType::enemy15, 3);
+    std::vector<float> launches;
+    std::vector<Vec2> places;
+    ASSERT_TRUE(AdvanceUntil(
+        [&] {
+            const auto spawned = ObjectPool::GetSpawned(sword);
+            if (spawned.size() > launches.size()) {
+                launches.push_back(Time::Now());
+                places.push_back(spawned.back()->WorldPosition());
+            }
+            return launches.size() == 3;
+        },
+        20));
+    EXPECT_NEAR(launches[1] - launches[0], 0.5f, 0.05f);
+    EXPECT_NEAR(launches[2] - launches[1], 0.5f, 0.05f);
+    EXPECT_LT(glm::distance(places[0], places[2]), 1e-3f);
+
+    // Once it has aimed, it covers speedMove (14) a second.
+    Node& last = *ObjectPool::GetSpawned(sword).back();
+    const AnimatedFigure& figure = *last.GetInChildren<AnimatedFigure>();
+    ASSERT_TRUE(AdvanceUntil([&] { return figure.CurrentClip() == "fly"; }, 3));
+    const Vec2 from = last.WorldPosition();
+    Step();
+    EXPECT_NEAR(glm::distance(last.WorldPosition(), from), 14 * Time::Delta(), 1e-3f);
+    ObjectPool::Recycle(sorcerer);
 }
 
 TEST_F(SummonsTest, ASwordThatMeetsNoGroundGoesBackToThePool) {
