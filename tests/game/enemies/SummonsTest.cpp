@@ -191,6 +191,30 @@ TEST_F(SummonsTest, ASorcerersSwordsLeaveOnePointHalfASecondApartAndFlyAtTheirSp
     ObjectPool::Recycle(sorcerer);
 }
 
+TEST_F(SummonsTest, AnArrowFliesAlongItsAxisAtOnceAndIsGoneSoonAfterItSticks) {
+    const Template arrow = Define("arrow", R"(
+        <node name="Arrow" use="styles/battle/enemy-attack">
+          <ArrowFolowAndMove isAuto="true" speedMove="10" durationTarget="0.5" posYSpawnEffect="Tip"/>
+          <Box size="0.2 0.2"/>
+          <node name="Tip"/>
+        </node>)");
+    // Pointing down, from above the hero's head.
+    Node& shot = ObjectPool::Spawn(arrow, Hero().node().position + Vec2(2, 4), {.angle = -90});
+    Vec2 from = shot.WorldPosition();
+    Step();
+    const Vec2 step = shot.WorldPosition() - from;
+    EXPECT_NEAR(step.x, 0, 1e-4f);
+    EXPECT_LE(-step.y, 14 * Time::Delta() + 1e-4f);
+    EXPECT_GE(-step.y, 10 * Time::Delta() - 1e-4f);
+
+    // It stops on the ground, and stands there for durationTarget.
+    ASSERT_TRUE(AdvanceUntil(
+        [&] { return std::exchange(from, shot.WorldPosition()) == shot.WorldPosition(); }, 2));
+    const float landed = Time::Now();
+    ASSERT_TRUE(AdvanceUntil([&] { return !shot.IsActive(); }, 2));
+    EXPECT_NEAR(Time::Now() - landed, 0.5f, 0.05f);
+}
+
 TEST_F(SummonsTest, ASwordThatMeetsNoGroundGoesBackToThePool) {
     const Template sword{"enemies/sorcerer/Sword"};
     Node& mark = Build(R"(<node name="Mark"/>)");
