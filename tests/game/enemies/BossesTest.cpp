@@ -1,3 +1,4 @@
+#include <optional>
 #include <set>
 
 #include "game/battle/camera/CameraControl.h"
@@ -225,6 +226,35 @@ TEST_F(BossesTest, AnEggLaidAtTheEdgeOfTheFieldStillHatches) {
         EXPECT_FLOAT_EQ(egg.node().position.x, x);
         EXPECT_TRUE(KillAll());
     }
+}
+
+TEST_F(BossesTest, ASpidersChargeEndsWhereTheHeroStoodWhenItBegan) {
+    EnemyControl& boss = SpawnReady(EnemyType::boss5, 5);
+    PlayerControl& hero = Hero();
+    auto moved = [&, x = boss.node().position.x]() mutable {
+        const float last = std::exchange(x, boss.node().position.x);
+        return last != x;
+    };
+    std::optional<float> target;
+    ASSERT_TRUE(AdvanceUntil(
+        [&] {
+            if (target) return true;
+            if (boss.CurrentAnimation() != "charge") {
+                if (!boss.isAttacking) boss.node().position.x = hero.node().position.x + 5;
+                moved();
+                return false;
+            }
+            if (!moved()) return false;
+            target = hero.node().position.x;
+            hero.node().position.x -= 3;
+            return true;
+        },
+        40));
+    // Five away, the charge takes half a second; the clip goes on a little longer.
+    Advance(0.7f);
+    EXPECT_EQ(boss.CurrentAnimation(), "charge");
+    EXPECT_NEAR(boss.node().position.x, *target, 0.05f);
+    EXPECT_TRUE(KillAll());
 }
 
 TEST_F(BossesTest, AWarlordsMinionIsCountedFromItsCall) {
