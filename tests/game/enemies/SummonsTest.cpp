@@ -133,7 +133,7 @@ TEST_F(SummonsTest, ASorcererBlinksPastSomeHitsTowardsTheHeroAndTheyStillCountFo
     sorcerer.hp = sorcerer.currentHP = 1'000'000;
     int dodged = 0;
     int taken = 0;
-    for (int hit = 0; hit < 60; ++hit) {
+    for (int hit = 0; hit < 150; ++hit) {
         ASSERT_TRUE(AdvanceUntil([&] { return !sorcerer.cantMove; }, 3));
         for (const float side : {1.0f, -1.0f}) {
             const float x = Hero().node().position.x + side * 3;
