@@ -84,7 +84,7 @@ private:
             attack = attackLevel;
             Launch(bulletAkt2, posAtk2->WorldPosition());
         } else if (clip == aniSkill13) {
-            Rerun(spikes, RaiseSpikes());
+            Rerun(spikes, Skill1());
         }
     }
 
@@ -94,7 +94,7 @@ private:
         if (clip == aniSkill11) {
             Rerun(skill, GatherStrength());
         } else if (clip == aniSkill21) {
-            Rerun(skill, Tunnel());
+            Rerun(skill, Skill2());
         } else if (clip == aniSkill13 || clip == aniSkill22) {
             EndMove();
         } else {
@@ -122,7 +122,8 @@ private:
         PlayOnce(aniSkill13);
     }
 
-    Routine RaiseSpikes() {
+    /// The spikes, at one point after another.
+    Routine Skill1() {
         constexpr float interval = 0.3f;
         for (const Ref<Node>& point : posSkill1) {
             attack = SkillDamage(attackSkill1);
@@ -132,7 +133,8 @@ private:
         cooldownSkill1.Restart();
     }
 
-    Routine Tunnel() {
+    /// Under the ground towards the hero, breaking out at every point, and up again.
+    Routine Skill2() {
         constexpr float interval = 0.4f;
         parentHeal->node().SetActive(false);
         const Vec2 shift{ToHero().x > 0 ? GetDistance() : -GetDistance(), 0};
