@@ -155,7 +155,6 @@ void CharacterShop::IOnClickHero(int indexHero, bool isSound) {
     Extension::HideButton(*btnBuy, reached >= hero.levelToUnlock, labelAlpha);
     txtLevel->SetTerm("Coins can buy this hero from level {[N]}",
                       {{"N", LevelName(hero.levelToUnlock)}});
-    txtLevel->node().SetActive(!record.isUnlock && reached < hero.levelToUnlock);
 
     for (size_t k = 0; k < heroStrip.size(); ++k) {
         if (Node* mark = heroStrip[k]->node().Find("Selection"))
@@ -176,6 +175,9 @@ void CharacterShop::LoadDataBuy() {
     btnBuyGem->node().SetActive(!owned && forGems);
     btnEquip->node().SetActive(owned);
     infoLock->SetActive(!owned);
+    // Bought for gems before the coins would do, the hero no longer needs that word.
+    const int reached = DataListMap::Load().FindMissionLast() + 1;
+    txtLevel->node().SetActive(!owned && reached < hero.levelToUnlock);
     ButtonSelect();
 }
 
