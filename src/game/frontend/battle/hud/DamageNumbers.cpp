@@ -22,11 +22,14 @@ constexpr Vec2 places[] = {{0, 0},  {0, 1}, {1, 0}, {-1, 0}, {1, 1},
 /// Of a number's extent; the rest is its margin.
 constexpr float inkedShare = 0.9f;
 
-/// How far a number's middle rises over its life: its own move and its template's drift.
-constexpr float climb = 0.3f + 0.45f;
+/// How far a number's middle moves over its life: its own rise and its template's drift.
+constexpr Vec2 drift{0.15f, 0.3f + 0.45f};
 
-/// What the top of the view keeps for the hero's plate, the wave banner and the combo.
+/// What the top of the view keeps for the hero's plate and the wave banner.
 constexpr float topBand = 1.6f;
+/// The combo's banner covers the top right, and numbers below it keep clear of it.
+constexpr float comboWidth = 3.6f;
+constexpr float comboBand = 2.4f;
 
 /// A number that a newer one covers makes way this fast.
 constexpr float makeWaySeconds = 0.12f;
@@ -88,14 +91,20 @@ float Overlap(Vec2 position, Vec2 extent, Vec2 otherPosition, Vec2 otherExtent) 
 
 Vec2 DamageNumbers::ShiftToClearPlace(const Text& label, Vec2 extent) const {
     const Vec2 start = label.node().WorldPosition();
-    // Numbers high up, such as a tall boss's, start low enough to end their climb below the band.
-    const float highest = Camera::View().max.y - topBand - climb - extent.y / 2;
+    const Rect view = Camera::View();
     others.clear();
     for (const Shown& other : labels)
         others.push_back({other.label->node().WorldPosition(), other.extent});
+    // A number stays on the screen, and one high up, such as a tall boss's, starts low enough to
+    // end its climb below the bands at the top.
     const auto centreAt = [&](Vec2 place) {
-        const Vec2 centre = start + place * extent;
-        return Vec2(centre.x, std::min(centre.y, highest));
+        Vec2 centre = start + place * extent;
+        const float left = view.min.x + extent.x / 2;
+        centre.x = std::clamp(centre.x, left, std::max(left, view.max.x - extent.x / 2 - drift.x));
+        const bool underCombo = centre.x + extent.x / 2 > view.max.x - comboWidth;
+        const float band = underCombo ? comboBand : topBand;
+        centre.y = std::min(centre.y, view.max.y - band - drift.y - extent.y / 2);
+        return centre;
     };
     const auto coveredArea = [&](Vec2 place) {
         const Vec2 centre = centreAt(place);
