@@ -2,7 +2,12 @@
 
 #include <SDL.h>
 
+#include <fstream>
 #include <future>
+
+#define STBRP_STATIC
+#define STB_RECT_PACK_IMPLEMENTATION
+#include <stb/stb_rect_pack.h>
 
 #include "engine/io/Files.h"
 #include "engine/io/Resources.h"
@@ -13,9 +18,39 @@ namespace {
 
 /// More would be quicker still, but each holds a whole page in memory.
 constexpr size_t pagesDecodedAtOnce = 3;
+/// No one texture is larger, so that none takes too much memory at once.
+constexpr int widestSheet = 4096;
+constexpr int tallestSheet = 8192;
 
 std::optional<Bitmap> DecodeFile(const std::string& path) {
     return Bitmap::Decode(ReadFile(path).value_or(""));
+}
+
+/// From the header of a PNG file, without decoding it.
+std::optional<std::pair<int, int>> PngSize(const std::string& path) {
+    std::ifstream file(path, std::ios::binary);
+    std::array<unsigned char, 24> head{};
+    if (!file.read(reinterpret_cast<char*>(head.data()), head.size())) return std::nullopt;
+    const auto word = [&](size_t at) {
+        return static_cast<int>(head[at] << 24 | head[at + 1] << 16 | head[at + 2] << 8 |
+                                head[at + 3]);
+    };
+    constexpr std::array<unsigned char, 8> signature = {0x89, 'P',  'N',  'G',
+                                                        '\r', '\n', 0x1a, '\n'};
+    if (!std::equal(signature.begin(), signature.end(), head.begin())) return std::nullopt;
+    if (word(16) <= 0 || word(20) <= 0) return std::nullopt;
+    return std::pair(word(16), word(20));
+}
+
+/// The whole page's size, from its first band and those below it; none if a file is unreadable.
+std::optional<std::pair<int, int>> PageSize(const PicturePage& page) {
+    std::optional<std::pair<int, int>> size = PngSize(Resources::PathOf(page.file));
+    for (const std::string& band : page.bands) {
+        const std::optional<std::pair<int, int>> below = PngSize(Resources::PathOf(band));
+        if (!size || !below || below->first != size->first) return std::nullopt;
+        size->second += below->second;
+    }
+    return size;
 }
 
 void UploadRows(SDL_Texture* texture, const Bitmap& bitmap, int from, int to) {
@@ -26,79 +61,222 @@ void UploadRows(SDL_Texture* texture, const Bitmap& bitmap, int from, int to) {
 
 }  // namespace
 
+Textures::Textures(SDL_Renderer* device) : device(device) {
+    SDL_RendererInfo info{};
+    if (device && SDL_GetRendererInfo(device, &info) == 0 && info.max_texture_width > 0)
+        maxSide = std::min(info.max_texture_width, info.max_texture_height);
+}
+
 void Textures::Refresh() {
-    std::erase_if(textures,
-                  [](const Texture& texture) { return !texture.page || !texture.page->wanted; });
-    std::vector<PicturePage*> missing;
+    // A sheet goes as soon as one of its pages is not wanted; the others are loaded again with
+    // the next scene's pages.
+    const auto dropIf = [this](const auto& drops) {
+        std::erase_if(sheets, [&](Sheet& sheet) {
+            const bool dropped = drops(sheet);
+            if (dropped) Forget(sheet);
+            return dropped;
+        });
+    };
+    dropIf([](const Sheet& sheet) {
+        return std::ranges::any_of(
+            sheet.pages, [](const Ref<PicturePage>& page) { return !page || !page->wanted; });
+    });
+    const auto missing = [] {
+        std::vector<PicturePage*> pages;
+        for (const auto& page : Pictures::Current().Pages()) {
+            if (page->wanted && !page->file.empty() && !page->sheet) pages.push_back(page.get());
+        }
+        return pages;
+    };
+    std::vector<PicturePage*> loading = missing();
+    // The first pages that a new scene loads are laid out again with those that it keeps, so that
+    // they all share sheets.
+    if (!loading.empty() && loadedIn != Pictures::Current().ScenesEnded()) {
+        loadedIn = Pictures::Current().ScenesEnded();
+        dropIf([](const Sheet& sheet) {
+            return !sheet.pages.empty() && !sheet.pages[0]->file.empty();
+        });
+        loading = missing();
+    }
+    if (!loading.empty()) LoadBaked(std::move(loading));
     for (const auto& page : Pictures::Current().Pages()) {
-        if (!page->wanted) continue;
-        if (page->file.empty()) {
-            CatchUp(*page);
-        } else if (!Find(page.get())) {
-            missing.push_back(page.get());
-        }
+        if (page->wanted && page->file.empty()) CatchUp(*page);
     }
-    for (size_t i = 0; i < missing.size(); i += pagesDecodedAtOnce)
-        LoadBaked(std::span(missing).subspan(i, std::min(pagesDecodedAtOnce, missing.size() - i)));
 }
 
-const Textures::Texture* Textures::Find(const PicturePage* page) const {
-    const auto found = std::ranges::find_if(
-        textures, [page](const Texture& texture) { return texture.page == page; });
-    return found == textures.end() ? nullptr : &*found;
+const Textures::Sheet* Textures::Find(uint32_t sheet) const {
+    const auto found = std::ranges::find(sheets, sheet, &Sheet::id);
+    return found == sheets.end() ? nullptr : &*found;
 }
 
-void Textures::LoadBaked(std::span<PicturePage* const> pages) {
-    std::vector<std::vector<std::future<std::optional<Bitmap>>>> decoding;
-    for (const PicturePage* page : pages) {
-        auto& bands = decoding.emplace_back();
-        bands.push_back(std::async(std::launch::async, DecodeFile, Resources::PathOf(page->file)));
-        for (const std::string& band : page->bands)
-            bands.push_back(std::async(std::launch::async, DecodeFile, Resources::PathOf(band)));
+void Textures::Forget(Sheet& sheet) {
+    for (const Ref<PicturePage>& page : sheet.pages) {
+        if (page) page->sheet = 0;
     }
-    for (size_t i = 0; i < pages.size(); ++i) {
-        std::vector<Bitmap> bands;
-        for (auto& band : decoding[i]) {
-            std::optional<Bitmap> bitmap = band.get();
-            if (bitmap && (bands.empty() || bitmap->width == bands[0].width))
-                bands.push_back(std::move(*bitmap));
-        }
-        if (bands.size() == decoding[i].size()) {
-            Create(*pages[i], bands);
+}
+
+Textures::Sheet* Textures::SheetOf(const PicturePage& page) {
+    const auto found = std::ranges::find(sheets, page.sheet, &Sheet::id);
+    return page.sheet && found != sheets.end() ? &*found : nullptr;
+}
+
+void Textures::LoadBaked(std::vector<PicturePage*> pages) {
+    std::vector<Placed> sized;
+    for (PicturePage* page : pages) {
+        const std::optional<std::pair<int, int>> size = PageSize(*page);
+        if (size && size->first <= maxSide && size->second <= maxSide) {
+            sized.push_back({page, size->first, size->second});
         } else {
-            Log::Error("the resource {} is missing or damaged", pages[i]->file);
-            textures.push_back({pages[i]});
+            Log::Error("the resource {} is missing or damaged", page->file);
+            Unloadable(*page);
         }
     }
+    std::vector<PicturePage*> failed;
+    for (const std::vector<Placed>& layout : LayOut(std::move(sized))) {
+        int width = 0;
+        int height = 0;
+        for (const Placed& placed : layout) {
+            width = std::max(width, placed.x + placed.width);
+            height = std::max(height, placed.y + placed.height);
+        }
+        Sheet& sheet = NewSheet(width, height);
+        for (const Placed& placed : layout) {
+            sheet.pages.push_back(placed.page);
+            placed.page->sheet = sheet.id;
+            placed.page->onSheet = Vec2(placed.x, placed.y);
+        }
+        std::ranges::copy(Fill(sheet, layout), std::back_inserter(failed));
+    }
+    for (PicturePage* page : failed) {
+        Sheet* sheet = SheetOf(*page);
+        std::erase(sheet->pages, Ref<PicturePage>(page));
+        Unloadable(*page);
+    }
+}
+
+void Textures::Unloadable(PicturePage& page) {
+    Sheet& none = NewSheet(0, 0);
+    none.pages.push_back(&page);
+    page.sheet = none.id;
+}
+
+std::vector<std::vector<Textures::Placed>> Textures::LayOut(std::vector<Placed> pages) const {
+    const int widest = std::min(maxSide, widestSheet);
+    const int tallest = std::min(maxSide, tallestSheet);
+    std::vector<std::vector<Placed>> layouts;
+    while (!pages.empty()) {
+        int narrowest = 0;
+        for (const Placed& page : pages) narrowest = std::max(narrowest, page.width);
+        // The smallest sheet for them all, or as many as the largest sheet takes.
+        Layout best = Pack(pages, widest, tallest, STBRP_HEURISTIC_Skyline_default);
+        for (int width = narrowest; width <= widest && best.leftOver.empty(); width += 64) {
+            for (const int heuristic :
+                 {STBRP_HEURISTIC_Skyline_BL_sortHeight, STBRP_HEURISTIC_Skyline_BF_sortHeight}) {
+                Layout layout = Pack(pages, width, tallest, heuristic);
+                if (layout.leftOver.empty() && layout.Area() < best.Area())
+                    best = std::move(layout);
+            }
+        }
+        if (best.placed.empty()) break;
+        layouts.push_back(std::move(best.placed));
+        pages = std::move(best.leftOver);
+    }
+    return layouts;
+}
+
+Textures::Layout Textures::Pack(std::span<const Placed> pages, int width, int height,
+                                int heuristic) {
+    std::vector<stbrp_rect> boxes;
+    for (const Placed& page : pages)
+        boxes.push_back({.id = static_cast<int>(boxes.size()), .w = page.width, .h = page.height});
+    std::vector<stbrp_node> nodes(static_cast<size_t>(width));
+    stbrp_context context;
+    stbrp_init_target(&context, width, height, nodes.data(), width);
+    stbrp_setup_heuristic(&context, heuristic);
+    stbrp_pack_rects(&context, boxes.data(), static_cast<int>(boxes.size()));
+    Layout layout;
+    for (const stbrp_rect& box : boxes) {
+        Placed page = pages[static_cast<size_t>(box.id)];
+        if (!box.was_packed) {
+            layout.leftOver.push_back(page);
+            continue;
+        }
+        page.x = box.x;
+        page.y = box.y;
+        layout.width = std::max(layout.width, box.x + box.w);
+        layout.height = std::max(layout.height, box.y + box.h);
+        layout.placed.push_back(page);
+    }
+    return layout;
+}
+
+Textures::Sheet& Textures::NewSheet(int width, int height) {
+    Sheet& sheet = sheets.emplace_back(++lastId, nullptr, Vec2(width, height));
+    if (width <= 0 || height <= 0) return sheet;
+    SDL_Texture* handle =
+        SDL_CreateTexture(device, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, width, height);
+    if (!handle) {
+        Log::Warning("cannot make a texture: {}", SDL_GetError());
+        return sheet;
+    }
+    sheet.handle.reset(handle, SDL_DestroyTexture);
+    SDL_SetTextureScaleMode(handle, SDL_ScaleModeLinear);
+    return sheet;
+}
+
+std::vector<PicturePage*> Textures::Fill(Sheet& sheet, std::span<const Placed> pages) {
+    std::vector<PicturePage*> failed;
+    for (size_t first = 0; first < pages.size(); first += pagesDecodedAtOnce) {
+        const std::span<const Placed> group =
+            pages.subspan(first, std::min(pagesDecodedAtOnce, pages.size() - first));
+        std::vector<std::vector<std::future<std::optional<Bitmap>>>> decoding;
+        for (const Placed& placed : group) {
+            auto& bands = decoding.emplace_back();
+            const auto decode = [&](const std::string& file) {
+                bands.push_back(
+                    std::async(std::launch::async, DecodeFile, Resources::PathOf(file)));
+            };
+            decode(placed.page->file);
+            for (const std::string& band : placed.page->bands) decode(band);
+        }
+        for (size_t i = 0; i < group.size(); ++i) {
+            const Placed& placed = group[i];
+            int top = placed.y;
+            bool whole = true;
+            for (auto& band : decoding[i]) {
+                const std::optional<Bitmap> bitmap = band.get();
+                whole = whole && bitmap && bitmap->width == placed.width &&
+                        top + bitmap->height <= placed.y + placed.height;
+                if (!whole || !sheet.handle) continue;
+                const SDL_Rect rows{placed.x, top, bitmap->width, bitmap->height};
+                SDL_UpdateTexture(sheet.handle.get(), &rows, bitmap->pixels.data(),
+                                  bitmap->width * 4);
+                top += bitmap->height;
+            }
+            if (whole) continue;
+            Log::Error("the resource {} is missing or damaged", placed.page->file);
+            failed.push_back(placed.page);
+        }
+    }
+    return failed;
 }
 
 void Textures::CatchUp(PicturePage& page) {
-    const Texture* texture = Find(&page);
-    if (texture && texture->size == Vec2(page.bitmap.width, page.bitmap.height)) {
-        UploadRows(texture->handle.get(), page.bitmap, page.changedFrom, page.changedTo);
+    Sheet* sheet = SheetOf(page);
+    if (sheet && sheet->handle && sheet->size == Vec2(page.bitmap.width, page.bitmap.height)) {
+        UploadRows(sheet->handle.get(), page.bitmap, page.changedFrom, page.changedTo);
     } else {
-        std::erase_if(textures, [&](const Texture& old) { return old.page == &page; });
-        Create(page, std::span(&page.bitmap, 1));
+        if (sheet) {
+            const uint32_t old = sheet->id;
+            std::erase_if(sheets, [old](const Sheet& each) { return each.id == old; });
+        }
+        Sheet& made = NewSheet(page.bitmap.width, page.bitmap.height);
+        made.pages.push_back(&page);
+        page.sheet = made.id;
+        page.onSheet = Vec2(0);
+        UploadRows(made.handle.get(), page.bitmap, 0, page.bitmap.height);
     }
     page.changedFrom = page.changedTo = 0;
-}
-
-void Textures::Create(PicturePage& page, std::span<const Bitmap> bands) {
-    int height = 0;
-    for (const Bitmap& band : bands) height += band.height;
-    const int width = bands[0].width;
-    Texture& texture = textures.emplace_back(page, nullptr, Vec2(width, height));
-    SDL_Texture* handle =
-        SDL_CreateTexture(device, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, width, height);
-    if (!handle) return Log::Warning("cannot make a texture: {}", SDL_GetError());
-    texture.handle.reset(handle, SDL_DestroyTexture);
-    SDL_SetTextureScaleMode(handle, SDL_ScaleModeLinear);
-    int top = 0;
-    for (const Bitmap& band : bands) {
-        const SDL_Rect rows{0, top, width, band.height};
-        SDL_UpdateTexture(handle, &rows, band.pixels.data(), width * 4);
-        top += band.height;
-    }
 }
 
 }  // namespace korvel
