@@ -16,8 +16,8 @@
 namespace korvel {
 namespace {
 
-/// More would be quicker still, but each holds a whole page in memory.
-constexpr size_t pagesDecodedAtOnce = 3;
+/// More would be quicker still, but each holds its rows in memory until they are uploaded.
+constexpr size_t bandsDecodedAtOnce = 4;
 /// No one texture is larger, so that none takes too much memory at once.
 constexpr int widestSheet = 4096;
 constexpr int tallestSheet = 8192;
@@ -177,6 +177,10 @@ std::vector<std::vector<Textures::Placed>> Textures::LayOut(std::vector<Placed> 
                     best = std::move(layout);
             }
         }
+        if (best.leftOver.empty()) {
+            Layout shelved = Shelve(pages, widest, tallest);
+            if (shelved.leftOver.empty() && shelved.Area() < best.Area()) best = std::move(shelved);
+        }
         if (best.placed.empty()) break;
         layouts.push_back(std::move(best.placed));
         pages = std::move(best.leftOver);
@@ -210,6 +214,43 @@ Textures::Layout Textures::Pack(std::span<const Placed> pages, int width, int he
     return layout;
 }
 
+Textures::Layout Textures::Shelve(std::vector<Placed> pages, int width, int height) {
+    std::ranges::stable_sort(pages, [](const Placed& a, const Placed& b) {
+        return std::pair(a.width, a.height) > std::pair(b.width, b.height);
+    });
+    struct Shelf {
+        int top = 0;
+        int used = 0;
+        int height = 0;
+    };
+    std::vector<Shelf> shelves;
+    Layout layout;
+    for (Placed& page : pages) {
+        // A page goes beside others no lower than itself, or onto the last shelf, which grows.
+        const auto fits = [&](const Shelf& shelf) {
+            return shelf.used + page.width <= width &&
+                   (page.height <= shelf.height || &shelf == &shelves.back());
+        };
+        auto shelf = std::ranges::find_if(shelves, fits);
+        if (shelf == shelves.end()) {
+            const int top = shelves.empty() ? 0 : shelves.back().top + shelves.back().height;
+            shelf = shelves.insert(shelves.end(), {top, 0, 0});
+        }
+        if (shelf->top + std::max(shelf->height, page.height) > height) {
+            layout.leftOver.push_back(page);
+            continue;
+        }
+        page.x = shelf->used;
+        page.y = shelf->top;
+        shelf->used += page.width;
+        shelf->height = std::max(shelf->height, page.height);
+        layout.width = std::max(layout.width, shelf->used);
+        layout.height = std::max(layout.height, shelf->top + shelf->height);
+        layout.placed.push_back(page);
+    }
+    return layout;
+}
+
 Textures::Sheet& Textures::NewSheet(int width, int height) {
     Sheet& sheet = sheets.emplace_back(++lastId, nullptr, Vec2(width, height));
     if (width <= 0 || height <= 0) return sheet;
@@ -225,38 +266,48 @@ Textures::Sheet& Textures::NewSheet(int width, int height) {
 }
 
 std::vector<PicturePage*> Textures::Fill(Sheet& sheet, std::span<const Placed> pages) {
+    struct Band {
+        const Placed* page;
+        std::string file;
+        bool last;
+    };
+    std::vector<Band> bands;
+    for (const Placed& placed : pages) {
+        bands.push_back({&placed, placed.page->file, placed.page->bands.empty()});
+        for (const std::string& band : placed.page->bands)
+            bands.push_back({&placed, band, band == placed.page->bands.back()});
+    }
+    // Bands are decoded a few at a time, in order, and uploaded as soon as each is ready.
+    std::vector<std::future<std::optional<Bitmap>>> decoding;
+    const auto start = [&](size_t band) {
+        if (band < bands.size())
+            decoding.push_back(
+                std::async(std::launch::async, DecodeFile, Resources::PathOf(bands[band].file)));
+    };
+    for (size_t band = 0; band < bandsDecodedAtOnce; ++band) start(band);
+
     std::vector<PicturePage*> failed;
-    for (size_t first = 0; first < pages.size(); first += pagesDecodedAtOnce) {
-        const std::span<const Placed> group =
-            pages.subspan(first, std::min(pagesDecodedAtOnce, pages.size() - first));
-        std::vector<std::vector<std::future<std::optional<Bitmap>>>> decoding;
-        for (const Placed& placed : group) {
-            auto& bands = decoding.emplace_back();
-            const auto decode = [&](const std::string& file) {
-                bands.push_back(
-                    std::async(std::launch::async, DecodeFile, Resources::PathOf(file)));
-            };
-            decode(placed.page->file);
-            for (const std::string& band : placed.page->bands) decode(band);
+    int top = 0;
+    bool whole = true;
+    for (size_t band = 0; band < bands.size(); ++band) {
+        const Placed& placed = *bands[band].page;
+        if (band == 0 || bands[band - 1].page != &placed) {
+            top = placed.y;
+            whole = true;
         }
-        for (size_t i = 0; i < group.size(); ++i) {
-            const Placed& placed = group[i];
-            int top = placed.y;
-            bool whole = true;
-            for (auto& band : decoding[i]) {
-                const std::optional<Bitmap> bitmap = band.get();
-                whole = whole && bitmap && bitmap->width == placed.width &&
-                        top + bitmap->height <= placed.y + placed.height;
-                if (!whole || !sheet.handle) continue;
-                const SDL_Rect rows{placed.x, top, bitmap->width, bitmap->height};
-                SDL_UpdateTexture(sheet.handle.get(), &rows, bitmap->pixels.data(),
-                                  bitmap->width * 4);
-                top += bitmap->height;
-            }
-            if (whole) continue;
-            Log::Error("the resource {} is missing or damaged", placed.page->file);
-            failed.push_back(placed.page);
+        const std::optional<Bitmap> bitmap = decoding[band].get();
+        start(band + bandsDecodedAtOnce);
+        whole = whole && bitmap && bitmap->width == placed.width &&
+                top + bitmap->height <= placed.y + placed.height;
+        if (whole && sheet.handle) {
+            const SDL_Rect rows{placed.x, top, bitmap->width, bitmap->height};
+            SDL_UpdateTexture(sheet.handle.get(), &rows, bitmap->pixels.data(), bitmap->width * 4);
+            top += bitmap->height;
         }
+        decoding[band] = {};
+        if (!bands[band].last || whole) continue;
+        Log::Error("the resource {} is missing or damaged", placed.page->file);
+        failed.push_back(placed.page);
     }
     return failed;
 }

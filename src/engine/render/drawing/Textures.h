@@ -56,6 +56,8 @@ private:
     /// Lays the pages out on as few and as small sheets as it can.
     std::vector<std::vector<Placed>> LayOut(std::vector<Placed> pages) const;
     static Layout Pack(std::span<const Placed> pages, int width, int height, int heuristic);
+    /// In shelves from the widest down, which suits pages of about the same width.
+    static Layout Shelve(std::vector<Placed> pages, int width, int height);
     Sheet& NewSheet(int width, int height);
     /// Those that could not be read.
     std::vector<PicturePage*> Fill(Sheet& sheet, std::span<const Placed> pages);
