@@ -124,7 +124,9 @@ void Textures::LoadBaked(std::vector<PicturePage*> pages) {
     std::vector<Placed> sized;
     for (PicturePage* page : pages) {
         const std::optional<std::pair<int, int>> size = PageSize(*page);
-        if (size && size->first <= maxSide && size->second <= maxSide) {
+        const bool fits = size && size->first <= std::min(maxSide, widestSheet) &&
+                          size->second <= std::min(maxSide, tallestSheet);
+        if (fits) {
             sized.push_back({page, size->first, size->second});
         } else {
             Log::Error("the resource {} is missing or damaged", page->file);
@@ -165,11 +167,11 @@ std::vector<std::vector<Textures::Placed>> Textures::LayOut(std::vector<Placed> 
     const int tallest = std::min(maxSide, tallestSheet);
     std::vector<std::vector<Placed>> layouts;
     while (!pages.empty()) {
-        int narrowest = 0;
-        for (const Placed& page : pages) narrowest = std::max(narrowest, page.width);
+        int widestPage = 0;
+        for (const Placed& page : pages) widestPage = std::max(widestPage, page.width);
         // The smallest sheet for them all, or as many as the largest sheet takes.
         Layout best = Pack(pages, widest, tallest, STBRP_HEURISTIC_Skyline_default);
-        for (int width = narrowest; width <= widest && best.leftOver.empty(); width += 64) {
+        for (int width = widestPage; width <= widest && best.leftOver.empty(); width += 64) {
             for (const int heuristic :
                  {STBRP_HEURISTIC_Skyline_BL_sortHeight, STBRP_HEURISTIC_Skyline_BF_sortHeight}) {
                 Layout layout = Pack(pages, width, tallest, heuristic);
