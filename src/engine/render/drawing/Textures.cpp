@@ -21,6 +21,8 @@ constexpr size_t bandsDecodedAtOnce = 4;
 /// No one texture is larger, so that none takes too much memory at once.
 constexpr int widestSheet = 4096;
 constexpr int tallestSheet = 8192;
+/// The least share of a sheet that its pages must cover, so that little memory goes to waste.
+constexpr double leastFill = 0.8;
 
 std::optional<Bitmap> DecodeFile(const std::string& path) {
     return Bitmap::Decode(ReadFile(path).value_or(""));
@@ -163,31 +165,46 @@ void Textures::Unloadable(PicturePage& page) {
 }
 
 std::vector<std::vector<Textures::Placed>> Textures::LayOut(std::vector<Placed> pages) const {
+    std::ranges::stable_sort(pages, std::greater{},
+                             [](const Placed& page) { return page.width * page.height; });
+    // A page joins the first sheet that stays well filled with it, and otherwise starts one.
+    std::vector<Layout> sheets;
+    for (const Placed& page : pages) {
+        bool joined = false;
+        for (Layout& sheet : sheets) {
+            std::vector<Placed> together = sheet.placed;
+            together.push_back(page);
+            Layout layout = Smallest(together);
+            int64_t inked = 0;
+            for (const Placed& each : together) inked += int64_t{each.width} * each.height;
+            joined = layout.leftOver.empty() && inked >= layout.Area() * leastFill;
+            if (!joined) continue;
+            sheet = std::move(layout);
+            break;
+        }
+        if (!joined) sheets.push_back(Smallest(std::span(&page, 1)));
+    }
+    std::vector<std::vector<Placed>> layouts;
+    for (Layout& sheet : sheets) layouts.push_back(std::move(sheet.placed));
+    return layouts;
+}
+
+Textures::Layout Textures::Smallest(std::span<const Placed> pages) const {
     const int widest = std::min(maxSide, widestSheet);
     const int tallest = std::min(maxSide, tallestSheet);
-    std::vector<std::vector<Placed>> layouts;
-    while (!pages.empty()) {
-        int widestPage = 0;
-        for (const Placed& page : pages) widestPage = std::max(widestPage, page.width);
-        // The smallest sheet for them all, or as many as the largest sheet takes.
-        Layout best = Pack(pages, widest, tallest, STBRP_HEURISTIC_Skyline_default);
-        for (int width = widestPage; width <= widest && best.leftOver.empty(); width += 64) {
-            for (const int heuristic :
-                 {STBRP_HEURISTIC_Skyline_BL_sortHeight, STBRP_HEURISTIC_Skyline_BF_sortHeight}) {
-                Layout layout = Pack(pages, width, tallest, heuristic);
-                if (layout.leftOver.empty() && layout.Area() < best.Area())
-                    best = std::move(layout);
-            }
+    int widestPage = 0;
+    for (const Placed& page : pages) widestPage = std::max(widestPage, page.width);
+    Layout best = Shelve({pages.begin(), pages.end()}, widest, tallest);
+    for (int width = widestPage; width <= widest; width += 64) {
+        for (const int heuristic :
+             {STBRP_HEURISTIC_Skyline_BL_sortHeight, STBRP_HEURISTIC_Skyline_BF_sortHeight}) {
+            Layout layout = Pack(pages, width, tallest, heuristic);
+            const bool better = layout.leftOver.size() < best.leftOver.size() ||
+                                (layout.leftOver.empty() && layout.Area() < best.Area());
+            if (better) best = std::move(layout);
         }
-        if (best.leftOver.empty()) {
-            Layout shelved = Shelve(pages, widest, tallest);
-            if (shelved.leftOver.empty() && shelved.Area() < best.Area()) best = std::move(shelved);
-        }
-        if (best.placed.empty()) break;
-        layouts.push_back(std::move(best.placed));
-        pages = std::move(best.leftOver);
     }
-    return layouts;
+    return best;
 }
 
 Textures::Layout Textures::Pack(std::span<const Placed> pages, int width, int height,

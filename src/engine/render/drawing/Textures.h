@@ -48,13 +48,15 @@ private:
         int width = 0;
         int height = 0;
 
-        int Area() const { return width * height; }
+        int64_t Area() const { return int64_t{width} * height; }
     };
 
     void Forget(Sheet& sheet);
     void LoadBaked(std::vector<PicturePage*> pages);
-    /// Lays the pages out on as few and as small sheets as it can.
+    /// Lays the pages out on few sheets, each of them well filled.
     std::vector<std::vector<Placed>> LayOut(std::vector<Placed> pages) const;
+    /// The smallest sheet for all of them; those that it cannot hold are left over.
+    Layout Smallest(std::span<const Placed> pages) const;
     static Layout Pack(std::span<const Placed> pages, int width, int height, int heuristic);
     /// In shelves from the widest down, which suits pages of about the same width.
     static Layout Shelve(std::vector<Placed> pages, int width, int height);
