@@ -6,7 +6,9 @@
 #include "engine/io/Resources.h"
 #include "server/GameServer.h"
 
-int main(int argc, char** argv) {
+// The command line and the start report their own faults; what else may throw here, such as the
+// random device, ends the server either way.
+int main(int argc, char** argv) {  // NOLINT(bugprone-exception-escape)
     using namespace korvel;
     const SystemEnvironment environment;
     server::ServerSetup setup{.clock = [&] { return environment.LocalSeconds(); },

@@ -67,7 +67,9 @@ Engine::Engine(const EngineSetup& setup) {
     constexpr int largeBlock = 1 << 20;
     mallopt(M_MMAP_THRESHOLD, largeBlock);
     ++detail::currentRun;
-    services.reset(new Services{setup});
+    // An aggregate, which make_unique builds only with parenthesised aggregate initialisation,
+    // and clang 14 has none.
+    services.reset(new Services{setup});  // NOLINT(modernize-make-unique)
     services->scene.unloaded.Connect(Scene::Root(), [] { Pictures::Current().ForgetWanted(); });
 }
 

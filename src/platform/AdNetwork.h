@@ -34,6 +34,10 @@ public:
     Signal<AdFormat, AdEvent> notified;
     /// With the network's message.
     Signal<AdFormat, const std::string&> failedToLoad;
+
+protected:
+    /// Its owner destroys it as the class it is.
+    ~AdNetwork() = default;
 };
 
 }  // namespace korvel

@@ -18,6 +18,10 @@ public:
 
 private:
     virtual void Launch(const std::string& address) = 0;
+
+protected:
+    /// Its owner destroys it as the class it is.
+    ~Links() = default;
 };
 
 }  // namespace korvel

@@ -16,6 +16,10 @@ public:
     virtual std::string LocalizedPrice(const std::string& productId) const = 0;
     /// Answers exactly once. A purchase that is begun while another is open fails.
     virtual void Buy(const std::string& productId, Callback<PurchaseResult> onResult) = 0;
+
+protected:
+    /// Its owner destroys it as the class it is.
+    ~Purchases() = default;
 };
 
 }  // namespace korvel

@@ -24,6 +24,10 @@ public:
     virtual void Activate() = 0;
     /// The activated value, or else the default, or else nothing.
     virtual std::string Get(const std::string& key) const = 0;
+
+protected:
+    /// Its owner destroys it as the class it is.
+    ~RemoteConfig() = default;
 };
 
 }  // namespace korvel

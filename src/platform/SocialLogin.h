@@ -28,6 +28,10 @@ public:
     /// A user's public picture, `side` pixels square, as PNG or JPEG bytes; empty on failure.
     virtual void FetchPicture(const std::string& userId, int side,
                               Callback<const std::string&> onAnswer) = 0;
+
+protected:
+    /// Its owner destroys it as the class it is.
+    ~SocialLogin() = default;
 };
 
 }  // namespace korvel

@@ -19,6 +19,10 @@ public:
     /// An empty placement is the network's default one.
     virtual bool IsReady(std::string_view placement) const = 0;
     virtual void Show(std::string_view placement, Callback<VideoResult> onResult) = 0;
+
+protected:
+    /// Its owner destroys it as the class it is.
+    ~VideoNetwork() = default;
 };
 
 }  // namespace korvel

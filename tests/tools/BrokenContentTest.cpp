@@ -97,6 +97,10 @@ TEST_F(BrokenContentTest, TheCheckNamesFileLineAndField) {
         {"assets/t/bad.terms", "{\n\"Wave {[N]} of doom\": {\"es\": \"Ola\"}}",
          "2: Wave {[N]} of doom:"},
         {"src/Bad.cpp", "\nTr(\n\"Unheard of\", {});", "2: Tr:"},
+        {"assets/economy/shop/festival.json",
+         R"({"coin": 1, "gem": 1, "stone": 1, "ticket": 1,
+             "potion": {"id": 404, "value": 1}})",
+         "2: id: no such potion"},
     };
     WriteAll(files);
     ASSERT_EQ(Bake(), "");

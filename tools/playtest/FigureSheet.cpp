@@ -2,9 +2,9 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <glm/common.hpp>
-#include <ranges>
 #include <set>
 
 #include "engine/animation/AnimatedFigure.h"
@@ -62,8 +62,10 @@ std::vector<float> MomentsOf(const FigureClip& clip) {
         const auto gapAfter = [&](size_t i) {
             return (i + 1 < moments.size() ? moments[i + 1] : clip.length) - moments[i];
         };
-        const size_t widest =
-            std::ranges::max(std::views::iota(size_t{0}, moments.size()), {}, gapAfter);
+        size_t widest = 0;
+        for (size_t i = 1; i < moments.size(); ++i) {
+            if (gapAfter(i) > gapAfter(widest)) widest = i;
+        }
         moments.push_back(moments[widest] + gapAfter(widest) / 2);
         std::ranges::sort(moments);
     }

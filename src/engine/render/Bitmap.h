@@ -31,8 +31,8 @@ struct Bitmap {
     std::string EncodePng() const;
     bool SavePng(const std::string& path) const;
 
-    Pixel& At(int x, int y) { return pixels[static_cast<size_t>(y * width + x)]; }
-    const Pixel& At(int x, int y) const { return pixels[static_cast<size_t>(y * width + x)]; }
+    Pixel& At(int x, int y) { return pixels[static_cast<size_t>(y) * width + x]; }
+    const Pixel& At(int x, int y) const { return pixels[static_cast<size_t>(y) * width + x]; }
 
     /// Copies `source` with its top-left corner to (x, y); what falls outside is dropped.
     void Paste(const Bitmap& source, int x, int y);

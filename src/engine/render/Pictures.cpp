@@ -110,7 +110,7 @@ PixelRect Pictures::Reserve(int width, int height) {
         PicturePage& page = NewPage();
         page.bitmap = Bitmap(packedPageSide, packedPageSide);
         page.bitmap.Paste(Bitmap(whiteSide, whiteSide, {255, 255, 255, 255}), 0, 0);
-        page.white = Vec2(whiteSide / 2);
+        page.white = Vec2(whiteSide / 2.0f);
         shelf = {&page, whiteSide + packedMargin, packedMargin, whiteSide};
     }
     const PixelRect place{shelf.x, shelf.y, width, height};

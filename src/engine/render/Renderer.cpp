@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <cmath>
+
 #include "engine/render/Canvas.h"
 #include "engine/render/Footer.h"
 #include "engine/render/Graphic.h"
@@ -17,7 +19,9 @@ namespace korvel {
 namespace {
 
 SDL_Color ToBytes(Color color) {
-    const auto byte = [](float value) { return static_cast<Uint8>(Clamp01(value) * 255 + 0.5f); };
+    const auto byte = [](float value) {
+        return static_cast<Uint8>(std::lround(Clamp01(value) * 255));
+    };
     return {byte(color.r), byte(color.g), byte(color.b), byte(color.a)};
 }
 

@@ -14,9 +14,9 @@ Node::~Node() {
     while (!components.empty()) components.pop_back();
 }
 
-void Node::SetActive(bool shown) {
-    if (shown == activeSelf) return;
-    activeSelf = shown;
+void Node::SetActive(bool active) {
+    if (active == activeSelf) return;
+    activeSelf = active;
     RefreshActive();
 }
 

@@ -9,7 +9,9 @@
 #include "game/core/progress/MapControl.h"
 #include "game/core/services/EventDispatcher.h"
 #include "game/devtools/HackControl.h"
+#include "game/devtools/HiddenScreens.h"
 #include "game/devtools/TestBackUpData.h"
+#include "support/BattleTest.h"
 #include "support/GameTest.h"
 
 namespace korvel {
@@ -93,6 +95,21 @@ TEST_F(DeveloperTools, ABackupBringsTheProgressBackAndAMissingOneChangesNothing)
     DataCoin::Change(&DataCoin::gem, 5);
     EXPECT_FALSE(TestBackUpData::Load());
     EXPECT_EQ(DataCoin::Load().gem, saved + 5);
+}
+
+using DeveloperPanelsInBattle = BattleTest;
+
+TEST_F(DeveloperPanelsInBattle, TheMenusHiddenScreensStayShut) {
+    StartBattle();
+    HiddenScreens& screens = *Scene::Instantiate({"devtools/DeveloperPanels"})
+                                  .Find("HiddenScreens")
+                                  ->Get<HiddenScreens>();
+    for (int index = 0; index < 7; ++index) screens.Open(index);
+    Advance(1);
+    for (const char* name : {"SellItemUI", "EquipAddEffect", "GiftCodeUI", "ChristmasUI", "Gift",
+                             "SelectHero", "UIServival"}) {
+        EXPECT_FALSE(Scene::Root().Find(name)) << name;
+    }
 }
 
 }  // namespace

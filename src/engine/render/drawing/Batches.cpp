@@ -27,7 +27,7 @@ void Batches::ForCells(Rect area, const Visit& visit) {
     const int lastRow = std::min(static_cast<int>(to.y), rows - 1);
     for (int row = std::max(static_cast<int>(from.y), 0); row <= lastRow; ++row) {
         for (int column = firstColumn; column <= lastColumn; ++column)
-            visit(topmost[static_cast<size_t>(row * columns + column)]);
+            visit(topmost[static_cast<size_t>(row) * columns + column]);
     }
 }
 

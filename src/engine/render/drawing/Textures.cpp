@@ -87,7 +87,7 @@ void Textures::Create(PicturePage& page, std::span<const Bitmap> bands) {
     int height = 0;
     for (const Bitmap& band : bands) height += band.height;
     const int width = bands[0].width;
-    Texture& texture = textures.emplace_back(page, nullptr, Vec2(width, height));
+    Texture& texture = textures.emplace_back(Texture{page, nullptr, Vec2(width, height)});
     SDL_Texture* handle =
         SDL_CreateTexture(device, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, width, height);
     if (!handle) return Log::Warning("cannot make a texture: {}", SDL_GetError());

@@ -13,7 +13,7 @@ struct GlyphImage {
     /// Thickened all round by so many pixels, as its outline is.
     GlyphImage Grown(float radius) const;
 
-    uint8_t At(int x, int y) const { return coverage[static_cast<size_t>(y * width + x)]; }
+    uint8_t At(int x, int y) const { return coverage[static_cast<size_t>(y) * width + x]; }
 
     /// The top left corner from the pen, with y up.
     int left = 0;

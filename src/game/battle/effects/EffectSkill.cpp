@@ -121,7 +121,7 @@ void EffectSkill::Move(float offsetX) {
 }
 
 void EffectSkill::Move(float offsetX, Action callback) {
-    Slide(offsetX, timeMove, [=, this] {
+    Slide(offsetX, timeMove, [this, callback = std::move(callback)] {
         if (callback) callback();
         Recycle();
     });
@@ -141,7 +141,7 @@ void EffectSkill::Movement(const Node& player, Action callback) {
 }
 
 void EffectSkill::MoveAndBack(Action callback, float sign) {
-    const Action complete = [=, this] {
+    const Action complete = [this, callback = std::move(callback)] {
         if (callback) callback();
         ObjectPool::Recycle(node());
     };

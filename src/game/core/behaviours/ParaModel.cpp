@@ -1,5 +1,7 @@
 #include "game/core/behaviours/ParaModel.h"
 
+#include <algorithm>
+
 #include "engine/render/Sprite.h"
 #include "engine/scene/SceneCall.h"
 
@@ -36,11 +38,11 @@ void ParaModel::Update() {
     const float followed = cameraFollow->WorldPosition().x;
     if (followed < layers.front()->WorldPosition().x + viewZone) {
         PlaceBeside(*layers.back(), *layers.front(), -1);
-        std::ranges::rotate(layers, layers.end() - 1);
+        std::rotate(layers.begin(), layers.end() - 1, layers.end());
     }
     if (followed > layers.back()->WorldPosition().x - viewZone) {
         PlaceBeside(*layers.front(), *layers.back(), 1);
-        std::ranges::rotate(layers, layers.begin() + 1);
+        std::rotate(layers.begin(), layers.begin() + 1, layers.end());
     }
 }
 

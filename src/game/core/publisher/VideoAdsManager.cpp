@@ -40,7 +40,7 @@ bool VideoAdsManager::IsRewardedAdReady() const {
 void VideoAdsManager::ShowRewardedAd(Callback<bool> onFinish) {
     if (!IsRewardedAdReady()) return API::ApiDebug("Video is unavaiable!");
     API::Instance->IsShowingAdsReturn = true;
-    const auto onResult = [onFinish](VideoResult result) {
+    const auto onResult = [onFinish = std::move(onFinish)](VideoResult result) {
         Report(result);
         onFinish(result == VideoResult::finished);
     };

@@ -1,8 +1,20 @@
 #pragma once
 
+#include "game/economy/shop/CanvasBigSale.h"
 #include "game/menu/popups/PopupBase.h"
 
 namespace korvel {
+
+/// What the festival pack brings: the table `economy/shop/festival`.
+struct FestivalGoods {
+    void Fields(FieldVisitor& field);
+
+    int coin = 0;
+    int gem = 0;
+    BigSaleData::Potion potion;
+    int stone = 0;
+    int ticket = 0;
+};
 
 /// The festival pack, on offer for the first twenty days: coins, gems, potions, stones, tickets
 /// and no more ads, for one purchase.
@@ -22,6 +34,7 @@ private:
     Ref<Node> offer;
     /// The claim panel.
     Ref<Node> complete;
+    FestivalGoods goods;
 };
 
 /// An older festival pack of boosters. Nothing offers it.

@@ -57,7 +57,7 @@ TEST_F(DamagedFiles, EachStartsTheGameAndIsKeptAsItWasFound) {
             {"truncated",
              [](const std::string& whole) { return whole.substr(0, whole.size() / 2); }},
             {"empty", [](const std::string&) { return ""; }},
-            {"wrongly typed", [&](const std::string&) { return wronglyTyped; }},
+            {"wrongly typed", [&typed = wronglyTyped](const std::string&) { return typed; }},
             {"binary",
              [](const std::string&) { return std::string("\x89PNG\r\n\x1a\n\0\xff", 10); }},
         };

@@ -154,6 +154,16 @@ TEST_F(TournamentScreen, ABoosterIsBoughtWithGems) {
     EXPECT_TRUE(IsShown("DialogBuyCoin"));
 }
 
+TEST_F(TournamentScreen, TheChosenBoosterIsNamedInThePlayersLanguage) {
+    const auto& boosters = DataControl::Ins->dataItem.listSkillItem;
+    ASSERT_GE(boosters.size(), 2u);
+    Terms::SetLanguage(Language::Spanish);
+    Tap("Boosters/B2");
+    EXPECT_EQ(TextOf("About/Name"), Tr(boosters[1].nameItem));
+    EXPECT_NE(TextOf("About/Name"), boosters[1].nameItem);
+    Terms::SetLanguage(Language::English);
+}
+
 TEST_F(TournamentScreen, AWinnerOfTwoSeasonsIsRatedAndPaysOnceADay) {
     const SeasonInfo season{.name = "Season 3",
                             .start_time = "20260101000000",

@@ -7,6 +7,7 @@
 #include "engine/base/Numbers.h"
 #include "engine/base/Time.h"
 #include "engine/render/Canvas.h"
+#include "engine/render/camera/Camera.h"
 #include "engine/ui/Text.h"
 #include "game/battle/hub/GameManager.h"
 #include "game/core/services/ObjectPool.h"
@@ -16,11 +17,21 @@ namespace korvel {
 namespace {
 
 /// Where a number may start, from its own point, in rows and in its own widths; the best first.
-constexpr Vec2 places[] = {{0, 0},  {0, 1}, {0, 2},  {1, 0}, {-1, 0}, {1, 1},
-                           {-1, 1}, {1, 2}, {-1, 2}, {0, 3}, {1, 3},  {-1, 3}};
+/// Two rows above its own at most, so that a flurry stays over the one that was hit.
+constexpr Vec2 places[] = {{0, 0},  {0, 1}, {1, 0}, {-1, 0}, {1, 1},
+                           {-1, 1}, {0, 2}, {1, 2}, {-1, 2}};
 
 /// Of a number's extent; the rest is its margin.
 constexpr float inkedShare = 0.9f;
+
+/// How far a number's middle rises over its life: its own move and its template's drift.
+constexpr float climb = 0.3f + 0.45f;
+
+/// What the top of the view keeps for the hero's plate, the wave banner and the combo.
+constexpr float topBand = 1.6f;
+
+/// A number that a newer one covers makes way this fast.
+constexpr float makeWaySeconds = 0.12f;
 
 /// About what a number covers in the world, with a margin.
 Vec2 ExtentOf(const Text& label) {
@@ -56,6 +67,7 @@ void DamageNumbers::Show(float value, Vec2 pos, bool isCrit, bool onHero) {
     std::erase_if(labels, [](const Shown& old) { return !old.label; });
     const Vec2 extent = ExtentOf(label);
     number.position += ShiftToClearPlace(label, extent);
+    MakeWayFor(label, extent);
     labels.push_back({LifeRef<Text>(label), extent, label.node().WorldPosition()});
     Tween::MoveY(number, 0.3f, 1.3f).Relative();
     if (!isCrit) return;
@@ -65,44 +77,68 @@ void DamageNumbers::Show(float value, Vec2 pos, bool isCrit, bool onHero) {
     Crit(pos);
 }
 
+namespace {
+
+/// How much two numbers' inked rectangles share.
+float Overlap(Vec2 position, Vec2 extent, Vec2 otherPosition, Vec2 otherExtent) {
+    const Vec2 apart = glm::abs(otherPosition - position);
+    const Vec2 overlap = glm::max((extent + otherExtent) / 2.0f * inkedShare - apart, 0.0f);
+    return overlap.x * overlap.y;
+}
+
+}  // namespace
+
 Vec2 DamageNumbers::ShiftToClearPlace(const Text& label, Vec2 extent) {
     const Vec2 start = label.node().WorldPosition();
+    // Numbers high up, such as a tall boss's, start low enough to end their climb below the band.
+    const float highest = Camera::View().max.y - topBand - climb - extent.y / 2;
     const Looked now{Time::Frame(), Tweener::Steps()};
     if (std::exchange(looked, now) != now) {
         for (Shown& other : labels) other.position = other.label->node().WorldPosition();
     }
+    const auto centreAt = [&](Vec2 place) {
+        const Vec2 centre = start + place * extent;
+        return Vec2(centre.x, std::min(centre.y, highest));
+    };
     // A crowd leaves hundreds of numbers about, most of them too far off to cover any place.
     // Those are left out: each would only add nothing to every place's area.
     constexpr auto lowest = [](int axis) {
         return std::ranges::min(places, {}, [axis](Vec2 place) { return place[axis]; })[axis];
     };
-    constexpr auto highest = [](int axis) {
+    constexpr auto highestPlace = [](int axis) {
         return std::ranges::max(places, {}, [axis](Vec2 place) { return place[axis]; })[axis];
     };
-    constexpr Vec2 placesMin{lowest(0), lowest(1)};
-    constexpr Vec2 placesMax{highest(0), highest(1)};
     constexpr float slack = 1.01f;
+    const Vec2 placesLow = centreAt(Vec2(lowest(0), lowest(1)) * slack);
+    const Vec2 placesHigh = centreAt(Vec2(highestPlace(0), highestPlace(1)) * slack);
     others.clear();
     for (const Shown& other : labels) {
-        const Vec2 position = other.position;
         const Vec2 reach = (extent + other.extent) / 2.0f * inkedShare * slack;
-        const Vec2 low = start + placesMin * extent * slack - reach;
-        const Vec2 high = start + placesMax * extent * slack + reach;
-        if (glm::any(glm::lessThan(position, low)) || glm::any(glm::greaterThan(position, high)))
+        if (glm::any(glm::lessThan(other.position, placesLow - reach)) ||
+            glm::any(glm::greaterThan(other.position, placesHigh + reach)))
             continue;
-        others.push_back({position, other.extent});
+        others.push_back({other.position, other.extent});
     }
     const auto coveredArea = [&](Vec2 place) {
-        const Vec2 centre = start + place * extent;
+        const Vec2 centre = centreAt(place);
         float area = 0;
-        for (const auto& [position, otherExtent] : others) {
-            const Vec2 apart = glm::abs(position - centre);
-            const Vec2 overlap = glm::max((extent + otherExtent) / 2.0f * inkedShare - apart, 0.0f);
-            area += overlap.x * overlap.y;
-        }
+        for (const auto& [position, otherExtent] : others)
+            area += Overlap(centre, extent, position, otherExtent);
         return area;
     };
-    return *std::ranges::min_element(places, {}, coveredArea) * extent;
+    return centreAt(*std::ranges::min_element(places, {}, coveredArea)) - start;
+}
+
+void DamageNumbers::MakeWayFor(const Text& label, Vec2 extent) {
+    // When every place is taken, the newest hit is the one to read: the older numbers under it go.
+    const Vec2 position = label.node().WorldPosition();
+    std::erase_if(labels, [&](const Shown& old) {
+        if (Overlap(position, extent, old.position, old.extent) <= 0) return false;
+        Group& group = *old.label->node().GetInParents<Group>();
+        Tween::Kill(group);
+        Tween::Fade(group, 0, makeWaySeconds).OnComplete([&group] { ObjectPool::Recycle(group); });
+        return true;
+    });
 }
 
 void DamageNumbers::Crit(Vec2 pos) {

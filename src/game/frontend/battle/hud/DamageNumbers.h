@@ -32,6 +32,7 @@ private:
     };
 
     Vec2 ShiftToClearPlace(const Text& label, Vec2 extent);
+    void MakeWayFor(const Text& label, Vec2 extent);
     void Crit(Vec2 pos);
 
     // Each has a `Group` on its root, and the numbers a `Text` below it.

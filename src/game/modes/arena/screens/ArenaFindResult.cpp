@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine//animation/Tween.h"
+#include "engine/animation/Tween.h"
 #include "engine/scene/SceneCall.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"

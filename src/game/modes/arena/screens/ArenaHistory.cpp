@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "engine//ui/Button.h"
 #include "engine/scene/SceneCall.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/RecyclingList.h"
 #include "engine/ui/Text.h"
 #include "game/core/sound/SoundManager.h"

@@ -5,8 +5,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine//ui/Image.h"
+#include "engine/base/Strings.h"
 #include "engine/scene/SceneCall.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/core/publisher/API.h"
 #include "game/core/sound/SoundManager.h"
@@ -17,15 +18,6 @@
 #include "game/modes/arena/screens/CanvasArena.h"
 
 namespace korvel {
-namespace {
-
-std::string ReplaceAll(std::string text, const std::string& from, const std::string& to) {
-    for (size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
-        text.replace(at, from.size(), to);
-    return text;
-}
-
-}  // namespace
 
 REGISTER_COMPONENT(ArenaInfo);
 

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "engine//ui/RecyclingList.h"
 #include "engine/io/Prefs.h"
 #include "engine/scene/SceneCall.h"
+#include "engine/ui/RecyclingList.h"
 #include "game/core/Config.h"
 #include "game/modes/arena/ArenaFight.h"
 #include "game/modes/arena/screens/ArenaLeaderboardInfo.h"

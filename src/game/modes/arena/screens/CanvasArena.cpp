@@ -5,8 +5,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine//ui/Image.h"
 #include "engine/scene/SceneCall.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/battle/hero/HeroStats.h"
 #include "game/core/DataControl.h"
