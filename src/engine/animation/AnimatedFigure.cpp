@@ -55,7 +55,7 @@ struct AnimatedFigure::State {
         if (!stale && !remember) return pose;
         pose = rest;
         for (Layer& layer : layers) {
-            pose = layer.track.Over(pose, figure->rig);
+            layer.track.LayOver(pose, figure->rig);
             if (remember) layer.track.Remember(pose);
         }
         stale = false;
