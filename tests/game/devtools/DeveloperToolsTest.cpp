@@ -2,6 +2,7 @@
 
 #include "engine/io/DataFolder.h"
 #include "engine/io/Files.h"
+#include "engine/ui/Button.h"
 #include "game/core/Config.h"
 #include "game/core/DataControl.h"
 #include "game/core/progress/DataCoin.h"
@@ -11,6 +12,8 @@
 #include "game/devtools/HackControl.h"
 #include "game/devtools/HiddenScreens.h"
 #include "game/devtools/TestBackUpData.h"
+#include "game/online/client/Account.h"
+#include "game/online/mail/MailDataInfos.h"
 #include "support/BattleTest.h"
 #include "support/GameTest.h"
 
@@ -95,6 +98,37 @@ TEST_F(DeveloperTools, ABackupBringsTheProgressBackAndAMissingOneChangesNothing)
     DataCoin::Change(&DataCoin::gem, 5);
     EXPECT_FALSE(TestBackUpData::Load());
     EXPECT_EQ(DataCoin::Load().gem, saved + 5);
+}
+
+TEST_F(DeveloperTools, ForgettingTheMailKeepsTheAccountAndForgettingTheAccountTakesTheMail) {
+    Node& panels = Scene::Instantiate({"devtools/DeveloperPanels"});
+    const auto press = [&](const char* path) { panels.Find(path)->Get<Button>()->Click(); };
+    const auto fill = [] {
+        MailDataInfos mail;
+        mail.Add({.title = "Gift"});
+        ASSERT_TRUE(mail.Save());
+        Account::DATA_REWARD_WATING.Set("pending");
+    };
+    Account::User_Id.Set("7");
+    Account::User_Name.Set("Ada");
+    Account::SetLoginKey("key");
+    Account::IsLogin.Set(true);
+
+    fill();
+    press("TestServer/Delete1");
+    EXPECT_TRUE(MailDataInfos::Load().mails.empty());
+    EXPECT_EQ(Account::DATA_REWARD_WATING(), "");
+    EXPECT_TRUE(Account::IsLogin());
+    EXPECT_EQ(Account::Login_Key(), "key");
+
+    fill();
+    press("TestServer/Delete");
+    EXPECT_TRUE(MailDataInfos::Load().mails.empty());
+    EXPECT_EQ(Account::DATA_REWARD_WATING(), "");
+    EXPECT_FALSE(Account::IsLogin());
+    for (const std::string& cleared :
+         {Account::User_Id(), Account::User_Name(), Account::Login_Key()})
+        EXPECT_EQ(cleared, "");
 }
 
 using DeveloperPanelsInBattle = BattleTest;

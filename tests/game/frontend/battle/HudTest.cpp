@@ -92,13 +92,19 @@ TEST_F(HudTest, AFlurryOfHitsStaysReadableOverTheOneHitAndBelowTheTopBar) {
         }
     }
 
+    // High up in the middle, it ends below the hero's plate; at the right edge, below the combo.
     Advance(2);
-    const float top = Camera::View().max.y;
-    Hud().EffectLoseHp(19, {0, top - 0.2f}, false, false);
+    const Rect view = Camera::View();
+    Hud().EffectLoseHp(19, {0, view.max.y - 0.2f}, false, false);
+    Hud().EffectLoseHp(19, {view.max.x - 0.1f, view.max.y - 0.2f}, false, false);
     Advance(1.5f);
-    const auto high = ObjectPool::GetSpawned(damage);
-    ASSERT_EQ(high.size(), 1u);
-    EXPECT_LT(high[0]->GetInChildren<Text>()->node().WorldPosition().y, top - 1.5f);
+    const auto late = ObjectPool::GetSpawned(damage);
+    ASSERT_EQ(late.size(), 2u);
+    const Vec2 high = late[0]->GetInChildren<Text>()->node().WorldPosition();
+    const Vec2 edge = late[1]->GetInChildren<Text>()->node().WorldPosition();
+    EXPECT_LT(high.y, view.max.y - 1.5f);
+    EXPECT_LT(edge.y, view.max.y - 2.3f);
+    EXPECT_LT(edge.x + 0.4f, view.max.x) << "cut by the edge of the screen";
 }
 
 TEST_F(HudTest, TheBestScoreFollowsTheScoreOnceThatPassesIt) {

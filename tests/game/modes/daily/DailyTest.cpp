@@ -265,11 +265,13 @@ TEST_F(Wheels, ASpinStopsOnTheSlotThatItPaysAndLocksTheBackKeyMeanwhile) {
     EXPECT_EQ(Prefs::GetInt("CountCoinLuckySpin"), 3);
 }
 
-TEST_F(Wheels, TheStripShowsANewWinWithItsSignAndASumWithout) {
+TEST_F(Wheels, TheStripSaysWhenItIsEmptyAndShowsANewWinWithItsSignAndASumWithout) {
+    EXPECT_TRUE(IsShown("Won/Nothing")) << "an empty strip says so";
     GiftStrip& strip = *At("Won/Gifts").Get<GiftStrip>();
     const ItemGiftCodeData coins{.icon = IconOf(Currency::coin), .value = 3000};
     const ItemGiftCodeData gems{.icon = IconOf(Currency::gem), .value = 5};
     strip.Show({coins, gems}, {true, false});
+    EXPECT_FALSE(IsShown("Won/Nothing"));
     std::vector<std::string> amounts;
     for (const Node* cell : At("Won/Gifts").Children()) {
         if (cell->IsActive()) amounts.push_back(cell->Find("Amount")->Get<Text>()->PlainText());

@@ -24,11 +24,14 @@ constexpr Vec2 places[] = {{0, 0},  {0, 1}, {1, 0}, {-1, 0}, {1, 1},
 /// Of a number's extent; the rest is its margin.
 constexpr float inkedShare = 0.9f;
 
-/// How far a number's middle rises over its life: its own move and its template's drift.
-constexpr float climb = 0.3f + 0.45f;
+/// How far a number's middle moves over its life: its own rise and its template's drift.
+constexpr Vec2 drift{0.15f, 0.3f + 0.45f};
 
-/// What the top of the view keeps for the hero's plate, the wave banner and the combo.
+/// What the top of the view keeps for the hero's plate and the wave banner.
 constexpr float topBand = 1.6f;
+/// The combo's banner covers the top right, and numbers below it keep clear of it.
+constexpr float comboWidth = 3.6f;
+constexpr float comboBand = 2.4f;
 
 /// A number that a newer one covers makes way this fast.
 constexpr float makeWaySeconds = 0.12f;
@@ -90,27 +93,31 @@ float Overlap(Vec2 position, Vec2 extent, Vec2 otherPosition, Vec2 otherExtent) 
 
 Vec2 DamageNumbers::ShiftToClearPlace(const Text& label, Vec2 extent) {
     const Vec2 start = label.node().WorldPosition();
-    // Numbers high up, such as a tall boss's, start low enough to end their climb below the band.
-    const float highest = Camera::View().max.y - topBand - climb - extent.y / 2;
+    const Rect view = Camera::View();
     const Looked now{Time::Frame(), Tweener::Steps()};
     if (std::exchange(looked, now) != now) {
         for (Shown& other : labels) other.position = other.label->node().WorldPosition();
     }
+    // A number stays on the screen, and one high up, such as a tall boss's, starts low enough to
+    // end its climb below the bands at the top.
     const auto centreAt = [&](Vec2 place) {
-        const Vec2 centre = start + place * extent;
-        return Vec2(centre.x, std::min(centre.y, highest));
+        Vec2 centre = start + place * extent;
+        const float left = view.min.x + extent.x / 2;
+        centre.x = std::clamp(centre.x, left, std::max(left, view.max.x - extent.x / 2 - drift.x));
+        const bool underCombo = centre.x + extent.x / 2 > view.max.x - comboWidth;
+        const float band = underCombo ? comboBand : topBand;
+        centre.y = std::min(centre.y, view.max.y - band - drift.y - extent.y / 2);
+        return centre;
     };
     // A crowd leaves hundreds of numbers about, most of them too far off to cover any place.
     // Those are left out: each would only add nothing to every place's area.
-    constexpr auto lowest = [](int axis) {
-        return std::ranges::min(places, {}, [axis](Vec2 place) { return place[axis]; })[axis];
-    };
-    constexpr auto highestPlace = [](int axis) {
-        return std::ranges::max(places, {}, [axis](Vec2 place) { return place[axis]; })[axis];
-    };
+    Vec2 placesLow = centreAt(places[0]);
+    Vec2 placesHigh = placesLow;
+    for (const Vec2 place : places) {
+        placesLow = glm::min(placesLow, centreAt(place));
+        placesHigh = glm::max(placesHigh, centreAt(place));
+    }
     constexpr float slack = 1.01f;
-    const Vec2 placesLow = centreAt(Vec2(lowest(0), lowest(1)) * slack);
-    const Vec2 placesHigh = centreAt(Vec2(highestPlace(0), highestPlace(1)) * slack);
     others.clear();
     for (const Shown& other : labels) {
         const Vec2 reach = (extent + other.extent) / 2.0f * inkedShare * slack;
