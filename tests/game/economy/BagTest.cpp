@@ -1,11 +1,13 @@
 #include "game/economy/bag/Bag.h"
 
 #include "engine/io/Prefs.h"
+#include "game/battle/hero/HeroStats.h"
 #include "game/core/DataControl.h"
 #include "game/core/progress/MapControl.h"
 #include "game/core/services/EventDispatcher.h"
 #include "game/economy/bag/DialogSlot.h"
 #include "game/economy/bag/EquipStatic.h"
+#include "game/economy/bag/ItemStats.h"
 #include "game/economy/bag/Loadout.h"
 #include "game/economy/forge/ForgeRules.h"
 #include "game/menu/popups/QuitGame.h"
@@ -84,6 +86,35 @@ TEST_F(BagScreen, TheDetailsCountStarsAndTheUpgradePreviewDoesNot) {
     Tap("Actions/Upgrade");
     EXPECT_EQ(TextOf("EquipUpgrade/Damage/Value"), "262");
     EXPECT_EQ(TextOf("EquipUpgrade/Damage/Gain"), "+26");
+}
+
+TEST_F(BagScreen, WhatTheDetailsShowIsWhatTheHeroGetsAtEveryLevelUpToTheLast) {
+    for (const TypeItemDetail rarity : {TypeItemDetail::Normal, TypeItemDetail::Legendary}) {
+        for (const auto& [item, kind] :
+             {std::pair(sword, TypeItem::WeaponSwood), std::pair(jerkin, TypeItem::Skin),
+              std::pair(2001, TypeItem::Crytal)}) {
+            DataItem2 bag;
+            bag.Add(item, kind, rarity, 1, 2);
+            DataItemInfo2& entry = bag.listData.front();
+            HeroInfo2 record;
+            record.SetSlot(0, true, entry.id);
+            HeroStats before{};
+            for (; entry.level <= ItemStats::MaxLevel(entry); ++entry.level) {
+                SCOPED_TRACE(testing::Message() << item << " " << static_cast<int>(rarity)
+                                                << " at level " << entry.level);
+                const HeroStats shown = ItemStats::WithStars(entry, entry.star);
+                const HeroStats worn = SumEquipment(record, bag, *DataControl::Ins).stats;
+                EXPECT_EQ(std::tuple(shown.attack, shown.hp, shown.critHit, shown.critRate),
+                          std::tuple(worn.attack, worn.hp, worn.critHit, worn.critRate));
+                // Small stats round their gains away; a Legendary sword's damage shows each one.
+                if (entry.level > 1 && kind == TypeItem::WeaponSwood &&
+                    rarity == TypeItemDetail::Legendary) {
+                    EXPECT_GT(worn.attack, before.attack) << "a paid upgrade adds nothing";
+                }
+                before = worn;
+            }
+        }
+    }
 }
 
 TEST_F(BagScreen, ButtonsFollowTheSelectionEvenAfterARedraw) {

@@ -11,10 +11,11 @@ namespace {
 void AddStats(HeroStats& sum, const DataItemInfo2& owned, const ItemInfo& item,
               const ForgeBonus& forge, const DataControl& data) {
     const TypeItem kind = owned.typeItem;
-    sum.attack += static_cast<float>(data.GetDamageUpgrade(kind, item, owned.level, forge.damage));
-    sum.hp += static_cast<float>(data.GetHpUpgrade(kind, item, owned.level, forge.hp));
-    sum.critHit += static_cast<float>(data.GetHitUpgrade(kind, item, owned.level, forge.hit));
-    sum.critRate += static_cast<float>(data.GetRateUpgrade(kind, item, owned.level, forge.rate));
+    const int row = UpgradeRow(owned.level);
+    sum.attack += static_cast<float>(data.GetDamageUpgrade(kind, item, row, forge.damage));
+    sum.hp += static_cast<float>(data.GetHpUpgrade(kind, item, row, forge.hp));
+    sum.critHit += static_cast<float>(data.GetHitUpgrade(kind, item, row, forge.hit));
+    sum.critRate += static_cast<float>(data.GetRateUpgrade(kind, item, row, forge.rate));
 }
 
 /// These do not add up: the last item that has a table for one decides it.

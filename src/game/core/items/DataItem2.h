@@ -24,6 +24,12 @@ struct DataItemInfo2 {
     int countEXP = 0;
 };
 
+/// The row of an upgrade table that an item of this level reads: items start at level 1, on the
+/// first row, so that the last level reads the last row.
+constexpr int UpgradeRow(int level) {
+    return level - 1;
+}
+
 /// The bag, saved as `Config::DATA_ITEM` by whoever changes it.
 struct DataItem2 {
     using Entries = std::vector<DataItemInfo2>;

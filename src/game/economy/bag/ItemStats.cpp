@@ -17,7 +17,7 @@ HeroStats At(const DataItemInfo2& entry, int level, const ForgeBonus& forge) {
     if (!item) return {};
     const DataControl& data = *DataControl::Ins;
     const TypeItem kind = entry.typeItem;
-    const int row = level - 1;
+    const int row = UpgradeRow(level);
     return {
         .attack = static_cast<float>(data.GetDamageUpgrade(kind, *item, row, forge.damage)),
         .hp = static_cast<float>(data.GetHpUpgrade(kind, *item, row, forge.hp)),

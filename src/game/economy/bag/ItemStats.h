@@ -9,7 +9,7 @@
 /// What an entry of the bag is worth, as the bag's screens tell it.
 namespace korvel::ItemStats {
 
-/// The four stats at an upgrade level. They read the upgrade table one row below the battle.
+/// The four stats at an upgrade level, as the hero's totals count them.
 HeroStats At(const DataItemInfo2& entry, int level, const ForgeBonus& forge = {});
 /// The same at the entry's own level, as it would be with this many stars.
 HeroStats WithStars(const DataItemInfo2& entry, int stars);
