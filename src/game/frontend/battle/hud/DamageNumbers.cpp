@@ -67,7 +67,7 @@ Vec2 DamageNumbers::ShiftToClearPlace(const Text& label, Vec2 extent) const {
     const Vec2 start = label.node().WorldPosition();
     others.clear();
     for (const Shown& other : labels)
-        others.push_back({other.label->node().WorldPosition(), other.extent});
+        others.emplace_back(other.label->node().WorldPosition(), other.extent);
     const auto coveredArea = [&](Vec2 place) {
         const Vec2 centre = start + place * extent;
         float area = 0;
