@@ -33,7 +33,7 @@ void ArenaFight::SetOwnRecord(const std::optional<LeaderboardArenaInfo>& record)
 
 void ArenaFight::SetOpponent(std::optional<LeaderboardArenaInfo> opponent) {
     hasOpponent = opponent.has_value();
-    enemyInfo = opponent.value_or(LeaderboardArenaInfo{});
+    enemyInfo = std::move(opponent).value_or(LeaderboardArenaInfo{});
 }
 
 bool ArenaFight::StartFight() {
