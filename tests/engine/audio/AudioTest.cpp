@@ -131,7 +131,11 @@ TEST_F(AudioTest, TheDeviceFollowsTheVoicesAndNeverClips) {
 TEST(LimiterTest, KeepsTheShapeOfALoudWaveAndThenRecovers) {
     const auto wave = [](float level) {
         std::vector<float> stereo(2 * soundSampleRate);
-        for (size_t i = 0; i < stereo.size(); ++i) stereo[i] = level * std::sin(i / 2 * 0.05f);
+        // Both channels of a frame hold the same sample.
+        for (size_t i = 0; i < stereo.size(); ++i) {
+            const size_t frame = i / 2;
+            stereo[i] = level * std::sin(frame * 0.05f);
+        }
         return stereo;
     };
     Limiter limiter;
