@@ -17,7 +17,8 @@ namespace korvel {
 namespace {
 
 /// Has the effects "beep", of half a second, and "hum", and the music "theme".
-class AudioTest : public EngineTest {
+// clang-tidy 14 takes the implicit destructor, which is public, for a protected one.
+class AudioTest : public EngineTest {  // NOLINT(cppcoreguidelines-virtual-class-destructor)
 protected:
     AudioTest() {
         Synthesize("-b 16 beep.wav synth 0.5 sine 440 gain -3");
