@@ -62,6 +62,17 @@ before=$(ticks)
 sleep 2
 used=$(($(ticks) - before))
 ((used < 2 * $(getconf CLK_TCK))) || fail "the idle title took $used ticks in two seconds"
+# Out of sight, as a window manager leaves a minimised window, it waits and takes next to nothing.
+window=$(xdotool search --onlyvisible --name Korvel | head -1)
+xdotool windowunmap --sync "$window"
+sleep 1
+before=$(ticks)
+sleep 2
+used=$(($(ticks) - before))
+((used * 20 < 2 * $(getconf CLK_TCK))) || fail "the hidden window took $used ticks in two seconds"
+xdotool windowmap --sync "$window"
+xdotool windowfocus --sync "$window"
+sleep 1
 xdotool mousemove 640 580 click 1
 sleep 2
 xdotool key Escape

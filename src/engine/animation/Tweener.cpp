@@ -37,6 +37,7 @@ void RunningTween::Advance(float seconds) {
 }
 
 void Tweener::Step() {
+    ++steps;
     for (size_t i = 0, count = tweens.size(); i < count; ++i) {
         RunningTween& tween = *tweens[i];
         const float seconds = tween.unscaled ? Time::RealDelta() : Time::Delta();

@@ -48,11 +48,15 @@ private:
 class Tweener : public Service<Tweener> {
 public:
     void Step();
+    /// How often the tweens have been stepped: what one keeps of what they move holds until this
+    /// changes.
+    static uint64_t Steps() { return Current().steps; }
 
 private:
     friend class Tween;
 
     std::vector<std::shared_ptr<RunningTween>> tweens;
+    uint64_t steps = 0;
 };
 
 }  // namespace korvel

@@ -12,14 +12,14 @@ void HiddenScreens::Operations(OperationVisitor& operation) {
 
 void HiddenScreens::Open(int index) {
     if (index < 0 || index >= std::ssize(screens)) return;
+    // They are the menu's screens, and lean on it; in a battle they stay shut.
+    CanvasMenu* menu = Scene::Find<CanvasMenu>();
+    if (!menu) return;
     const Template& screen = screens[index];
     const std::string name = screen.name.substr(screen.name.rfind('/') + 1);
     Node* shown = Scene::Root().Find(name);
-    if (!shown) {
-        // Among the menu's screens, where the menu runs, so that it lies under its toasts.
-        CanvasMenu* menu = Scene::Find<CanvasMenu>();
-        shown = &Scene::Instantiate(screen, menu ? &menu->node() : &node());
-    }
+    // Among the menu's screens, so that it lies under its toasts.
+    if (!shown) shown = &Scene::Instantiate(screen, &menu->node());
     shown->SetActive(true);
 }
 

@@ -1,6 +1,7 @@
 #include "engine/base/Random.h"
 #include "engine/io/Json.h"
 #include "engine/scene/SceneCall.h"
+#include "game/online/client/Account.h"
 #include "game/online/client/ServerManager.h"
 
 namespace korvel {
@@ -50,7 +51,8 @@ void TestHallOFFame() {
 
 }  // namespace
 
-/// A developer's panel that logs samples of the server's records, and asks it the time.
+/// A developer's panel that logs samples of the server's records, asks it the time, and forgets
+/// the account or only its mail.
 class TestServer : public Component {
 public:
     void Operations(OperationVisitor& operation) override {
@@ -58,6 +60,8 @@ public:
         operation("AddLeaderBoard", Action(AddLeaderBoard));
         operation("TestHallOFFame", Action(TestHallOFFame));
         operation("GetTime", [this] { GetTime(); });
+        operation("Delete", Action(Account::Delete));
+        operation("Delete1", Action(Account::Delete1));
     }
 
 private:

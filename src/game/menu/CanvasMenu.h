@@ -44,6 +44,8 @@ public:
 
     /// Covers the menu with the loading overlay, and then leaves for the scene.
     static void LoadScene(std::string name);
+    /// Takes the loading overlay away again.
+    static void HideLoading() { Ins->loading->SetActive(false); }
 
     // These open the app store, on the page of the game and on that of its maker.
     static void RateGame();

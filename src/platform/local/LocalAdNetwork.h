@@ -9,8 +9,9 @@ namespace korvel {
 
 class BannerStrip;
 
-/// Placeholder ads. With `accept` a video is watched and with `cancel` skipped; with `fail` ads
-/// load but cannot be shown; with `none`, or without a network, they do not load.
+/// Test ads, shown on the device itself. With `accept` a video is watched and with `cancel`
+/// skipped; with `fail` ads load but cannot be shown; with `none`, or without a network, they do
+/// not load.
 class LocalAdNetwork : public LocalService, public AdNetwork {
 public:
     void Fields(FieldVisitor& field) override;

@@ -5,7 +5,7 @@
 
 namespace korvel {
 
-/// Placeholder videos, with the same outcomes as `LocalAdNetwork`.
+/// Test videos, with the same outcomes as `LocalAdNetwork`.
 class LocalVideoNetwork : public LocalService, public VideoNetwork {
 public:
     void Fields(FieldVisitor& field) override;

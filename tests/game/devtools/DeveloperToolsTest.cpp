@@ -2,6 +2,7 @@
 
 #include "engine/io/DataFolder.h"
 #include "engine/io/Files.h"
+#include "engine/ui/Button.h"
 #include "game/core/Config.h"
 #include "game/core/DataControl.h"
 #include "game/core/progress/DataCoin.h"
@@ -9,7 +10,11 @@
 #include "game/core/progress/MapControl.h"
 #include "game/core/services/EventDispatcher.h"
 #include "game/devtools/HackControl.h"
+#include "game/devtools/HiddenScreens.h"
 #include "game/devtools/TestBackUpData.h"
+#include "game/online/client/Account.h"
+#include "game/online/mail/MailDataInfos.h"
+#include "support/BattleTest.h"
 #include "support/GameTest.h"
 
 namespace korvel {
@@ -93,6 +98,52 @@ TEST_F(DeveloperTools, ABackupBringsTheProgressBackAndAMissingOneChangesNothing)
     DataCoin::Change(&DataCoin::gem, 5);
     EXPECT_FALSE(TestBackUpData::Load());
     EXPECT_EQ(DataCoin::Load().gem, saved + 5);
+}
+
+TEST_F(DeveloperTools, ForgettingTheMailKeepsTheAccountAndForgettingTheAccountTakesTheMail) {
+    Node& panels = Scene::Instantiate({"devtools/DeveloperPanels"});
+    const auto press = [&](const char* path) { panels.Find(path)->Get<Button>()->Click(); };
+    const auto fill = [] {
+        MailDataInfos mail;
+        mail.Add({.title = "Gift"});
+        ASSERT_TRUE(mail.Save());
+        Account::DATA_REWARD_WATING.Set("pending");
+    };
+    Account::User_Id.Set("7");
+    Account::User_Name.Set("Ada");
+    Account::SetLoginKey("key");
+    Account::IsLogin.Set(true);
+
+    fill();
+    press("TestServer/Delete1");
+    EXPECT_TRUE(MailDataInfos::Load().mails.empty());
+    EXPECT_EQ(Account::DATA_REWARD_WATING(), "");
+    EXPECT_TRUE(Account::IsLogin());
+    EXPECT_EQ(Account::Login_Key(), "key");
+
+    fill();
+    press("TestServer/Delete");
+    EXPECT_TRUE(MailDataInfos::Load().mails.empty());
+    EXPECT_EQ(Account::DATA_REWARD_WATING(), "");
+    EXPECT_FALSE(Account::IsLogin());
+    for (const std::string& cleared :
+         {Account::User_Id(), Account::User_Name(), Account::Login_Key()})
+        EXPECT_EQ(cleared, "");
+}
+
+using DeveloperPanelsInBattle = BattleTest;
+
+TEST_F(DeveloperPanelsInBattle, TheMenusHiddenScreensStayShut) {
+    StartBattle();
+    HiddenScreens& screens = *Scene::Instantiate({"devtools/DeveloperPanels"})
+                                  .Find("HiddenScreens")
+                                  ->Get<HiddenScreens>();
+    for (int index = 0; index < 7; ++index) screens.Open(index);
+    Advance(1);
+    for (const char* name : {"SellItemUI", "EquipAddEffect", "GiftCodeUI", "ChristmasUI", "Gift",
+                             "SelectHero", "UIServival"}) {
+        EXPECT_FALSE(Scene::Root().Find(name)) << name;
+    }
 }
 
 }  // namespace

@@ -250,6 +250,10 @@ TEST_F(PetPurchase, WithoutMeatThePlayerIsSentToTheArena) {
     Tap("Feed/Button");
     EXPECT_TRUE(IsShown("PopupAskPet"));
     EXPECT_EQ(DataControl::Ins->GetDataPet().listPet[0].CurrExp(), 0);
+    // The back key closes the question and leaves the pets open.
+    PressBack();
+    EXPECT_FALSE(IsShown("PopupAskPet"));
+    EXPECT_TRUE(IsShown("UIPet"));
 }
 
 }  // namespace

@@ -81,6 +81,7 @@ TEST_F(ShopScreen, ABoughtHeroWaitsToBeSelected) {
     Tap("Roster/Info/Gem");
     Tap("ShopDialog/Yes");
     EXPECT_TRUE(Hero(HeroType::Player2).LoadRecord().isUnlock);
+    EXPECT_FALSE(IsShown("Roster/Info/Unlock"));
     EXPECT_EQ(MapControl::Ins->heroType, HeroType::Player1);
     Tap("Roster/Info/Select");
     EXPECT_EQ(MapControl::Ins->heroType, HeroType::Player2);

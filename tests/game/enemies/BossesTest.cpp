@@ -1,6 +1,8 @@
+#include <optional>
 #include <set>
 
 #include "game/battle/camera/CameraControl.h"
+#include "game/battle/damage/LaunchAttack.h"
 #include "game/battle/enemy/EnemyPrefab.h"
 #include "game/battle/hero/PlayerControl.h"
 #include "game/battle/hub/GameManager.h"
@@ -34,17 +36,23 @@ protected:
 };
 
 TEST_F(BossesTest, AnIllusionistWhoseDoublesHaveFallenComesBackHittable) {
-    for (const int survivors : {0, 1}) {
+    for (const int survivors : {0, 1, 2}) {
         SCOPED_TRACE(testing::Message() << survivors << " doubles left");
         const int counted = Director().countEnemy;
         EnemyControl& boss = SpawnReady(EnemyType::boss4, 3);
+        Strike(boss, {.damage = boss.hp / 2});
+        const float split = boss.currentHP;
         auto doubles = AwaitDoubles(boss);
         ASSERT_EQ(doubles.size(), 2u);
         EXPECT_EQ(Director().countEnemy, counted + 3);
+        // Of her health at the split, not of her full health.
+        for (const EnemyControl* clone : doubles) EXPECT_FLOAT_EQ(clone->currentHP, 0.8f * split);
 
         for (size_t slain = 0; slain < doubles.size() - survivors; ++slain)
             EXPECT_TRUE(Kill(*doubles[slain]));
-        const float share = survivors == 0 ? 0 : doubles.back()->currentHP * 0.6f;
+        float share = 0;
+        for (size_t left = doubles.size() - survivors; left < doubles.size(); ++left)
+            share += 0.6f * doubles[left]->currentHP;
         ASSERT_TRUE(AdvanceUntil([&] { return !boss.isHide; }, 15));
         EXPECT_FLOAT_EQ(boss.currentHP, std::max(1.0f, share));
         EXPECT_TRUE(Others(boss).empty());
@@ -89,6 +97,20 @@ TEST_F(BossesTest, AnIllusionistsShieldIsDownInHerNextLife) {
     ASSERT_TRUE(AdvanceUntil([&] { return boss.isReflect; }, 20));
     Node& ward = *boss.node().Find("Figure/Ward");
     EXPECT_TRUE(ward.IsActive());
+    // A blow of 100 costs her 75, and sends 3.75 back to the hero.
+    float shielded = boss.currentHP;
+    Strike(boss, {.damage = 100});
+    EXPECT_FLOAT_EQ(boss.currentHP, shielded - 75);
+    const Template blow = Define(
+        "blow", R"(<node name="Blow" use="styles/battle/hero-attack"><Circle radius="3"/></node>)");
+    PlayerControl& hero = Hero();
+    hero.attack = 100;
+    hero.currentHP = hero.hp;
+    shielded = boss.currentHP;
+    LaunchAttack(&hero, blow, boss.node().position + Vec2(0, 1));
+    Step(2);
+    EXPECT_FLOAT_EQ(boss.currentHP, shielded - 75);
+    EXPECT_FLOAT_EQ(hero.hp - hero.currentHP, 3.75f);
 
     ObjectPool::Recycle(boss);
     EnemyControl& again = SpawnReady(EnemyType::boss4, 3);
@@ -117,6 +139,82 @@ TEST_F(BossesTest, ABurrowerOnceAMiniBossSplitsIntoChildrenOfTheirOwnSize) {
     EXPECT_TRUE(KillAll());
 }
 
+TEST_F(BossesTest, ABurrowersFirstDeathIsNoKillAndItsTwoChildrenAreTwo) {
+    const Template spit{"enemies/burrower/Spit"};
+    RecordReports();
+    const int counted = Director().countEnemy;
+    // A mini-boss, whose spit is as a burrower's.
+    EnemyControl& boss = SpawnReady(EnemyType::boss1, 5, true);
+    ASSERT_TRUE(AdvanceUntil([&] { return ObjectPool::CountSpawned(spit) > 0; }, 15));
+    EXPECT_FLOAT_EQ(ObjectPool::GetSpawned(spit).back()->scale.x, 1);
+    ASSERT_TRUE(AdvanceUntil([&] { return !boss.isAttacking; }, 5));
+
+    const float health = boss.hp;
+    const float x = boss.node().position.x;
+    Strike(boss, {.damage = health});
+    EXPECT_TRUE(reports.empty());
+    EXPECT_EQ(Director().countEnemy, counted + 1);
+    ASSERT_TRUE(AdvanceUntil([&] { return Others(boss).size() == 2; }, 5));
+    EXPECT_TRUE(reports.empty());
+    EXPECT_EQ(Director().countEnemy, counted + 2);
+    std::vector<EnemyControl*> children = Others(boss);
+    std::ranges::sort(children, {},
+                      [](const EnemyControl* child) { return child->node().position.x; });
+    for (const float side : {-2.0f, 2.0f}) {
+        const EnemyControl& child = *children[side < 0 ? 0 : 1];
+        EXPECT_FLOAT_EQ(child.node().position.x, x + side);
+        EXPECT_FLOAT_EQ(child.hp, health / 2);
+        EXPECT_FLOAT_EQ(child.currentHP, health / 2);
+    }
+
+    // A child's spit is as small as it is.
+    for (const Ref<Node>& shot : ObjectPool::GetSpawned(spit)) ObjectPool::Recycle(*shot);
+    ASSERT_TRUE(AdvanceUntil([&] { return ObjectPool::CountSpawned(spit) > 0; }, 15));
+    EXPECT_FLOAT_EQ(ObjectPool::GetSpawned(spit).back()->scale.x, 0.7f);
+
+    EXPECT_TRUE(Kill(*children[0]));
+    EXPECT_EQ(std::ranges::count(reports, "SpawnWave"), 1);
+    EXPECT_TRUE(Kill(*children[1]));
+    EXPECT_EQ(std::ranges::count(reports, "SpawnWave"), 2);
+    EXPECT_EQ(std::ranges::count(reports, "LevelUp"), 2);
+}
+
+TEST_F(BossesTest, ASpiderLaysHerClutchAtOnceAndBitesOnlyWhenTheHeroIsNear) {
+    const Template egg{"enemies/spider/Egg"};
+    const Template spiderling{"enemies/spider/Spiderling"};
+    const int counted = Director().countEnemy;
+    EnemyControl& boss = SpawnReady(EnemyType::boss5, 2);
+    ASSERT_TRUE(AdvanceUntil([&] { return ObjectPool::CountSpawned(egg) > 0; }, 5));
+    const int clutch = ObjectPool::CountSpawned(egg);
+    EXPECT_GE(clutch, 2);
+    EXPECT_EQ(Director().countEnemy, counted + 1 + clutch);
+
+    // Each egg gives one spiderling, which takes its place in the count.
+    ASSERT_TRUE(AdvanceUntil([&] { return ObjectPool::CountSpawned(egg) == 0; }, 10));
+    EXPECT_EQ(ObjectPool::CountSpawned(spiderling), clutch);
+    EXPECT_EQ(Director().countEnemy, counted + 1 + clutch);
+
+    std::set<std::string> clips;
+    AdvanceUntil(
+        [&] {
+            boss.node().position.x = Hero().node().position.x + 2;
+            clips.insert(boss.CurrentAnimation());
+            return false;
+        },
+        15);
+    EXPECT_TRUE(clips.contains("attack"));
+    EXPECT_FALSE(clips.contains("charge"));
+    EXPECT_FALSE(clips.contains("silk"));
+
+    // Slain in the middle of a bite, she bites no more.
+    const Node& bite = *boss.node().Find("Bite");
+    ASSERT_TRUE(AdvanceUntil([&] { return bite.IsActive(); }, 10));
+    Strike(boss, {.damage = boss.hp});
+    EXPECT_FALSE(AdvanceUntil([&] { return bite.IsActive(); }, 1));
+    EXPECT_TRUE(KillAll());
+    EXPECT_EQ(Director().countEnemy, counted);
+}
+
 TEST_F(BossesTest, AnEggLaidAtTheEdgeOfTheFieldStillHatches) {
     const Template spiderling{"enemies/spider/Spiderling"};
     const CameraControl& camera = *GameManager::Ins->cameraControl;
@@ -128,6 +226,35 @@ TEST_F(BossesTest, AnEggLaidAtTheEdgeOfTheFieldStillHatches) {
         EXPECT_FLOAT_EQ(egg.node().position.x, x);
         EXPECT_TRUE(KillAll());
     }
+}
+
+TEST_F(BossesTest, ASpidersChargeEndsWhereTheHeroStoodWhenItBegan) {
+    EnemyControl& boss = SpawnReady(EnemyType::boss5, 5);
+    PlayerControl& hero = Hero();
+    auto moved = [&, x = boss.node().position.x]() mutable {
+        const float last = std::exchange(x, boss.node().position.x);
+        return last != x;
+    };
+    std::optional<float> target;
+    ASSERT_TRUE(AdvanceUntil(
+        [&] {
+            if (target) return true;
+            if (boss.CurrentAnimation() != "charge") {
+                if (!boss.isAttacking) boss.node().position.x = hero.node().position.x + 5;
+                moved();
+                return false;
+            }
+            if (!moved()) return false;
+            target = hero.node().position.x;
+            hero.node().position.x -= 3;
+            return true;
+        },
+        40));
+    // Five away, the charge takes half a second; the clip goes on a little longer.
+    Advance(0.7f);
+    EXPECT_EQ(boss.CurrentAnimation(), "charge");
+    EXPECT_NEAR(boss.node().position.x, *target, 0.05f);
+    EXPECT_TRUE(KillAll());
 }
 
 TEST_F(BossesTest, AWarlordsMinionIsCountedFromItsCall) {

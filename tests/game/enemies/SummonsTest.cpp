@@ -1,5 +1,8 @@
+#include "engine/animation/AnimatedFigure.h"
 #include "game/battle/damage/LaunchAttack.h"
 #include "game/battle/hero/PlayerControl.h"
+#include "game/battle/hub/BattleHud.h"
+#include "game/battle/hub/GameManager.h"
 #include "game/core/services/ObjectPool.h"
 #include "game/devtools/BattleShortcut.h"
 #include "game/enemies/attacks/Enemy15Skill.h"
@@ -101,6 +104,115 @@ TEST_F(SummonsTest, ASorcererCallsAgainInANewLifeThoughItsEarlierRaidersLive) {
     EnemyControl& again = SpawnReady(EnemyType::enemy15, 3);
     EXPECT_EQ(&again, &sorcerer);
     EXPECT_TRUE(AdvanceUntil([&] { return Others(again) > raiders; }, 15));
+}
+
+TEST_F(SummonsTest, ASorcererWithRaidersAliveCallsNoMoreUntilTheyHaveFallen) {
+    EnemyControl& sorcerer = SpawnReady(EnemyType::enemy15, 3);
+    ASSERT_TRUE(AdvanceUntil([&] { return Others(sorcerer) >= 2; }, 10));
+    ASSERT_TRUE(AdvanceUntil([&] { return sorcerer.CurrentAnimation() != "call"; }, 3));
+    Advance(1.5f);
+    const int raiders = Others(sorcerer);
+    EXPECT_TRUE(raiders == 2 || raiders == 3) << raiders;
+
+    // Far longer than its cool-down, and from any distance.
+    for (const float distance : {3.0f, 12.0f}) {
+        sorcerer.node().position.x = Hero().node().position.x + distance;
+        EXPECT_FALSE(AdvanceUntil([&] { return sorcerer.CurrentAnimation() == "call"; }, 10));
+    }
+    EXPECT_EQ(Others(sorcerer), raiders);
+
+    for (EnemyControl* raider : LivingEnemies()) {
+        if (raider == &sorcerer) continue;
+        EXPECT_TRUE(Kill(*raider));
+    }
+    EXPECT_TRUE(AdvanceUntil([&] { return sorcerer.CurrentAnimation() == "call"; }, 3));
+}
+
+TEST_F(SummonsTest, ASorcererBlinksPastSomeHitsTowardsTheHeroAndTheyStillCountForTheCombo) {
+    EnemyControl& sorcerer = SpawnReady(EnemyType::enemy15, 3);
+    sorcerer.hp = sorcerer.currentHP = 1'000'000;
+    int dodged = 0;
+    int taken = 0;
+    for (int hit = 0; hit < 150; ++hit) {
+        ASSERT_TRUE(AdvanceUntil([&] { return !sorcerer.cantMove; }, 3));
+        for (const float side : {1.0f, -1.0f}) {
+            const float x = Hero().node().position.x + side * 3;
+            sorcerer.node().position.x = x;
+            const float health = sorcerer.currentHP;
+            const int combo = Hub().uiGamePlay->CountComboHit();
+            Strike(sorcerer, {.damage = 10});
+            EXPECT_EQ(Hub().uiGamePlay->CountComboHit(), combo + 1);
+            if (sorcerer.currentHP < health) {
+                ++taken;
+                continue;
+            }
+            ++dodged;
+            EXPECT_TRUE(sorcerer.cantMove);
+            // A skill's hit that it dodges counts for nothing.
+            Strike(sorcerer, {.damage = 10, .isSkill = true});
+            EXPECT_EQ(Hub().uiGamePlay->CountComboHit(), combo + 1);
+            ASSERT_TRUE(AdvanceUntil([&] { return !sorcerer.cantMove; }, 3));
+            const float moved = (sorcerer.node().position.x - x) * -side;
+            EXPECT_GE(moved, 3);
+            EXPECT_LE(moved, 5);
+            Step(1);
+        }
+    }
+    // Two hits in five are dodged.
+    EXPECT_NEAR(static_cast<float>(dodged) / static_cast<float>(dodged + taken), 0.4f, 0.1f);
+}
+
+TEST_F(SummonsTest, ASorcerersSwordsLeaveOnePointHalfASecondApartAndFlyAtTheirSpeed) {
+    const Template sword{"enemies/sorcerer/Sword"};
+    EnemyControl& sorcerer = SpawnReady(EnemyType::enemy15, 3);
+    std::vector<float> launches;
+    std::vector<Vec2> places;
+    ASSERT_TRUE(AdvanceUntil(
+        [&] {
+            const auto spawned = ObjectPool::GetSpawned(sword);
+            if (spawned.size() > launches.size()) {
+                launches.push_back(Time::Now());
+                places.push_back(spawned.back()->WorldPosition());
+            }
+            return launches.size() == 3;
+        },
+        20));
+    EXPECT_NEAR(launches[1] - launches[0], 0.5f, 0.05f);
+    EXPECT_NEAR(launches[2] - launches[1], 0.5f, 0.05f);
+    EXPECT_LT(glm::distance(places[0], places[2]), 1e-3f);
+
+    // Once it has aimed, it covers speedMove (14) a second.
+    Node& last = *ObjectPool::GetSpawned(sword).back();
+    const AnimatedFigure& figure = *last.GetInChildren<AnimatedFigure>();
+    ASSERT_TRUE(AdvanceUntil([&] { return figure.CurrentClip() == "fly"; }, 3));
+    const Vec2 from = last.WorldPosition();
+    Step();
+    EXPECT_NEAR(glm::distance(last.WorldPosition(), from), 14 * Time::Delta(), 1e-3f);
+    ObjectPool::Recycle(sorcerer);
+}
+
+TEST_F(SummonsTest, AnArrowFliesAlongItsAxisAtOnceAndIsGoneSoonAfterItSticks) {
+    const Template arrow = Define("arrow", R"(
+        <node name="Arrow" use="styles/battle/enemy-attack">
+          <ArrowFolowAndMove isAuto="true" speedMove="10" durationTarget="0.5" posYSpawnEffect="Tip"/>
+          <Box size="0.2 0.2"/>
+          <node name="Tip"/>
+        </node>)");
+    // Pointing down, from above the hero's head.
+    Node& shot = ObjectPool::Spawn(arrow, Hero().node().position + Vec2(2, 4), {.angle = -90});
+    Vec2 from = shot.WorldPosition();
+    Step();
+    const Vec2 step = shot.WorldPosition() - from;
+    EXPECT_NEAR(step.x, 0, 1e-4f);
+    EXPECT_LE(-step.y, 14 * Time::Delta() + 1e-4f);
+    EXPECT_GE(-step.y, 10 * Time::Delta() - 1e-4f);
+
+    // It stops on the ground, and stands there for durationTarget.
+    ASSERT_TRUE(AdvanceUntil(
+        [&] { return std::exchange(from, shot.WorldPosition()) == shot.WorldPosition(); }, 2));
+    const float landed = Time::Now();
+    ASSERT_TRUE(AdvanceUntil([&] { return !shot.IsActive(); }, 2));
+    EXPECT_NEAR(Time::Now() - landed, 0.5f, 0.05f);
 }
 
 TEST_F(SummonsTest, ASwordThatMeetsNoGroundGoesBackToThePool) {

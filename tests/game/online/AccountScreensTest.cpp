@@ -60,6 +60,8 @@ TEST_F(AccountScreens, AFailedLoginEndsTheOldOneAndAMailedPasswordWorks) {
 
 TEST_F(AccountScreens, APasswordChangeNeedsBothFieldsAlikeAndAKeyThatStillHolds) {
     SignUp();
+    // The settings, and so the change, can be reached over the tournament.
+    Open("TournamentUI");
     Open("ChangePassUI");
     Fill("ChangePassUI/Password", "second");
     Fill("ChangePassUI/Again", "Second");
@@ -70,6 +72,7 @@ TEST_F(AccountScreens, APasswordChangeNeedsBothFieldsAlikeAndAKeyThatStillHolds)
     Account::SetLoginKey("stale");
     TapAndWait("ChangePassUI/Change");
     EXPECT_FALSE(IsShown("ChangePassUI/Success"));
+    EXPECT_FALSE(IsShown("TournamentUI"));
     EXPECT_TRUE(IsTappable("LoginUI/Login"));
 }
 

@@ -46,6 +46,38 @@ TEST_F(Backup, ProgressComesBackOnAWipedDevice) {
     EXPECT_TRUE(BackupDataInfo::IsRestoreData());
 }
 
+TEST_F(Backup, AFreshInstallSendsEveryDefaultInTheFormatsOrder) {
+    BackupDataInfo record;
+    record.LoadData();
+    EXPECT_EQ(record.dataSlot, std::vector({15, 15, 15}));
+    EXPECT_EQ(record.DATA_EQUIP_HERO, 1);
+    EXPECT_EQ(record.dataDailyGift.DATA_DATE_GIFT, 1);
+    EXPECT_EQ(record.dataDailyGift.DATA_DAY_CLAME, std::vector(15, 0));
+    EXPECT_EQ(record.dataDailyGift.DATA_DATE_TIME_GIFT, "empty");
+    EXPECT_EQ(record.questData.questDatas.size(), 11u);
+    EXPECT_EQ(record.boosterBackupDatas.boosterBackupDatas.size(), 6u);
+    EXPECT_EQ(record.dataBigSale, std::vector(7, 0));
+    EXPECT_EQ(record.dataDateBigsale, "empty");
+    EXPECT_EQ(record.dataDateLunar, "empty");
+    EXPECT_EQ(record.dataPet.size(), DataControl::Ins->GetDataPet().listPet.size());
+    EXPECT_EQ(record.dataHeroes.size(), DataControl::Ins->dataHero.listHeroes.size());
+
+    const std::string json = ToJson(record);
+    size_t last = 0;
+    for (const char* member :
+         {"\"dataCoin\"", "\"dataMap\"", "\"dataItem\"", "\"dataHeroes\"",
+          "\"heroSkillBackupDatas\"", "\"boosterBackupDatas\"", "\"dataDailyGift\"",
+          "\"questData\"", "\"starterPack\"", "\"xMas\"", "\"InvestBackupData\"", "\"packageIAP\"",
+          "\"BUY_DOUBLE_COIN\"", "\"DATA_EQUIP_HERO\"", "\"dataSlot\"", "\"IntroStart\"",
+          "\"dataBigSale\"", "\"dataDateLunar\"", "\"dataPet\""}) {
+        const size_t at = json.find(member);
+        ASSERT_NE(at, std::string::npos) << member;
+        EXPECT_GT(at, last) << member;
+        last = at;
+    }
+    EXPECT_NE(json.find(R"("idPet":0)"), std::string::npos);
+}
+
 TEST_F(Backup, ListsOfAnotherVersionAreRestoredAsFarAsBothGo) {
     Prefs::SetInt("DataSlot1", 25);
     Prefs::SetString("DataDateBigSale", "kept");

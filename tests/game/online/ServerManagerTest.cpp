@@ -231,6 +231,49 @@ TEST_F(Client, ABoardIsReusedForThirtySecondsAndWhenNoAnswerComes) {
     EXPECT_THAT(shown, ElementsAre(std::pair(200, 1), std::pair(200, 1), std::pair(999, 1)));
 }
 
+TEST_F(Client, AScorePostKeepsTheRowsAndALoginWithoutACallbackStoresNothing) {
+    std::vector<int64_t> scores;
+    const auto open = [&] {
+        Server().GetLeaderBoard({Server(),
+                                 [&](int, const auto& rows) {
+                                     for (const LeaderboardInfo& row : rows)
+                                         scores.push_back(row.score);
+                                 }},
+                                false);
+        Sent();
+    };
+    anyAnswer = R"({"status":200,"data":{"leaderboard":[{"score":5}]}})";
+    open();
+    Advance(29);
+    anyAnswer = R"({"status":200,"data":{"leaderboard":[{"score":9}]}})";
+    Server().SetLeaderBoard(9, 0, 0, 1, 3);
+    Sent();
+    Advance(29);
+    open();
+    EXPECT_THAT(scores, ElementsAre(5, 5)) << "the post restarts the cache, not its rows";
+
+    anyAnswer = R"({"status":200,"data":{"user_name":"n","user_id":"8","login_key":"new"}})";
+    Server().SendLogin("Email", "n", "n", "p", {});
+    Sent();
+    EXPECT_EQ(Account::User_Id(), "7");
+    EXPECT_EQ(Account::Login_Key(), "k");
+}
+
+TEST(ServerStatus, ATextForEachCodeAndRequest) {
+    using Status::Subject;
+    const std::tuple<int, Subject, std::string_view> cases[] = {
+        {404, Subject::Login, "You are not logged in"},
+        {404, Subject::Email, "Email does not exist"},
+        {404, Subject::None, ""},
+        {402, Subject::None, "Restore data error"},
+        {403, Subject::None, "Your login session has expired"},
+        {300, Subject::None, "Disconnect Server"},
+        {999, Subject::Login, "Disconnect Server"},
+    };
+    for (const auto& [status, subject, text] : cases)
+        EXPECT_EQ(Status::TextOf(status, subject), text) << status;
+}
+
 TEST_F(Client, ASeasonCountsDownFromTheServersTime) {
     EXPECT_EQ(Server().tournament.CooldownTime(), -1);
     answers["/survival/season"] =

@@ -28,8 +28,16 @@ int RollCoins() {
     return Random::Range(0.0f, 1.0f) > 0.5f ? Random::Range(1, 4) : 0;
 }
 
+/// About what the words cover, so that a buff on a crowd shows once over it and not as a smear.
+constexpr Vec2 buffTextExtent{1.8f, 1.0f};
+
 void ShowBuffText(Vec2 position) {
-    const Ref<Node> text = ObjectPool::Spawn(GameManager::Ins->prefabControl->txtBuff, position);
+    const Template& source = GameManager::Ins->prefabControl->txtBuff;
+    for (const Ref<Node>& shown : ObjectPool::GetSpawned(source)) {
+        const Vec2 apart = glm::abs(shown->WorldPosition() - position);
+        if (apart.x < buffTextExtent.x && apart.y < buffTextExtent.y) return;
+    }
+    const Ref<Node> text = ObjectPool::Spawn(source, position);
     Tween::MoveY(*text, buffTextRise, buffTextSeconds).Relative().OnComplete([text] {
         ObjectPool::Recycle(text);
     });

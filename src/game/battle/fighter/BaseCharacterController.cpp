@@ -12,6 +12,7 @@ void BaseCharacterController::Fields(FieldVisitor& field) {
     field("expTournament", expTournament);
     field("scoreTournament", scoreTournament);
     field("moveSpeed", moveSpeed);
+    field("decreaseSpeed", decreaseSpeed);
 }
 
 void BaseCharacterController::OnCreate() {

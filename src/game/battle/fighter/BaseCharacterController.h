@@ -55,6 +55,8 @@ public:
     float expTournament = 0;
     float scoreTournament = 1;
     float moveSpeed = 0;
+    /// The percentage that a hero's `UpdateSpeed` adds to `moveSpeed`.
+    int decreaseSpeed = 20;
     Vec2 MoveDir{0};
 
     /// An attack or a skill is being played.

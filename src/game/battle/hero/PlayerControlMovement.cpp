@@ -113,7 +113,7 @@ void PlayerControl::EndDashClip() {
 }
 
 void PlayerControl::UpdateSpeed() {
-    moveSpeed2 = moveSpeed + moveSpeed * haste;
+    moveSpeed2 = moveSpeed + moveSpeed * static_cast<float>(decreaseSpeed) / 100;
 }
 
 void PlayerControl::AddSpeed() {

@@ -17,6 +17,17 @@ const std::string& UnitId(const ApiInfor& settings, AdFormat format) {
     return format == AdFormat::interstitial ? settings.InterstitialId : settings.RewardId;
 }
 
+/// How the developer log names a format's unit id, and a format in its lines.
+std::string_view IdLabel(AdFormat format) {
+    if (format == AdFormat::banner) return "BannerId:";
+    return format == AdFormat::interstitial ? "FullId:" : "RewardID:";
+}
+
+std::string_view LogName(AdFormat format) {
+    if (format == AdFormat::banner) return "Banner";
+    return format == AdFormat::interstitial ? "Interstitial" : "reward";
+}
+
 std::vector<std::string> NonEmpty(std::vector<std::string> texts) {
     for (std::string& text : texts) text = CorrectString(text);
     std::erase(texts, "");
@@ -60,6 +71,7 @@ bool MobileAdsManager::IsRewardLoaded() {
 }
 
 void MobileAdsManager::ShowReward(Callback<bool> onClosed) {
+    if (!slots.contains(AdFormat::reward)) return API::ApiDebug("rewardBasedVideo null");
     if (!IsRewardLoaded()) return;
     isRewardShowing = true;
     API::Instance->IsShowingAdsReturn = true;
@@ -83,7 +95,7 @@ void MobileAdsManager::Request(AdFormat format) {
     slot.requesting = true;
     Report(format, "request");
     const AdRequest request = GetAdRequest(format);
-    API::ApiDebug(fmt::format("{} id:{}", NameOf(format), request.unitId));
+    API::ApiDebug(fmt::format("{}{}", IdLabel(format), request.unitId));
     AdNetwork::Current().Load(format, request);
 }
 
@@ -124,7 +136,13 @@ void MobileAdsManager::OnFailedToLoad(AdFormat format, const std::string& messag
     Slot& slot = slots[format];
     slot.requesting = false;
     Report(format, "failed");
-    Log::Info("{} failed: {}", NameOf(format), message);
+    const std::string failed = fmt::format("{} failed: {}", NameOf(format), message);
+    // Only the banner's failures wait for the developer switch.
+    if (format == AdFormat::banner) {
+        API::ApiDebug(failed);
+    } else {
+        Log::Info("{}", failed);
+    }
     if (slot.reloads >= apiInfor.NumTryLoad) {
         slot.reloads = 0;
         return;
@@ -132,7 +150,7 @@ void MobileAdsManager::OnFailedToLoad(AdFormat format, const std::string& messag
     ++slot.reloads;
     Report(format, fmt::format("try_load{}", slot.reloads));
     API::ApiDebug(
-        fmt::format("{} try load {}/{}", NameOf(format), slot.reloads, apiInfor.NumTryLoad));
+        fmt::format("{} try load {}/{}", LogName(format), slot.reloads, apiInfor.NumTryLoad));
     Request(format);
 }
 

@@ -150,12 +150,11 @@ void CharacterShop::IOnClickHero(int indexHero, bool isSound) {
     for (size_t k = 0; k < padButtonSkill.size(); ++k)
         padButtonSkill[k]->image = hero.dataSkill.listSkill.at(k).icon;
 
-    LoadDataBuy();
     const int reached = DataListMap::Load().FindMissionLast() + 1;
     Extension::HideButton(*btnBuy, reached >= hero.levelToUnlock, labelAlpha);
     txtLevel->SetTerm("Coins can buy this hero from level {[N]}",
                       {{"N", LevelName(hero.levelToUnlock)}});
-    txtLevel->node().SetActive(!record.isUnlock && reached < hero.levelToUnlock);
+    LoadDataBuy();
 
     for (size_t k = 0; k < heroStrip.size(); ++k) {
         if (Node* mark = heroStrip[k]->node().Find("Selection"))
@@ -176,6 +175,8 @@ void CharacterShop::LoadDataBuy() {
     btnBuyGem->node().SetActive(!owned && forGems);
     btnEquip->node().SetActive(owned);
     infoLock->SetActive(!owned);
+    // The coin price's condition means nothing once the hero is owned.
+    txtLevel->node().SetActive(!owned && !btnBuy->interactable);
     ButtonSelect();
 }
 

@@ -1,3 +1,4 @@
+#include "engine/animation/Tween.h"
 #include "game/battle/enemy/EnemyHealthBar.h"
 #include "game/battle/enemy/EnemyPrefab.h"
 #include "game/battle/hero/PlayerControl.h"
@@ -83,7 +84,7 @@ private:
             attack = attackLevel;
             Launch(bulletAkt2, posAtk2->WorldPosition());
         } else if (clip == aniSkill13) {
-            Rerun(spikes, RaiseSpikes());
+            Rerun(spikes, Skill1());
         }
     }
 
@@ -93,7 +94,7 @@ private:
         if (clip == aniSkill11) {
             Rerun(skill, GatherStrength());
         } else if (clip == aniSkill21) {
-            Rerun(skill, Tunnel());
+            Rerun(skill, Skill2());
         } else if (clip == aniSkill13 || clip == aniSkill22) {
             EndMove();
         } else {
@@ -108,7 +109,8 @@ private:
         const Vec2 mouth = posAtk1->WorldPosition();
         const Vec2 toHero = Hero().node().WorldPosition() - mouth;
         auto& shot = Launch<BulletControl>(bulletAkt1, mouth);
-        shot.node().scale = node().scale;
+        // A mini-boss spits as a burrower does; only a child's spit is as small as it is.
+        shot.node().scale = Vec2(isChild ? scaleChild : 1);
         shot.Move(toHero + Vec2(0, 1), glm::length(toHero) / speed, verticalRange);
     }
 
@@ -120,7 +122,8 @@ private:
         PlayOnce(aniSkill13);
     }
 
-    Routine RaiseSpikes() {
+    /// The spikes, at one point after another.
+    Routine Skill1() {
         constexpr float interval = 0.3f;
         for (const Ref<Node>& point : posSkill1) {
             attack = SkillDamage(attackSkill1);
@@ -130,7 +133,8 @@ private:
         cooldownSkill1.Restart();
     }
 
-    Routine Tunnel() {
+    /// Under the ground towards the hero, breaking out at every point, and up again.
+    Routine Skill2() {
         constexpr float interval = 0.4f;
         parentHeal->node().SetActive(false);
         const Vec2 shift{ToHero().x > 0 ? GetDistance() : -GetDistance(), 0};
@@ -150,6 +154,7 @@ private:
 
     void Die() override {
         if (CurrentAnimation() == aniSkill12) SoundManager::StopClip(TypeClip::boss1Skill11);
+        Tween::Kill(node());
         skill.Stop();
         spikes.Stop();
         if (!isChild) return SetAnimation(aniDie);

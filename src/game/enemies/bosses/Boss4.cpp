@@ -83,7 +83,7 @@ private:
     bool TrySkills() {
         if (TryMove(cooldownSkill1, aniSkill1, TypeClip::boss4Skill1)) return true;
         if (canUsingSkill2 && cooldownSkill2.IsReady()) {
-            Run(Split());
+            Run(Skill2());
             return true;
         }
         if (!canUsingSkill3 || !TryMove(cooldownSkill3, aniSkill3, TypeClip::boss4Skill3))
@@ -102,7 +102,7 @@ private:
             effectDark->Stop();
             effectDark->Play();
         } else if (clip == aniSkill1) {
-            Run(RainStrikes());
+            Run(Skill1());
         } else if (clip == aniSkill3) {
             Run(Shield());
         }
@@ -113,7 +113,8 @@ private:
         Boss::OnClipEnd(clip);
     }
 
-    Routine RainStrikes() {
+    /// Two passes of strikes over the ground points.
+    Routine Skill1() {
         attack = SkillDamage(attackSkill1);
         for (size_t strike = 0; strike < 2 * posSkill.size(); ++strike) {
             LaunchAttack(this, effectSkill1, posSkill[strike % posSkill.size()]->WorldPosition());
@@ -145,7 +146,8 @@ private:
             .OnComplete([this, out] { Hide(out); });
     }
 
-    Routine Split() {
+    /// The split into two clones, who fight until they merge again.
+    Routine Skill2() {
         canUsingSkill2 = false;
         Fade(true);
         co_await Seconds(fadeSeconds);
@@ -160,10 +162,11 @@ private:
         }
         const float mergeAt = Time::Now() + fadeSeconds + durationSkill2;
         while (Time::Now() < mergeAt && LivingSummons() > 0) co_await NextFrame();
-        co_await Merge(std::move(clones));
+        co_await CheckSkill2(std::move(clones));
     }
 
-    Routine Merge(std::vector<LifeRef<Boss4>> clones) {
+    /// The merge, of those clones that are still standing.
+    Routine CheckSkill2(std::vector<LifeRef<Boss4>> clones) {
         const auto isGone = [](const LifeRef<Boss4>& clone) { return !clone || !clone->IsAlive(); };
         std::erase_if(clones, isGone);
         for (const LifeRef<Boss4>& clone : clones) clone->Fade(true);

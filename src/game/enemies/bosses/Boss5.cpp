@@ -49,25 +49,53 @@ private:
         if (TryMove(cooldownSkill2, aniSkill2, TypeClip::boss5Skill2Die)) return;
         if (TryMove(cooldownSkill3, aniSkill3, TypeClip::boss5Skill3)) return;
         if (distance <= offsetAtk2) {
-            if (TryMove(timeAttack, aniAtt)) attack = attackLevel;
+            Attack1();
         } else if (TryMove(cooldownSkill1, aniSkill1)) {
             attack = SkillDamage(attackSkill1);
-        } else if (TryMove(cooldownAttack2, aniAtk2, TypeClip::boss5atk21)) {
-            attack = SkillDamage(attackAtk2);
+        } else {
+            Attack2();
         }
-        if (!isAttacking) Idle();
+    }
+
+    /// The bite.
+    void Attack1() {
+        if (TryMove(timeAttack, aniAtt)) {
+            attack = attackLevel;
+        } else {
+            Idle();
+        }
+    }
+
+    /// The silk.
+    void Attack2() {
+        if (TryMove(cooldownAttack2, aniAtk2, TypeClip::boss5atk21)) {
+            attack = SkillDamage(attackAtk2);
+        } else {
+            Idle();
+        }
     }
 
     void OnStrike(const std::string& clip) override {
         if (clip == aniAtt) {
             SoundManager::PlayClip(TypeClip::boss5atk1);
         } else if (clip == aniAtk2) {
-            SoundManager::PlayClip(TypeClip::boss5atk22);
-            Launch<Boss5Skill>(objSkill, posAtk2->WorldPosition()).SpawnSilkSpider();
+            IAttack2();
         } else if (clip == aniSkill3) {
-            attack = SkillDamage(attackSkill3);
-            Launch<Boss5Skill>(objSkill, posAtk2->WorldPosition()).SpawnPoison();
+            ISkill3();
         }
+    }
+
+    /// The strand of silk.
+    void IAttack2() {
+        SoundManager::PlayClip(TypeClip::boss5atk22);
+        attack = SkillDamage(attackAtk2);
+        Launch<Boss5Skill>(objSkill, posAtk2->WorldPosition()).SpawnSilkSpider();
+    }
+
+    /// The poison.
+    void ISkill3() {
+        attack = SkillDamage(attackSkill3);
+        Launch<Boss5Skill>(objSkill, posAtk2->WorldPosition()).SpawnPoison();
     }
 
     void OnMoveEvent(const std::string& clip) override {
@@ -76,7 +104,11 @@ private:
     }
 
     void OnOtherEvent(const std::string& clip, const std::string& event) override {
-        if (clip != aniSkill2 || event != eventCall) return;
+        if (clip == aniSkill2 && event == eventCall) ISkill2();
+    }
+
+    /// The clutch of eggs.
+    void ISkill2() {
         attack = SkillDamage(attackSkill2);
         const Vec2 oneEnd = posSkill2[0]->WorldPosition();
         const Vec2 otherEnd = posSkill2[1]->WorldPosition();

@@ -44,11 +44,11 @@ private:
         if (clip == aniSkill) {
             SoundManager::PlayClip(TypeClip::enemy15Skill);
             cooldownSkill.Restart();
-            Run(CallRaiders());
+            Run(ISkill());
         } else if (clip == aniAtt) {
             SoundManager::PlayClip(typeClipAtk);
             timeAttack.Restart();
-            Run(SendSwords());
+            Run(IAttack());
         }
     }
 
@@ -71,8 +71,8 @@ private:
         return true;
     }
 
-    // It stops at its death, or a raider could come after the wave has ended.
-    Routine CallRaiders() {
+    // Two or three raiders. It stops at its death, or a raider could come after the wave has ended.
+    Routine ISkill() {
         for (int left = Random::Range(2, 4); left > 0 && !isDead; --left) {
             const GameManager& hub = *GameManager::Ins;
             const Vec2 place{
@@ -84,7 +84,8 @@ private:
         }
     }
 
-    Routine SendSwords() {
+    /// Three swords, one after the other.
+    Routine IAttack() {
         for (int sword = 0; sword < swordCount; ++sword) {
             const Rotation awayFromHero{.angle = ToHero().x > 0 ? 0.0f : 90.0f};
             LaunchAttack<Enemy15Skill>(this, prefabAtk1, posCallAtk1->WorldPosition(), awayFromHero)

@@ -5,7 +5,7 @@
 #include "game/core/publisher/MobileAdsManager.h"
 #include "game/core/time/Dates.h"
 #include "game/economy/bag/Bag.h"
-#include "game/economy/shop/IAPInvestmentUI.h"
+#include "game/frontend/map/SelectLevel.h"
 #include "game/frontend/map/UIAutoFightAsk.h"
 #include "game/menu/CanvasMenu.h"
 #include "game/menu/Onboarding.h"
@@ -80,15 +80,16 @@ public:
 private:
     void Start() override {
         if (RewardIntake::Ins->tournamentResult) showTournamentResult();
-        if (TakeStarterPackOccasions()) btnStarterPack->onClick();
-        if (TakeInvestmentDays()) PayInvestment();
+        SelectLevel& map = CanvasMenu::Screen<SelectLevel>();
+        if (TakeStarterPackOccasions()) map.ShowWithMap([this] { btnStarterPack->onClick(); });
+        if (TakeInvestmentDays()) PayInvestment(map);
         RemoveUnknownItems();
         CheckTimeAutoFight();
     }
 
-    static void PayInvestment() {
+    static void PayInvestment(SelectLevel& map) {
         Wallet::Change(Currency::gem, investmentGems);
-        CanvasMenu::Screen<IAPInvestmentResult>().SetGem(investmentGems);
+        map.ShowPopupResultInvestment(investmentGems);
     }
 
     void OnClickVideoAutoFight() {

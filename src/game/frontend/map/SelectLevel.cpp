@@ -12,6 +12,7 @@
 #include "game/core/progress/MapControl.h"
 #include "game/core/time/Dates.h"
 #include "game/core/toolbox/Buttons.h"
+#include "game/economy/shop/IAPInvestmentUI.h"
 #include "game/frontend/map/MapBadges.h"
 #include "game/frontend/map/MapHeader.h"
 #include "game/frontend/map/MapInfo.h"
@@ -88,6 +89,15 @@ void SelectLevel::GoOnFromBattle() {
 void SelectLevel::OnEnable() {
     LoadataMap();
     introUpgradeShop->SetActive(false);
+    for (const Action& show : std::exchange(toShow, {})) show();
+}
+
+void SelectLevel::ShowWithMap(Action show) {
+    node().IsActive() ? show() : toShow.push_back(std::move(show));
+}
+
+void SelectLevel::ShowPopupResultInvestment(int gem) {
+    ShowWithMap([gem] { CanvasMenu::Screen<IAPInvestmentResult>().SetGem(gem); });
 }
 
 void SelectLevel::LoadDataHero() {

@@ -38,6 +38,10 @@ public:
     void GotoStage(int stage);
     /// Whether the stage after this one is open.
     static bool CheckOpenPage(int currentPage);
+    /// For the offers and payouts that belong to the map: now, or when the map is next shown, so
+    /// that nothing of it opens over the title.
+    void ShowWithMap(Action show);
+    void ShowPopupResultInvestment(int gem);
 
 private:
     struct Stage {
@@ -82,6 +86,7 @@ private:
     /// What hidden screens must do in every Menu scene. The badges are listening by then.
     SceneCall onStartUp;
     int currStage = 0;
+    std::vector<Action> toShow;
 };
 
 }  // namespace korvel

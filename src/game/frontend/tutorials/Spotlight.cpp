@@ -22,6 +22,7 @@ public:
         field("cardShift", cardShift);
         field("card", card);
         field("arrow", arrow);
+        field("arrowBeside", arrowBeside);
     }
 
 private:
@@ -46,6 +47,14 @@ private:
         const float reach = (canvasSize.x - card->size.x) / 2 - screenMargin;
         card->position = {std::clamp(centre.x, -reach, reach) + cardShift - centre.x,
                           side * (edge + cardGap + card->size.y / 2)};
+        if (arrowBeside) {
+            // In a column of buttons, an arrow above or below would sit on the next one.
+            const float inward = centre.x > 0 ? -1 : 1;
+            arrow->position = {inward * (node().size.x / 2 + arrowGap), 0};
+            arrow->angle = -inward * 90;
+            arrow->scale.y = 1;
+            return;
+        }
         arrow->position.y = side * (edge + arrowGap);
         arrow->scale.y = side;
     }
@@ -58,6 +67,8 @@ private:
     Ref<Node> card;
     /// Drawn pointing down.
     Ref<Node> arrow;
+    /// Points at the targets from their inner side instead of from the card's side.
+    bool arrowBeside = false;
 };
 
 REGISTER_COMPONENT(Spotlight);

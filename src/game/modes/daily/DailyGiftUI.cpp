@@ -1,5 +1,7 @@
 #include "game/modes/daily/DailyGiftUI.h"
 
+#include <algorithm>
+
 #include "engine/scene/SceneCall.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -8,6 +10,8 @@
 #include "game/core/publisher/API.h"
 #include "game/core/sound/SoundManager.h"
 #include "game/core/toolbox/Buttons.h"
+#include "game/economy/bag/Bag.h"
+#include "game/economy/bag/DialogSlot.h"
 #include "game/menu/CanvasMenu.h"
 #include "game/online/rewards/ResultPopup.h"
 
@@ -86,14 +90,23 @@ void DailyGiftContent::OnClickBtnRecieve() {
     if (rewards.empty()) return;
     // A day pays what its cell shows.
     if (std::ssize(rewards) > days[day]->Room()) rewards.resize(days[day]->Room());
+    // An item that finds its bag tab full still comes, and then the way to the bag is offered.
+    const auto isItem = [](const DataDailyGiftInfo& reward) {
+        return reward.dailyGift == TypeDailyGift::item ||
+               reward.dailyGift == TypeDailyGift::itemAll;
+    };
+    const bool bagFull = std::ranges::any_of(rewards, [&isItem](const DataDailyGiftInfo& reward) {
+        return isItem(reward) && Bag::FindEmtySlot(Bag::TabOf(reward.typeItem)) <= 0;
+    });
     GiftCells cells;
     for (const DataDailyGiftInfo& reward : rewards)
         cells.push_back(ItemGiftCodeData{reward.icon, reward.reward});
     days[day]->SetData(day, 2, rewards);
     DailyGiftCalendar::CheckNotice();
     Extension::HideButton(*btnClame, false, 0.5f);
-    CanvasMenu::Screen<ResultPopup>().Init(cells, [rewards] {
+    CanvasMenu::Screen<ResultPopup>().Init(cells, [rewards, bagFull] {
         for (const DataDailyGiftInfo& reward : rewards) DailyGiftCalendar::Pay(reward);
+        if (bagFull) CanvasMenu::Screen<DialogSlot>().Open(false);
     });
 }
 

@@ -80,6 +80,7 @@ bool CheckUnlock(int totalDay, float hoursBetween) {
     const double hours = MyUtils::GetTimeFromNow(stampKey).TotalHours();
     const int day = DataDay();
     if (Prefs::GetInt(pendingKey, -1) != 0 || hours < hoursBetween || day >= totalDay) return false;
+    Log::Info("post notice gift");
     Prefs::SetInt(pendingKey, 1);
     Prefs::SetInt(dayKey, day + 1);
     MyUtils::SetTimeNow(stampKey);
@@ -94,7 +95,9 @@ int CountClaimable() {
 }
 
 void CheckNotice() {
-    EventDispatcher::PostEvent(EventID::notification, CountClaimable() > 0 ? badgeOn : badgeOff);
+    const int claimable = CountClaimable();
+    Log::Info("count get gift {}", claimable);
+    EventDispatcher::PostEvent(EventID::notification, claimable > 0 ? badgeOn : badgeOff);
 }
 
 bool MarkClaimed() {
@@ -113,9 +116,18 @@ std::vector<DataDailyGiftInfo> Claim(const DataDailyGift& data) {
 
 void Pay(const DataDailyGiftInfo& reward) {
     switch (reward.dailyGift) {
-        case TypeDailyGift::coin: Wallet::Change(Currency::coin, reward.reward); break;
-        case TypeDailyGift::gem: Wallet::Change(Currency::gem, reward.reward); break;
-        case TypeDailyGift::stone: Wallet::Change(Currency::stone, reward.reward); break;
+        case TypeDailyGift::coin:
+            Wallet::Change(Currency::coin, reward.reward);
+            Log::Info("Save coin {}", reward.reward);
+            break;
+        case TypeDailyGift::gem:
+            Wallet::Change(Currency::gem, reward.reward);
+            Log::Info("Save gem {}", reward.reward);
+            break;
+        case TypeDailyGift::stone:
+            Wallet::Change(Currency::stone, reward.reward);
+            Log::Info("Save stone {}", reward.reward);
+            break;
         case TypeDailyGift::item:
         case TypeDailyGift::itemAll: Stock::AddItem(reward.idItem, reward.itemDetail, 1, 0); break;
         case TypeDailyGift::bosster: break;

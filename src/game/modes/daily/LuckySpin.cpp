@@ -155,6 +155,11 @@ void LuckySpin::LoadButton(int wheel) {
     Node& video = *side.btnFree->node().Find("Video");
     Text& clock = *side.btnFree->node().Find("Cooldown")->Get<Text>();
     Node& first = *side.btnFree->node().Find("First");
+    // Only a running countdown holds seconds, so that closing never saves one that has ended.
+    if (used == 0 || cooldown <= 0 || used >= std::ssize(cooldowns)) {
+        side.timer = 0;
+        CancelTimer("CountTimer" + side.suffix);
+    }
     if (used >= std::ssize(cooldowns)) {
         video.SetActive(true);
         first.SetActive(false);
@@ -173,6 +178,11 @@ void LuckySpin::LoadButton(int wheel) {
         first.SetActive(used == 0);
         video.SetActive(used > 0);
     }
+    ShowPrice(wheel);
+}
+
+void LuckySpin::ShowPrice(int wheel) {
+    const Side& side = wheels[wheel];
     const int cost = wheel == 0 ? tables.costNormal : tables.costSpecial;
     const int step = wheel == 0 ? tables.stepCostNormal : tables.stepCostSpecial;
     side.btnCoin->node().Find("Price")->Get<Text>()->SetText(
@@ -227,6 +237,7 @@ void LuckySpin::CallBackVideo(int index) {
         if (used >= std::ssize(cooldowns)) return Release();
         Prefs::SetInt(CooldownKey(side.suffix), cooldowns[used] * 60);
         Prefs::SetInt(FreeKey(side.suffix), used + 1);
+        LoadButton(wheel);
     } else {
         const Currency currency = wheel == 0 ? Currency::coin : Currency::gem;
         const int cost = wheel == 0 ? tables.costNormal : tables.costSpecial;
@@ -237,8 +248,9 @@ void LuckySpin::CallBackVideo(int index) {
             return Release();
         }
         Prefs::SetInt(PaidKey(side.suffix), paid + 1);
+        // A countdown that is running goes on from where it is.
+        ShowPrice(wheel);
     }
-    LoadButton(wheel);
 
     result = Wheel::Draw(tables.listDatas, Random::Range(1, 101));
     spinningWheel = wheel;

@@ -48,6 +48,7 @@ private:
     const std::vector<LuckySpinData>& Slots(int wheel) const;
     void LoadData(int wheel);
     void LoadButton(int wheel);
+    void ShowPrice(int wheel);
     void CountTimer(int wheel);
     void CallBackVideo(int index);
     void Release();

@@ -183,7 +183,7 @@ void TournamentUIChild::Select(int index) {
     if (index < 0 || index >= std::ssize(catalogue)) return;
     selected = index;
     const DataSkillInfo& booster = catalogue[index];
-    txtBossterName->SetPlainText(booster.nameItem);
+    txtBossterName->SetTerm(booster.nameItem);
     txtBossterDes->SetTerm(booster.des);
     goSelect->SetParent(parentBosster->Children()[index]);
     goSelect->position = {0, 0};

@@ -123,6 +123,8 @@ private:
         /// What to set the overlay to until the answer, if the request uses it.
         std::optional<bool> overlay = {};
         bool looksUpStatus = true;
+        /// Writes the raw answer to the developer log after this.
+        const char* logAnswerAs = nullptr;
     };
 
     void OnCreate() override;

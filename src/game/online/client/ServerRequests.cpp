@@ -42,6 +42,7 @@ void ServerManager::Post(const std::string& path, Form fields, Manner manner,
     if (manner.overlay) loading.Emit(*manner.overlay);
     Http::Post(serverConfig->domain + path, std::move(fields), *this,
                [=, this](const HttpAnswer& http) {
+                   if (manner.logAnswerAs) Log::Debug("{}{}", manner.logAnswerAs, http.body);
                    Answer<Data> answer{{.status = Status::noAnswer}};
                    if (http.body.empty()) {
                        answer.missing = true;
@@ -104,7 +105,8 @@ void ServerManager::SendChangePass(const std::string& pass, OnStatus onComplete)
 }
 
 void ServerManager::SendForgotPass(const std::string& email, OnOutcome onComplete) {
-    Post<DataResults>(serverConfig->pathForgotPass, Signed({{"ForgotPassword", email}}), {true},
+    Post<DataResults>(serverConfig->pathForgotPass, Signed({{"ForgotPassword", email}}),
+                      {.overlay = true, .logAnswerAs = ""},
                       [=, this, onComplete = std::move(onComplete)](const auto& answer) {
                           onComplete(answer.IsOk(),
                                      answer.IsOk() ? "The password has been sent to your email"
@@ -137,8 +139,9 @@ void ServerManager::GetLeaderBoard(OnBoard onComplete, bool isLoading) {
         boardFreshUntil = Time::PreciseNow() + MaxTimeLeaderBoardRequest;
         onComplete(Status::ok, *leaderboardData);
     };
+    Log::Debug("Device_Id ={}", Account::Device_Id());
     Post<DataResults>(serverConfig->pathLeaderboard, Signed({{"device_id", Account::Device_Id()}}),
-                      {isLoading}, onAnswer);
+                      {.overlay = isLoading, .logAnswerAs = "leader board "}, onAnswer);
 }
 
 void ServerManager::GetLeaderBoardArena(OnArenaBoard onComplete, bool isLoading) {

@@ -12,6 +12,7 @@ void GiftStrip::Fields(FieldVisitor& field) {
     field("item", item);
     field("room", room);
     field("fullScale", fullScale);
+    field("whenEmpty", whenEmpty);
 }
 
 void GiftStrip::Show(const GiftCells& cells, const std::vector<bool>& plain) {
@@ -25,6 +26,7 @@ void GiftStrip::Show(const GiftCells& cells, const std::vector<bool>& plain) {
         ObjectPool::Spawn<ItemCell>(item, node()).ShowReward(cell->icon, amount, cell->rarity);
         ++shown;
     }
+    if (whenEmpty) whenEmpty->SetActive(shown == 0);
     node().scale =
         Vec2(fullScale * static_cast<float>(room) / static_cast<float>(std::max(room, shown)));
 }

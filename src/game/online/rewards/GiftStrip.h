@@ -20,6 +20,8 @@ private:
     /// With more cells than this, the row shrinks to keep its width.
     int room = 5;
     float fullScale = 1;
+    /// Said instead of the row while it holds nothing; optional, and not below the row.
+    Ref<Node> whenEmpty;
 };
 
 }  // namespace korvel

@@ -211,6 +211,23 @@ TEST_F(EnemyControlTest, ABuffRaisesNormalHitsUntilTheFirstTimerEnds) {
     EXPECT_EQ(enemy.GetDamageAttack(0).damage, enemy.attack);
 }
 
+TEST_F(EnemyControlTest, ABuffOnACrowdShowsItsWordsOnceOverIt) {
+    const Template words{"frontend/battle/texts/BuffText"};
+    std::vector<EnemyControl*> crowd;
+    for (const float x : {0.0f, 0.4f, 0.8f, 6.0f}) {
+        crowd.push_back(&SpawnVariant(R"(attackStart="20")"));
+        crowd.back()->node().position.x += x;
+    }
+    for (EnemyControl* enemy : crowd) enemy->BuffDamage(2, 50);
+    EXPECT_EQ(ObjectPool::CountSpawned(words), 2) << "one over the three together, one far off";
+    for (EnemyControl* enemy : crowd)
+        EXPECT_FLOAT_EQ(enemy->GetDamageAttack(0).damage, enemy->attack + 10);
+
+    Advance(2.1f);
+    crowd[1]->BuffDamage(2, 50);
+    EXPECT_EQ(ObjectPool::CountSpawned(words), 1) << "the words that rose and went leave room";
+}
+
 TEST_F(EnemyControlTest, ADeathIsReportedOnceAndInOrderAndTheCorpseIsFlungBack) {
     EnemyControl& enemy =
         SpawnVariant(R"(exp="100" scoreTournament="2.7" typeEventWhenDie="KillEnemyBoss2")");

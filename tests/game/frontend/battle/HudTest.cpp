@@ -2,6 +2,8 @@
 #include "engine/base/Time.h"
 #include "engine/input/Input.h"
 #include "engine/io/Prefs.h"
+#include "engine/render/camera/Camera.h"
+#include "engine/ui/Text.h"
 #include "game/core/Config.h"
 #include "game/core/services/ObjectPool.h"
 
@@ -70,6 +72,39 @@ TEST_F(HudTest, NumbersOfOneBlowStandClearOfEachOther) {
             EXPECT_TRUE(apart.x > 0.75f || apart.y > 0.4f) << i << " covers " << j;
         }
     }
+}
+
+TEST_F(HudTest, AFlurryOfHitsStaysReadableOverTheOneHitAndBelowTheTopBar) {
+    const Template damage{"frontend/battle/texts/Damage"};
+    StartBattle();
+    const Vec2 hit{0, 0.6f};
+    for (int blow = 0; blow < 30; ++blow) Hud().EffectLoseHp(19, hit, false, false);
+    Advance(0.2f);
+    // The older numbers that the newer ones covered have made way; the rest are clear and close.
+    const auto numbers = ObjectPool::GetSpawned(damage);
+    ASSERT_GE(numbers.size(), 5u);
+    ASSERT_LE(numbers.size(), 9u);
+    for (size_t i = 0; i < numbers.size(); ++i) {
+        EXPECT_LT(numbers[i]->position.y - hit.y, 1.2f) << i << " climbs off its enemy";
+        for (size_t j = 0; j < i; ++j) {
+            const Vec2 apart = glm::abs(numbers[i]->position - numbers[j]->position);
+            EXPECT_TRUE(apart.x > 0.75f || apart.y > 0.4f) << i << " covers " << j;
+        }
+    }
+
+    // High up in the middle, it ends below the hero's plate; at the right edge, below the combo.
+    Advance(2);
+    const Rect view = Camera::View();
+    Hud().EffectLoseHp(19, {0, view.max.y - 0.2f}, false, false);
+    Hud().EffectLoseHp(19, {view.max.x - 0.1f, view.max.y - 0.2f}, false, false);
+    Advance(1.5f);
+    const auto late = ObjectPool::GetSpawned(damage);
+    ASSERT_EQ(late.size(), 2u);
+    const Vec2 high = late[0]->GetInChildren<Text>()->node().WorldPosition();
+    const Vec2 edge = late[1]->GetInChildren<Text>()->node().WorldPosition();
+    EXPECT_LT(high.y, view.max.y - 1.5f);
+    EXPECT_LT(edge.y, view.max.y - 2.3f);
+    EXPECT_LT(edge.x + 0.4f, view.max.x) << "cut by the edge of the screen";
 }
 
 TEST_F(HudTest, TheBestScoreFollowsTheScoreOnceThatPassesIt) {

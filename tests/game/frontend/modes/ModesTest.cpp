@@ -64,17 +64,32 @@ TEST_F(Modes, TheChooserComesBackWhenItsPopupCloses) {
     EXPECT_TRUE(IsShown("Rig/Chooser"));
 }
 
-TEST_F(Modes, TheBareEntriesStartABattleAtOnce) {
-    AddToMenu(R"(<node name="Rig" size="100 100">
-        <SelectHero loading="Loading"/>
-        <UIServival/>
-        <Button onClick="Rig.OnClickPlayer1 Rig.OnClickPlay"/>
-        <node name="Loading"/>
-    </node>)");
+TEST_F(Modes, TheSurvivalPopupClosesOrStartsASurvivalBattle) {
+    Node& popup = Scene::Instantiate({"frontend/modes/UIServival"}, &At("Popups"));
+    popup.SetActive(true);
+    Tap("UIServival/Content/Close");
+    EXPECT_TRUE(AdvanceUntil([&] { return !popup.IsActive(); }, 1));
+
     MapControl::Ins->heroType = HeroType::Player3;
-    Tap("Rig");
+    popup.SetActive(true);
+    Tap("UIServival/Content/Play");
     EXPECT_TRUE(BattleStarts());
-    EXPECT_EQ(MapControl::Ins->heroType, HeroType::Player1);
+    EXPECT_EQ(MapControl::Ins->heroType, HeroType::Player3);
+    EXPECT_EQ(MapControl::Ins->modeGame, ModeGame::Servival);
+}
+
+TEST_F(Modes, TheHeroPickerClosesOrStartsTheBattleThatWasChosen) {
+    Node& picker = Scene::Instantiate({"frontend/modes/SelectHero"}, &At("Popups"));
+    picker.SetActive(true);
+    Tap("SelectHero/Content/Close");
+    EXPECT_FALSE(picker.IsActive());
+
+    MapControl::Ins->modeGame = ModeGame::Servival;
+    MapControl::Ins->heroType = HeroType::Player5;
+    picker.SetActive(true);
+    Tap("SelectHero/Content/Hero2");
+    EXPECT_TRUE(BattleStarts());
+    EXPECT_EQ(MapControl::Ins->heroType, HeroType::Player2);
     EXPECT_EQ(MapControl::Ins->modeGame, ModeGame::Servival);
 }
 

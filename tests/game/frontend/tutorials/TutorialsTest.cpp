@@ -29,6 +29,27 @@ TEST_F(MenuTutorial, TheTourIgnoresHastyTapsAndEndsByLightingTheEquipment) {
     EXPECT_TRUE(IsShown("BtnShop2"));
 }
 
+TEST_F(MenuTutorial, EachHintsArrowPointsAtItsDoorWithoutCoveringAnother) {
+    const auto rectOf = [](const Node& node) {
+        return node.WorldTransform().Bounds(node.LocalRect());
+    };
+    const std::pair<const char*, const char*> tour[] = {{"IntroEquip", "BtnEquipment"},
+                                                        {"IntroStore", "BtnShop"},
+                                                        {"IntroGift", "BtnGift"},
+                                                        {"IntroAchie", "BtnAchievment"}};
+    Advance(0.6f);
+    for (const auto& [page, lit] : tour) {
+        Tap("IntroUI");
+        ASSERT_TRUE(IsShown(page)) << page;
+        const Rect arrow = rectOf(At(std::string(page) + "/Arrow/Tip"));
+        for (const Node* door : At("Doors").Children()) {
+            if (!door->IsActive() || door->name == lit) continue;
+            const Rect covered = arrow.Intersection(rectOf(*door));
+            EXPECT_TRUE(covered.IsEmpty()) << page << " covers " << door->name;
+        }
+    }
+}
+
 TEST_F(MenuTutorial, SkipEndsItAll) {
     Tap("IntroUI/Skip");
     EXPECT_EQ(CurrentOnboarding(), Onboarding::done);

@@ -1,10 +1,14 @@
+#include <algorithm>
 #include <cmath>
+
+#include <fmt/format.h>
 
 #include "engine/io/Prefs.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Text.h"
 #include "game/core/DataControl.h"
 #include "game/core/items/DataItem2.h"
+#include "game/economy/bag/Bag.h"
 #include "game/menu/popups/QuitGame.h"
 #include "game/menu/store/Stock.h"
 #include "game/menu/store/Wallet.h"
@@ -83,6 +87,41 @@ TEST_F(Gifts, EachCalendarDayPaysOnceAndOpensTheNextOnlyWhenDue) {
     LaterBy(48);
     EXPECT_EQ(DailyGiftCalendar::DataDay(), DataDailyGift::totalDay);
     EXPECT_FALSE(IsShown("BtnGift/Badge"));
+}
+
+TEST_F(Gifts, AnItemDayIntoAFullTabOffersTheBagAndStillPays) {
+    const DataDailyGift data = DataDailyGift::Load();
+    const auto isItem = [](const DataDailyGiftInfo& reward) {
+        return reward.dailyGift == TypeDailyGift::item;
+    };
+    const auto itemDay = std::ranges::find_if(
+        data.days, [&isItem](const auto& day) { return std::ranges::any_of(day.list, isItem); });
+    ASSERT_NE(itemDay, data.days.end());
+    const int day = static_cast<int>(itemDay - data.days.begin());
+    const DataDailyGiftInfo& item = *std::ranges::find_if(itemDay->list, isItem);
+    Prefs::SetInt("DataDateGift", day + 1);
+    Prefs::SetInt("DataDayGiftClameall", 1);
+    Prefs::SetInt("DataDayGiftClame" + std::to_string(day), 1);
+
+    for (const bool full : {false, true}) {
+        SCOPED_TRACE(full);
+        if (full) {
+            Prefs::SetInt("DataDayGiftClame" + std::to_string(day), 1);
+            Prefs::SetInt("DataDayGiftClameall", 1);
+            const int room = Bag::FindEmtySlot(Bag::TabOf(item.typeItem));
+            Stock::AddItem(item.idItem, item.itemDetail, room, 0);
+            ASSERT_EQ(Bag::FindEmtySlot(Bag::TabOf(item.typeItem)), 0);
+        }
+        OpenMenu();
+        const size_t bag = DataItem2::Load().listData.size();
+        Tap("BtnGift");
+        Tap("Calendar/Claim");
+        Tap("ResultPopup/Ok");
+        Step(2);
+        EXPECT_EQ(IsShown("DialogSlot"), full);
+        EXPECT_EQ(DataItem2::Load().listData.size(),
+                  bag + std::ranges::count_if(itemDay->list, isItem));
+    }
 }
 
 TEST_F(Gifts, TheSingleRewardCalendarSharesTheDaysAndPaysEvenWhenLeftOverItsPanel) {
@@ -226,16 +265,46 @@ TEST_F(Wheels, ASpinStopsOnTheSlotThatItPaysAndLocksTheBackKeyMeanwhile) {
     EXPECT_EQ(Prefs::GetInt("CountCoinLuckySpin"), 3);
 }
 
-TEST_F(Wheels, TheStripShowsANewWinWithItsSignAndASumWithout) {
+TEST_F(Wheels, TheStripSaysWhenItIsEmptyAndShowsANewWinWithItsSignAndASumWithout) {
+    EXPECT_TRUE(IsShown("Won/Nothing")) << "an empty strip says so";
     GiftStrip& strip = *At("Won/Gifts").Get<GiftStrip>();
     const ItemGiftCodeData coins{.icon = IconOf(Currency::coin), .value = 3000};
     const ItemGiftCodeData gems{.icon = IconOf(Currency::gem), .value = 5};
     strip.Show({coins, gems}, {true, false});
+    EXPECT_FALSE(IsShown("Won/Nothing"));
     std::vector<std::string> amounts;
     for (const Node* cell : At("Won/Gifts").Children()) {
         if (cell->IsActive()) amounts.push_back(cell->Find("Amount")->Get<Text>()->PlainText());
     }
     EXPECT_EQ(amounts, (std::vector<std::string>{"3000", "+5"}));
+}
+
+TEST_F(Wheels, ACoolDownThatEndedWhileClosedStaysEndedAndAPaidSpinLeavesItRunning) {
+    const LuckySpinTables tables = LuckySpinTables::Load();
+    SetBalance(Currency::coin, 1'000'000);
+    Tap("NormalWheel/Free");
+    Advance(9);
+    Tap("ResultPopup/Ok");
+    EXPECT_FALSE(IsTappable("NormalWheel/Free"));
+
+    // A paid spin in the middle of the countdown does not start it again.
+    Advance(60);
+    Tap("NormalWheel/Paid");
+    Advance(9);
+    Tap("ResultPopup/Ok");
+    const std::string left = TextOf("NormalWheel/Free/Cooldown");
+    EXPECT_LT(left, fmt::format("{:02}:00", tables.timeLuckyNormal[0] - 1)) << left;
+
+    PressBack();
+    environment.localSeconds += tables.timeLuckyNormal[0] * 60 + 1;
+    for (int opening = 0; opening < 2; ++opening) {
+        SCOPED_TRACE(opening);
+        Tap("Wheels/Normal");
+        EXPECT_TRUE(IsTappable("NormalWheel/Free"));
+        EXPECT_EQ(TextOf("NormalWheel/Free/Cooldown"), "");
+        PressBack();
+    }
+    EXPECT_EQ(Prefs::GetInt("TimeNormalLuckySpin"), 0);
 }
 
 TEST_F(Wheels, WithoutAVideoNothingStartsAndNothingIsLocked) {

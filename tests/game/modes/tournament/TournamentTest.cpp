@@ -2,6 +2,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Terms.h"
+#include "engine/ui/Text.h"
 #include "game/battle/hero/Boosters.h"
 #include "game/core/Config.h"
 #include "game/core/DataControl.h"
@@ -152,6 +153,33 @@ TEST_F(TournamentScreen, ABoosterIsBoughtWithGems) {
     EXPECT_EQ(Wallet::Balance(Currency::gem), 0);
     Tap("About/Buy");
     EXPECT_TRUE(IsShown("DialogBuyCoin"));
+}
+
+TEST_F(TournamentScreen, TheRewardListShowsPlainAmounts) {
+    Tap("TournamentUI/Panel/Rewards");
+    ASSERT_TRUE(IsShown("TournamentRewardUI"));
+    int amounts = 0;
+    const auto visit = [&amounts](const Node& node, const auto& self) -> void {
+        if (!node.IsActive()) return;
+        if (node.name == "Amount") {
+            const std::string amount = node.Get<Text>()->PlainText();
+            EXPECT_TRUE(!amount.empty() && amount.front() != '+') << amount;
+            ++amounts;
+        }
+        for (const Node* child : node.Children()) self(*child, self);
+    };
+    visit(At("TournamentRewardUI"), visit);
+    EXPECT_GT(amounts, 0);
+}
+
+TEST_F(TournamentScreen, TheChosenBoosterIsNamedInThePlayersLanguage) {
+    const auto& boosters = DataControl::Ins->dataItem.listSkillItem;
+    ASSERT_GE(boosters.size(), 2u);
+    Terms::SetLanguage(Language::Spanish);
+    Tap("Boosters/B2");
+    EXPECT_EQ(TextOf("About/Name"), Tr(boosters[1].nameItem));
+    EXPECT_NE(TextOf("About/Name"), boosters[1].nameItem);
+    Terms::SetLanguage(Language::English);
 }
 
 TEST_F(TournamentScreen, AWinnerOfTwoSeasonsIsRatedAndPaysOnceADay) {

@@ -3,8 +3,11 @@
 #include <algorithm>
 
 #include "engine/animation/Tween.h"
+#include "engine/animation/Tweener.h"
 #include "engine/base/Numbers.h"
+#include "engine/base/Time.h"
 #include "engine/render/Canvas.h"
+#include "engine/render/camera/Camera.h"
 #include "engine/ui/Text.h"
 #include "game/battle/hub/GameManager.h"
 #include "game/core/services/ObjectPool.h"
@@ -14,11 +17,24 @@ namespace korvel {
 namespace {
 
 /// Where a number may start, from its own point, in rows and in its own widths; the best first.
-constexpr Vec2 places[] = {{0, 0},  {0, 1}, {0, 2},  {1, 0}, {-1, 0}, {1, 1},
-                           {-1, 1}, {1, 2}, {-1, 2}, {0, 3}, {1, 3},  {-1, 3}};
+/// Two rows above its own at most, so that a flurry stays over the one that was hit.
+constexpr Vec2 places[] = {{0, 0},  {0, 1}, {1, 0}, {-1, 0}, {1, 1},
+                           {-1, 1}, {0, 2}, {1, 2}, {-1, 2}};
 
 /// Of a number's extent; the rest is its margin.
 constexpr float inkedShare = 0.9f;
+
+/// How far a number's middle moves over its life: its own rise and its template's drift.
+constexpr Vec2 drift{0.15f, 0.3f + 0.45f};
+
+/// What the top of the view keeps for the hero's plate and the wave banner.
+constexpr float topBand = 1.6f;
+/// The combo's banner covers the top right, and numbers below it keep clear of it.
+constexpr float comboWidth = 3.6f;
+constexpr float comboBand = 2.4f;
+
+/// A number that a newer one covers makes way this fast.
+constexpr float makeWaySeconds = 0.12f;
 
 /// About what a number covers in the world, with a margin.
 Vec2 ExtentOf(const Text& label) {
@@ -54,7 +70,8 @@ void DamageNumbers::Show(float value, Vec2 pos, bool isCrit, bool onHero) {
     std::erase_if(labels, [](const Shown& old) { return !old.label; });
     const Vec2 extent = ExtentOf(label);
     number.position += ShiftToClearPlace(label, extent);
-    labels.push_back({LifeRef<Text>(label), extent});
+    MakeWayFor(label, extent);
+    labels.push_back({LifeRef<Text>(label), extent, label.node().WorldPosition()});
     Tween::MoveY(number, 0.3f, 1.3f).Relative();
     if (!isCrit) return;
 
@@ -63,22 +80,72 @@ void DamageNumbers::Show(float value, Vec2 pos, bool isCrit, bool onHero) {
     Crit(pos);
 }
 
-Vec2 DamageNumbers::ShiftToClearPlace(const Text& label, Vec2 extent) const {
+namespace {
+
+/// How much two numbers' inked rectangles share.
+float Overlap(Vec2 position, Vec2 extent, Vec2 otherPosition, Vec2 otherExtent) {
+    const Vec2 apart = glm::abs(otherPosition - position);
+    const Vec2 overlap = glm::max((extent + otherExtent) / 2.0f * inkedShare - apart, 0.0f);
+    return overlap.x * overlap.y;
+}
+
+}  // namespace
+
+Vec2 DamageNumbers::ShiftToClearPlace(const Text& label, Vec2 extent) {
     const Vec2 start = label.node().WorldPosition();
+    const Rect view = Camera::View();
+    const Looked now{Time::Frame(), Tweener::Steps()};
+    if (std::exchange(looked, now) != now) {
+        for (Shown& other : labels) other.position = other.label->node().WorldPosition();
+    }
+    // A number stays on the screen, and one high up, such as a tall boss's, starts low enough to
+    // end its climb below the bands at the top.
+    const auto centreAt = [&](Vec2 place) {
+        Vec2 centre = start + place * extent;
+        const float left = view.min.x + extent.x / 2;
+        centre.x = std::clamp(centre.x, left, std::max(left, view.max.x - extent.x / 2 - drift.x));
+        const bool underCombo = centre.x + extent.x / 2 > view.max.x - comboWidth;
+        const float band = underCombo ? comboBand : topBand;
+        centre.y = std::min(centre.y, view.max.y - band - drift.y - extent.y / 2);
+        return centre;
+    };
+    // A crowd leaves hundreds of numbers about, most of them too far off to cover any place.
+    // Those are left out: each would only add nothing to every place's area.
+    Vec2 placesLow = centreAt(places[0]);
+    Vec2 placesHigh = placesLow;
+    for (const Vec2 place : places) {
+        placesLow = glm::min(placesLow, centreAt(place));
+        placesHigh = glm::max(placesHigh, centreAt(place));
+    }
+    constexpr float slack = 1.01f;
     others.clear();
-    for (const Shown& other : labels)
-        others.emplace_back(other.label->node().WorldPosition(), other.extent);
+    for (const Shown& other : labels) {
+        const Vec2 reach = (extent + other.extent) / 2.0f * inkedShare * slack;
+        if (glm::any(glm::lessThan(other.position, placesLow - reach)) ||
+            glm::any(glm::greaterThan(other.position, placesHigh + reach)))
+            continue;
+        others.emplace_back(other.position, other.extent);
+    }
     const auto coveredArea = [&](Vec2 place) {
-        const Vec2 centre = start + place * extent;
+        const Vec2 centre = centreAt(place);
         float area = 0;
-        for (const auto& [position, otherExtent] : others) {
-            const Vec2 apart = glm::abs(position - centre);
-            const Vec2 overlap = glm::max((extent + otherExtent) / 2.0f * inkedShare - apart, 0.0f);
-            area += overlap.x * overlap.y;
-        }
+        for (const auto& [position, otherExtent] : others)
+            area += Overlap(centre, extent, position, otherExtent);
         return area;
     };
-    return *std::ranges::min_element(places, {}, coveredArea) * extent;
+    return centreAt(*std::ranges::min_element(places, {}, coveredArea)) - start;
+}
+
+void DamageNumbers::MakeWayFor(const Text& label, Vec2 extent) {
+    // When every place is taken, the newest hit is the one to read: the older numbers under it go.
+    const Vec2 position = label.node().WorldPosition();
+    std::erase_if(labels, [&](const Shown& old) {
+        if (Overlap(position, extent, old.position, old.extent) <= 0) return false;
+        Group& group = *old.label->node().GetInParents<Group>();
+        Tween::Kill(group);
+        Tween::Fade(group, 0, makeWaySeconds).OnComplete([&group] { ObjectPool::Recycle(group); });
+        return true;
+    });
 }
 
 void DamageNumbers::Crit(Vec2 pos) {

@@ -39,7 +39,9 @@ void ArenaRankingReward::ShowList(const ArenaRankRewardDatas& rewards) {
         rewards.listReward.size(), [list = rewards.listReward](ArenaRewardUIInfo& row, int index) {
             const ArenaRankRewardData& reward = list.at(index);
             row.txtRank->SetPlainText(reward.rank);
-            row.parent->Show(GiftControl::GetGift(reward.giftCodeData));
+            const GiftCells cells = GiftControl::GetGift(reward.giftCodeData);
+            // What a place wins is shown as plain amounts, without a sign.
+            row.parent->Show(cells, std::vector<bool>(cells.size(), true));
         });
 }
 
