@@ -55,7 +55,7 @@ struct AnimatedFigure::State {
         if (!stale && !remember) return pose;
         pose = rest;
         for (Layer& layer : layers) {
-            pose = layer.track.Over(pose, figure->rig);
+            layer.track.LayOver(pose, figure->rig);
             if (remember) layer.track.Remember(pose);
         }
         stale = false;
@@ -101,6 +101,8 @@ struct AnimatedFigure::State {
     std::array<Layer, trackCount> layers;
     Pose rest;
     Pose pose;
+    /// The pose with the springs' sways on it, kept between updates for its memory.
+    Pose swayed;
     bool stale = true;
 
     std::vector<Ribbon> ribbons;
@@ -359,7 +361,8 @@ void AnimatedFigure::LateUpdate() {
     const bool turnedAbout = place.Determinant() * last.Determinant() <= 0;
     const Affine drift = turnedAbout ? Affine{} : place.Inverse() * last;
 
-    Pose pose = state->CurrentPose();
+    Pose& pose = state->swayed;
+    pose = state->CurrentPose();
     for (size_t i = 0; i < shown.springs.size(); ++i) {
         state->sways[i].Step(shown.springs[i], shown.rig, pose, drift, Delta());
         pose.bones[shown.springs[i].bone].angle += state->sways[i].Angle();

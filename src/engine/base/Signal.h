@@ -25,6 +25,9 @@ public:
 
     void DisconnectAll() { slots.clear(); }
 
+    /// Whether any callback may be told, so that a sender can skip making what nobody hears.
+    bool IsHeard() const { return !slots.empty(); }
+
     void Emit(Args... args) const {
         for (const Slot& slot : std::vector(slots)) {
             if (slot.owner) slot.callback(args...);

@@ -8,7 +8,7 @@ void Mention::Note(Names names, std::string& name, const Place& place, std::stri
     const bool isFile = names == Names::Picture || names == Names::Tree || names == Names::Figure ||
                         names == Names::Sound;
     if (isFile) name = ResolveName(name, place.file);
-    noted.Emit({names, name, place, std::string(field), owner});
+    if (noted.IsHeard()) noted.Emit({names, name, place, std::string(field), owner});
 }
 
 }  // namespace korvel

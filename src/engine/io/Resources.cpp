@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <unordered_map>
 
 #include "engine/io/Files.h"
 
@@ -15,7 +16,13 @@ void ContentError(const Place& place, std::string_view field, std::string_view r
 
 std::string ResolveName(std::string_view name, std::string_view file) {
     if (!name.starts_with("./") && !name.starts_with("../")) return std::string(name);
-    return (fs::path(file).parent_path() / name).lexically_normal().generic_string();
+    // Every instance of a tree names the same things from the same file, and working out a
+    // path is much slower than remembering it.
+    thread_local std::unordered_map<std::string, std::string> resolved;
+    std::string key = fmt::format("{}\n{}", file, name);
+    if (const auto known = resolved.find(key); known != resolved.end()) return known->second;
+    std::string full = (fs::path(file).parent_path() / name).lexically_normal().generic_string();
+    return resolved.emplace(std::move(key), std::move(full)).first->second;
 }
 
 std::string Resources::DefaultFolder() {

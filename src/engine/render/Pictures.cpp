@@ -166,6 +166,7 @@ PicturePage& Pictures::NewPage() {
 
 void Pictures::ForgetWanted() {
     for (const auto& page : pages) page->wanted = false;
+    ++scenesEnded;
 }
 
 }  // namespace korvel

@@ -32,6 +32,8 @@ public:
     const std::vector<std::unique_ptr<PicturePage>>& Pages() const { return pages; }
     /// At the end of a scene: the pages that the next one does not ask for lose their textures.
     void ForgetWanted();
+    /// How many scenes have ended.
+    int ScenesEnded() const { return scenesEnded; }
 
 private:
     /// Where the next packed picture goes.
@@ -50,6 +52,7 @@ private:
     std::unordered_set<std::string> foldersSearched;
     std::vector<std::unique_ptr<PicturePage>> pages;
     Shelf shelf;
+    int scenesEnded = 0;
 };
 
 }  // namespace korvel

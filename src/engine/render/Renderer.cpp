@@ -77,12 +77,10 @@ void Renderer::Parts::PaintAll(const std::vector<DrawOrder::Item>& items) {
 }
 
 void Renderer::Parts::Finish(Color background) {
+    shapes.WantPages();
+    textures.Refresh();
     batches.Begin(size);
     shapes.Flush(batches);
-    for (const Batches::Batch& batch : batches.All()) {
-        if (batch.kind.page) batch.kind.page->wanted = true;
-    }
-    textures.Refresh();
 
     Clear(background);
     for (const Batches::Batch& batch : batches.All()) Submit(batch);
@@ -109,12 +107,12 @@ void Renderer::Parts::Clear(Color background) {
 void Renderer::Parts::Submit(const Batches::Batch& batch) {
     const SDL_BlendMode blend = batch.kind.opaque ? SDL_BLENDMODE_NONE : PremultipliedBlend();
     SDL_Texture* handle = nullptr;
-    Vec2 pageSize(1);
-    if (batch.kind.page) {
-        const Textures::Texture* texture = textures.Find(batch.kind.page);
-        if (!texture || !texture->handle) return;
-        handle = texture->handle.get();
-        pageSize = texture->size;
+    Vec2 sheetSize(1);
+    if (batch.kind.sheet) {
+        const Textures::Sheet* sheet = textures.Find(batch.kind.sheet);
+        if (!sheet || !sheet->handle) return;
+        handle = sheet->handle.get();
+        sheetSize = sheet->size;
         SDL_SetTextureBlendMode(handle, blend);
     } else {
         SDL_SetRenderDrawBlendMode(device, blend);
@@ -122,7 +120,7 @@ void Renderer::Parts::Submit(const Batches::Batch& batch) {
 
     vertices.clear();
     for (const ScreenVertex& vertex : batch.vertices) {
-        const Vec2 at = vertex.texel / pageSize;
+        const Vec2 at = vertex.texel / sheetSize;
         vertices.push_back({{vertex.position.x, vertex.position.y},
                             ToBytes(vertex.color),
                             {Clamp01(at.x), Clamp01(at.y)}});

@@ -1,5 +1,7 @@
 #include "engine/scene/Node.h"
 
+#include <algorithm>
+
 #include "engine/scene/Component.h"
 #include "engine/scene/Scene.h"
 
@@ -64,7 +66,13 @@ void Node::Attach(Node& newParent) {
 }
 
 void Node::Detach() {
-    if (parent) std::erase(parent->children, this);
+    if (parent) {
+        // What leaves a crowded parent, such as an instance going back to its pool, most often
+        // came to it last.
+        std::vector<Node*>& siblings = parent->children;
+        const auto found = std::ranges::find(siblings.rbegin(), siblings.rend(), this);
+        if (found != siblings.rend()) siblings.erase(std::next(found).base());
+    }
     parent = nullptr;
 }
 

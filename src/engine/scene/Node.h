@@ -3,6 +3,8 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <typeinfo>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/base/Fields.h"
@@ -114,7 +116,7 @@ public:
     template <class T>
     T* Get() const {
         for (const auto& component : components) {
-            if (T* found = dynamic_cast<T*>(component.get())) return found;
+            if (T* found = As<T>(*component)) return found;
         }
         return nullptr;
     }
@@ -165,6 +167,21 @@ private:
     Node* parent = nullptr;
     /// Owned.
     std::vector<Node*> children;
+    /// What `dynamic_cast` would give, without its walk through the classes each time: for each
+    /// kind of component, where its `T` lies (or that it has none) is found once and kept.
+    template <class T, class Kind = Component>
+    static T* As(Kind& component) {
+        constexpr std::ptrdiff_t none = PTRDIFF_MIN;
+        thread_local std::unordered_map<const std::type_info*, std::ptrdiff_t> offsets;
+        char* const start = reinterpret_cast<char*>(&component);
+        const auto [known, added] = offsets.try_emplace(&typeid(component), none);
+        if (added) {
+            if (T* cast = dynamic_cast<T*>(&component))
+                known->second = reinterpret_cast<char*>(cast) - start;
+        }
+        return known->second == none ? nullptr : reinterpret_cast<T*>(start + known->second);
+    }
+
     std::vector<std::unique_ptr<Component>> components;
     int life = 0;
     bool activeSelf = true;

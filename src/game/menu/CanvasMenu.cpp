@@ -67,6 +67,10 @@ void CanvasMenu::LogMessage(std::string_view content) {
     if (Ins) Ins->successfull->Show(content);
 }
 
+void CanvasMenu::HideMessage() {
+    if (Ins) Ins->successfull->Hide();
+}
+
 bool CanvasMenu::RequireNetwork() {
     if (MyUtils::IsInternetAvailable()) return true;
     LogMessage(Tr("No internet connection!"));

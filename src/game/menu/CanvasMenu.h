@@ -31,6 +31,7 @@ public:
 
     /// Shows a toast, translated if it is a term. Outside the menu it does nothing.
     static void LogMessage(std::string_view content);
+    static void HideMessage();
     /// Whether there is a network. If not, a toast says so.
     static bool RequireNetwork();
 

@@ -1,3 +1,5 @@
+#include <gmock/gmock.h>
+
 #include "engine/render/Pictures.h"
 #include "engine/render/Sprite.h"
 #include "support/RenderTest.h"
@@ -162,6 +164,75 @@ TEST_F(RendererTest, PackedPicturesShareAPageThatGrowsAfterItWasDrawn) {
     Shoot();
     EXPECT_EQ(At(-100, 0), red);
     EXPECT_EQ(At(90, 10), blue);
+}
+
+TEST_F(RendererTest, BakedAtlasesShareOneTextureAndLookAsTheyDoAlone) {
+    const std::string names[] = {"enemies/lancer/lancer/19", "heroes/aldric/aldric/19",
+                                 "battle/effects/particles/glow", "core/ui/plates/pill"};
+    const auto sprites = [&](const std::vector<size_t>& shown) {
+        std::string xml = "<scene><node><Canvas/>";
+        for (size_t i : shown) {
+            xml += fmt::format(R"(<node position="{} 0"><Sprite image="{}"/></node>)",
+                               static_cast<int>(i) * 300 - 450, names[i]);
+        }
+        return xml + "</node></scene>";
+    };
+    std::vector<Bitmap> alone;
+    for (size_t i = 0; i < std::size(names); ++i) {
+        ASSERT_TRUE(Picture(names[i]).Exists()) << names[i];
+        Define("scenes/Alone", sprites({i}));
+        Scene::Load("Alone");
+        Step();
+        Shoot();
+        EXPECT_EQ(renderer->TextureCount(), 1);
+        alone.push_back(frame);
+    }
+
+    Define("scenes/Together", sprites({0, 1, 2, 3}));
+    Scene::Load("Together");
+    Step();
+    Shoot();
+    EXPECT_EQ(renderer->TextureCount(), 1);
+    EXPECT_EQ(renderer->DrawCalls(), 1);
+    for (size_t i = 0; i < alone.size(); ++i) {
+        int differing = 0;
+        int shown = 0;
+        for (size_t pixel = 0; pixel < frame.pixels.size(); ++pixel) {
+            const Pixel mine = alone[i].pixels[pixel];
+            if (mine == nothing) continue;
+            ++shown;
+            const Pixel both = frame.pixels[pixel];
+            differing +=
+                std::abs(mine.r - both.r) + std::abs(mine.g - both.g) + std::abs(mine.b - both.b) >
+                3;
+        }
+        EXPECT_GT(shown, 100) << names[i];
+        EXPECT_EQ(differing, 0) << names[i];
+    }
+
+    // Drawn over each other in turn, they are still one batch.
+    Node& pile = Build("<node><Canvas/></node>");
+    for (int round = 0; round < 3; ++round) {
+        for (const std::string& name : names)
+            Scene::Create("part", &pile).Add<Sprite>().image = Picture(name);
+    }
+    Shoot();
+    EXPECT_EQ(renderer->DrawCalls(), 1);
+}
+
+TEST_F(RendererTest, APageThatCannotBeReadIsLeftOutAndSpoilsNoOther) {
+    const Picture broken("enemies/lancer/lancer/19");
+    const_cast<PicturePage*>(broken.Entry()->page)->file = "enemies/none.png";
+    Build(R"(<node><Canvas/>
+        <node position="-300 0"><Sprite image="enemies/lancer/lancer/19"/></node>
+        <node position="300 0"><Sprite image="core/ui/plates/pill"/></node>
+      </node>)");
+    Shoot();
+    EXPECT_THAT(TakeErrors(), testing::HasSubstr("enemies/none.png is missing or damaged"));
+    EXPECT_EQ(At(-300, 0), nothing);
+    EXPECT_NE(At(300, 0), nothing);
+    Shoot();
+    EXPECT_EQ(TakeErrors(), "");
 }
 
 TEST_F(RendererTest, TexturesFollowScenesAndRelaunches) {

@@ -2,6 +2,7 @@
 #include <ostream>
 
 #include "engine/io/Prefs.h"
+#include "engine/render/Canvas.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Terms.h"
 #include "game/core/Config.h"
@@ -225,6 +226,21 @@ TEST_F(PetPurchase, GrantsThePetThatWasBoughtAndEquipsIt) {
     EXPECT_TRUE(DataControl::Ins->GetDataPet().listPet[2].IsBuy());
     EXPECT_FALSE(DataControl::Ins->GetDataPet().listPet[0].IsBuy());
     EXPECT_EQ(UIPet::PetEquip(), TypePet::pet3);
+}
+
+TEST_F(PetPurchase, WhatWasSaidOfOnePetGoesWhenTheNextIsPicked) {
+    LocalPlatform::Ins->purchases->outcome = Outcome::ask;
+    const auto toastShows = [] { return At("Toast").GetInChildren<Group>()->alpha > 0; };
+    Tap("BtnPet");
+    Tap("UIPet/Pet2");
+    Tap("UIPet/Info/Buy2");
+    Tap("TestPurchase/Accept");
+    ASSERT_EQ(LastToast(), Tr("Success!"));
+    ASSERT_TRUE(toastShows());
+    Tap("UIPet/Pet2");
+    EXPECT_TRUE(toastShows()) << "the same pet again";
+    Tap("UIPet/Pet3");
+    EXPECT_FALSE(toastShows());
 }
 
 TEST_F(PetPurchase, OneMealRaisesOneLevelAndTheLastLevelTakesNoMeat) {

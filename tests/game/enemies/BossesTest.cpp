@@ -139,6 +139,19 @@ TEST_F(BossesTest, ABurrowerOnceAMiniBossSplitsIntoChildrenOfTheirOwnSize) {
     EXPECT_TRUE(KillAll());
 }
 
+TEST_F(BossesTest, ABurrowersSpikesAreSignalledOnTheGroundWhereTheyRise) {
+    // The ground is the bottom of the field; below it lie the hero's buttons.
+    const Template spike{"enemies/burrower/Spike"};
+    SpawnReady(EnemyType::boss1, 3);
+    ASSERT_TRUE(AdvanceUntil([&] { return ObjectPool::CountSpawned(spike) > 0; }, 20));
+    for (const Ref<Node>& rising : ObjectPool::GetSpawned(spike)) {
+        const Node& sign = *rising->Find("Warning/Sign");
+        ASSERT_TRUE(sign.IsActive());
+        EXPECT_NEAR(sign.WorldPosition().x, rising->WorldPosition().x, 0.01f);
+        EXPECT_GT(sign.WorldPosition().y, rising->WorldPosition().y + 0.3f) << "under the ground";
+    }
+}
+
 TEST_F(BossesTest, ABurrowersFirstDeathIsNoKillAndItsTwoChildrenAreTwo) {
     const Template spit{"enemies/burrower/Spit"};
     RecordReports();

@@ -36,9 +36,13 @@ Pose Mix(const Pose& from, Pose to, float share) {
 }
 
 Pose Unnamed(Pose pose) {
+    Unname(pose);
+    return pose;
+}
+
+void Unname(Pose& pose) {
     for (BonePose& bone : pose.bones) bone.named = false;
     for (LimbPose& limb : pose.limbs) limb.named = false;
-    return pose;
 }
 
 Pose Overlay(Pose base, const Pose& top) {

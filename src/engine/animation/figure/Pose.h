@@ -66,6 +66,7 @@ Pose Mix(const Pose& from, Pose to, float share);
 
 /// The same pose, with nothing counting as named.
 Pose Unnamed(Pose pose);
+void Unname(Pose& pose);
 
 /// `base`, with all that `top` names taken from it. Only that counts as named in the result.
 Pose Overlay(Pose base, const Pose& top);

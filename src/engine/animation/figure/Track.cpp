@@ -69,6 +69,11 @@ float Track::ClipTime() const {
     return std::min(time, length);
 }
 
+void Track::LayOver(Pose& pose, const Rig& rig) const {
+    if (!(holding && shown) && !playing.clip && !mixedFrom) return Unname(pose);
+    pose = Over(pose, rig);
+}
+
 Pose Track::Over(const Pose& base, const Rig& rig) const {
     const auto layOver = [&](const Pose& top) {
         Pose pose = Overlay(base, top);

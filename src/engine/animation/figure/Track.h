@@ -36,6 +36,8 @@ public:
 
     /// What the track makes of the pose beneath it.
     Pose Over(const Pose& base, const Rig& rig) const;
+    /// The same in place; a track that shows nothing only takes the names off, without a copy.
+    void LayOver(Pose& pose, const Rig& rig) const;
     /// Notes what was shown, for the next clip to blend from.
     void Remember(const Pose& pose) { shown = pose; }
     const std::vector<int>& Trails() const { return trails; }

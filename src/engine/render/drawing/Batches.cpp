@@ -5,9 +5,9 @@
 namespace korvel {
 namespace {
 
-bool Accepts(Batches::Kind batch, Batches::Kind shape) {
-    const bool canPaintPlain = batch.page && batch.page->white && !batch.opaque;
-    return batch == shape || (!shape.page && canPaintPlain);
+bool Accepts(const Batches::Batch& batch, Batches::Kind shape) {
+    const bool canPaintPlain = batch.page && batch.page->white && !batch.kind.opaque;
+    return batch.kind == shape || (!shape.sheet && canPaintPlain);
 }
 
 }  // namespace
@@ -31,29 +31,33 @@ void Batches::ForCells(Rect area, const Visit& visit) {
     }
 }
 
-size_t Batches::BatchFor(Kind kind, size_t earliest) {
+size_t Batches::BatchFor(Kind kind, PicturePage* page, size_t earliest) {
     for (size_t i = earliest; i < used; ++i) {
-        if (Accepts(batches[i].kind, kind)) return i;
+        if (Accepts(batches[i], kind)) return i;
     }
     if (used == batches.size()) batches.emplace_back();
     Batch& batch = batches[used];
     batch.kind = kind;
+    batch.page = page;
     batch.vertices.clear();
     batch.indices.clear();
     return used++;
 }
 
-void Batches::Add(const Polygon& polygon, Kind kind, bool nothingBehind) {
+void Batches::Add(const Polygon& polygon, PicturePage* page, bool opaque, bool nothingBehind) {
+    const Kind kind{page ? page->sheet : 0, opaque};
     const Rect area = polygon.Bounds();
     uint16_t earliest = 0;
     if (!nothingBehind) ForCells(area, [&](uint16_t cell) { earliest = std::max(earliest, cell); });
-    const auto chosen = static_cast<uint16_t>(BatchFor(kind, earliest));
+    const auto chosen = static_cast<uint16_t>(BatchFor(kind, page, earliest));
     ForCells(area, [chosen](uint16_t& cell) { cell = std::max(cell, chosen); });
 
     Batch& batch = batches[chosen];
     const int first = static_cast<int>(batch.vertices.size());
+    const Vec2 white =
+        batch.page && batch.page->white ? *batch.page->white + batch.page->onSheet : Vec2(0);
     for (ScreenVertex vertex : polygon.Vertices()) {
-        if (kind.page != batch.kind.page) vertex.texel = *batch.kind.page->white;
+        vertex.texel = page ? vertex.texel + page->onSheet : white;
         batch.vertices.push_back(vertex);
     }
     for (int last = first + 2; last < static_cast<int>(batch.vertices.size()); ++last)

@@ -16,7 +16,8 @@ struct PicturePage;
 class Batches {
 public:
     struct Kind {
-        PicturePage* page = nullptr;
+        /// The texture, none for plain colour.
+        uint32_t sheet = 0;
         bool opaque = false;
 
         bool operator==(const Kind&) const = default;
@@ -24,13 +25,16 @@ public:
 
     struct Batch {
         Kind kind;
+        /// That of its first shape, whose white paints plain colour.
+        PicturePage* page = nullptr;
+        /// Texels are in the sheet's pixels.
         std::vector<ScreenVertex> vertices;
         std::vector<int> indices;
     };
 
     void Begin(Vec2 screenSize);
-    /// The polygon must lie on the screen.
-    void Add(const Polygon& polygon, Kind kind, bool nothingBehind);
+    /// The polygon must lie on the screen, and its page on a sheet.
+    void Add(const Polygon& polygon, PicturePage* page, bool opaque, bool nothingBehind);
 
     std::span<Batch> All() { return {batches.data(), used}; }
 
@@ -40,7 +44,7 @@ private:
 
     template <class Visit>
     void ForCells(Rect area, const Visit& visit);
-    size_t BatchFor(Kind kind, size_t earliest);
+    size_t BatchFor(Kind kind, PicturePage* page, size_t earliest);
 
     /// Those beyond `used` only keep their memory for later frames.
     std::vector<Batch> batches;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -33,6 +34,10 @@ struct PicturePage : Object {
     std::optional<Vec2> white;
     /// Drawn or preloaded in this scene.
     bool wanted = false;
+    /// Where the renderer holds it: the texture's number, none if it holds it nowhere yet, and
+    /// the page's top-left corner there in pixels.
+    uint32_t sheet = 0;
+    Vec2 onSheet{0};
 };
 
 /// All that is known of a picture. Lengths are drawing units around its origin, with y up.

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "engine/render/drawing/Batches.h"
+#include "engine/render/drawing/PictureEntry.h"
 
 namespace korvel {
 namespace {
@@ -54,6 +55,12 @@ void ShapeList::AddOpaque(const Polygon& rectangle, PicturePage* page) {
     covers.push_back(std::exchange(growing, {}));
 }
 
+void ShapeList::WantPages() const {
+    for (const Shape& shape : shapes) {
+        if (shape.page) shape.page->wanted = true;
+    }
+}
+
 void ShapeList::FindGaps(size_t firstCover) {
     gaps.assign(1, {Vec2(0), size});
     for (const Cover& cover : std::span(covers).subspan(firstCover)) {
@@ -76,7 +83,7 @@ void ShapeList::Flush(Batches& batches) {
         for (Rect gap : gaps) {
             Polygon polygon({&vertices[shape.firstVertex], shape.vertexCount});
             polygon.Cut(&ScreenVertex::position, gap);
-            if (!polygon.IsEmpty()) batches.Add(polygon, {shape.page, shape.opaque}, shape.covers);
+            if (!polygon.IsEmpty()) batches.Add(polygon, shape.page, shape.opaque, shape.covers);
         }
     }
 }

@@ -19,6 +19,9 @@ public:
     /// For an upright rectangle that nothing shows through.
     void AddOpaque(const Polygon& rectangle, PicturePage* page);
 
+    /// Marks the pages that the shapes are drawn from, so that they are given textures.
+    void WantPages() const;
+    /// The pages must be on sheets.
     void Flush(Batches& batches);
 
 private:

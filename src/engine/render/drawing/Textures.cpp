@@ -2,7 +2,12 @@
 
 #include <SDL.h>
 
+#include <fstream>
 #include <future>
+
+#define STBRP_STATIC
+#define STB_RECT_PACK_IMPLEMENTATION
+#include <stb/stb_rect_pack.h>
 
 #include "engine/io/Files.h"
 #include "engine/io/Resources.h"
@@ -11,11 +16,43 @@
 namespace korvel {
 namespace {
 
-/// More would be quicker still, but each holds a whole page in memory.
-constexpr size_t pagesDecodedAtOnce = 3;
+/// More would be quicker still, but each holds its rows in memory until they are uploaded.
+constexpr size_t bandsDecodedAtOnce = 4;
+/// No one texture is larger, so that none takes too much memory at once.
+constexpr int widestSheet = 4096;
+constexpr int tallestSheet = 8192;
+/// The least share of a sheet that its pages must cover, so that little memory goes to waste.
+constexpr double leastFill = 0.8;
 
 std::optional<Bitmap> DecodeFile(const std::string& path) {
     return Bitmap::Decode(ReadFile(path).value_or(""));
+}
+
+/// From the header of a PNG file, without decoding it.
+std::optional<std::pair<int, int>> PngSize(const std::string& path) {
+    std::ifstream file(path, std::ios::binary);
+    std::array<unsigned char, 24> head{};
+    if (!file.read(reinterpret_cast<char*>(head.data()), head.size())) return std::nullopt;
+    const auto word = [&](size_t at) {
+        return static_cast<int>(head[at] << 24 | head[at + 1] << 16 | head[at + 2] << 8 |
+                                head[at + 3]);
+    };
+    constexpr std::array<unsigned char, 8> signature = {0x89, 'P',  'N',  'G',
+                                                        '\r', '\n', 0x1a, '\n'};
+    if (!std::equal(signature.begin(), signature.end(), head.begin())) return std::nullopt;
+    if (word(16) <= 0 || word(20) <= 0) return std::nullopt;
+    return std::pair(word(16), word(20));
+}
+
+/// The whole page's size, from its first band and those below it; none if a file is unreadable.
+std::optional<std::pair<int, int>> PageSize(const PicturePage& page) {
+    std::optional<std::pair<int, int>> size = PngSize(Resources::PathOf(page.file));
+    for (const std::string& band : page.bands) {
+        const std::optional<std::pair<int, int>> below = PngSize(Resources::PathOf(band));
+        if (!size || !below || below->first != size->first) return std::nullopt;
+        size->second += below->second;
+    }
+    return size;
 }
 
 void UploadRows(SDL_Texture* texture, const Bitmap& bitmap, int from, int to) {
@@ -26,79 +63,290 @@ void UploadRows(SDL_Texture* texture, const Bitmap& bitmap, int from, int to) {
 
 }  // namespace
 
+Textures::Textures(SDL_Renderer* device) : device(device) {
+    SDL_RendererInfo info{};
+    if (device && SDL_GetRendererInfo(device, &info) == 0 && info.max_texture_width > 0)
+        maxSide = std::min(info.max_texture_width, info.max_texture_height);
+}
+
 void Textures::Refresh() {
-    std::erase_if(textures,
-                  [](const Texture& texture) { return !texture.page || !texture.page->wanted; });
-    std::vector<PicturePage*> missing;
+    // A sheet goes as soon as one of its pages is not wanted; the others are loaded again with
+    // the next scene's pages.
+    const auto dropIf = [this](const auto& drops) {
+        std::erase_if(sheets, [&](Sheet& sheet) {
+            const bool dropped = drops(sheet);
+            if (dropped) Forget(sheet);
+            return dropped;
+        });
+    };
+    dropIf([](const Sheet& sheet) {
+        return std::ranges::any_of(
+            sheet.pages, [](const Ref<PicturePage>& page) { return !page || !page->wanted; });
+    });
+    const auto missing = [] {
+        std::vector<PicturePage*> pages;
+        for (const auto& page : Pictures::Current().Pages()) {
+            if (page->wanted && !page->file.empty() && !page->sheet) pages.push_back(page.get());
+        }
+        return pages;
+    };
+    std::vector<PicturePage*> loading = missing();
+    // The first pages that a new scene loads are laid out again with those that it keeps, so that
+    // they all share sheets.
+    if (!loading.empty() && loadedIn != Pictures::Current().ScenesEnded()) {
+        loadedIn = Pictures::Current().ScenesEnded();
+        dropIf([](const Sheet& sheet) {
+            return !sheet.pages.empty() && !sheet.pages[0]->file.empty();
+        });
+        loading = missing();
+    }
+    if (!loading.empty()) LoadBaked(std::move(loading));
     for (const auto& page : Pictures::Current().Pages()) {
-        if (!page->wanted) continue;
-        if (page->file.empty()) {
-            CatchUp(*page);
-        } else if (!Find(page.get())) {
-            missing.push_back(page.get());
-        }
+        if (page->wanted && page->file.empty()) CatchUp(*page);
     }
-    for (size_t i = 0; i < missing.size(); i += pagesDecodedAtOnce)
-        LoadBaked(std::span(missing).subspan(i, std::min(pagesDecodedAtOnce, missing.size() - i)));
 }
 
-const Textures::Texture* Textures::Find(const PicturePage* page) const {
-    const auto found = std::ranges::find_if(
-        textures, [page](const Texture& texture) { return texture.page == page; });
-    return found == textures.end() ? nullptr : &*found;
+const Textures::Sheet* Textures::Find(uint32_t sheet) const {
+    const auto found = std::ranges::find(sheets, sheet, &Sheet::id);
+    return found == sheets.end() ? nullptr : &*found;
 }
 
-void Textures::LoadBaked(std::span<PicturePage* const> pages) {
-    std::vector<std::vector<std::future<std::optional<Bitmap>>>> decoding;
-    for (const PicturePage* page : pages) {
-        auto& bands = decoding.emplace_back();
-        bands.push_back(std::async(std::launch::async, DecodeFile, Resources::PathOf(page->file)));
-        for (const std::string& band : page->bands)
-            bands.push_back(std::async(std::launch::async, DecodeFile, Resources::PathOf(band)));
+void Textures::Forget(Sheet& sheet) {
+    for (const Ref<PicturePage>& page : sheet.pages) {
+        if (page) page->sheet = 0;
     }
-    for (size_t i = 0; i < pages.size(); ++i) {
-        std::vector<Bitmap> bands;
-        for (auto& band : decoding[i]) {
-            std::optional<Bitmap> bitmap = band.get();
-            if (bitmap && (bands.empty() || bitmap->width == bands[0].width))
-                bands.push_back(std::move(*bitmap));
-        }
-        if (bands.size() == decoding[i].size()) {
-            Create(*pages[i], bands);
+}
+
+Textures::Sheet* Textures::SheetOf(const PicturePage& page) {
+    const auto found = std::ranges::find(sheets, page.sheet, &Sheet::id);
+    return page.sheet && found != sheets.end() ? &*found : nullptr;
+}
+
+void Textures::LoadBaked(std::vector<PicturePage*> pages) {
+    std::vector<Placed> sized;
+    for (PicturePage* page : pages) {
+        const std::optional<std::pair<int, int>> size = PageSize(*page);
+        const bool fits = size && size->first <= std::min(maxSide, widestSheet) &&
+                          size->second <= std::min(maxSide, tallestSheet);
+        if (fits) {
+            sized.push_back({page, size->first, size->second});
         } else {
-            Log::Error("the resource {} is missing or damaged", pages[i]->file);
-            textures.push_back({pages[i]});
+            Log::Error("the resource {} is missing or damaged", page->file);
+            Unloadable(*page);
         }
     }
+    std::vector<PicturePage*> failed;
+    for (const std::vector<Placed>& layout : LayOut(std::move(sized))) {
+        int width = 0;
+        int height = 0;
+        for (const Placed& placed : layout) {
+            width = std::max(width, placed.x + placed.width);
+            height = std::max(height, placed.y + placed.height);
+        }
+        Sheet& sheet = NewSheet(width, height);
+        for (const Placed& placed : layout) {
+            sheet.pages.push_back(placed.page);
+            placed.page->sheet = sheet.id;
+            placed.page->onSheet = Vec2(placed.x, placed.y);
+        }
+        std::ranges::copy(Fill(sheet, layout), std::back_inserter(failed));
+    }
+    for (PicturePage* page : failed) {
+        Sheet* sheet = SheetOf(*page);
+        std::erase(sheet->pages, Ref<PicturePage>(page));
+        Unloadable(*page);
+    }
+}
+
+void Textures::Unloadable(PicturePage& page) {
+    Sheet& none = NewSheet(0, 0);
+    none.pages.push_back(&page);
+    page.sheet = none.id;
+}
+
+std::vector<std::vector<Textures::Placed>> Textures::LayOut(std::vector<Placed> pages) const {
+    std::ranges::stable_sort(pages, std::greater{},
+                             [](const Placed& page) { return page.width * page.height; });
+    // A page joins the first sheet that stays well filled with it, and otherwise starts one.
+    std::vector<Layout> sheets;
+    for (const Placed& page : pages) {
+        bool joined = false;
+        for (Layout& sheet : sheets) {
+            std::vector<Placed> together = sheet.placed;
+            together.push_back(page);
+            Layout layout = Smallest(together);
+            int64_t inked = 0;
+            for (const Placed& each : together) inked += int64_t{each.width} * each.height;
+            joined = layout.leftOver.empty() && inked >= layout.Area() * leastFill;
+            if (!joined) continue;
+            sheet = std::move(layout);
+            break;
+        }
+        if (!joined) sheets.push_back(Smallest(std::span(&page, 1)));
+    }
+    std::vector<std::vector<Placed>> layouts;
+    for (Layout& sheet : sheets) layouts.push_back(std::move(sheet.placed));
+    return layouts;
+}
+
+Textures::Layout Textures::Smallest(std::span<const Placed> pages) const {
+    const int widest = std::min(maxSide, widestSheet);
+    const int tallest = std::min(maxSide, tallestSheet);
+    int widestPage = 0;
+    for (const Placed& page : pages) widestPage = std::max(widestPage, page.width);
+    Layout best = Shelve({pages.begin(), pages.end()}, widest, tallest);
+    for (int width = widestPage; width <= widest; width += 64) {
+        for (const int heuristic :
+             {STBRP_HEURISTIC_Skyline_BL_sortHeight, STBRP_HEURISTIC_Skyline_BF_sortHeight}) {
+            Layout layout = Pack(pages, width, tallest, heuristic);
+            const bool better = layout.leftOver.size() < best.leftOver.size() ||
+                                (layout.leftOver.empty() && layout.Area() < best.Area());
+            if (better) best = std::move(layout);
+        }
+    }
+    return best;
+}
+
+Textures::Layout Textures::Pack(std::span<const Placed> pages, int width, int height,
+                                int heuristic) {
+    std::vector<stbrp_rect> boxes;
+    for (const Placed& page : pages)
+        boxes.push_back({.id = static_cast<int>(boxes.size()), .w = page.width, .h = page.height});
+    std::vector<stbrp_node> nodes(static_cast<size_t>(width));
+    stbrp_context context;
+    stbrp_init_target(&context, width, height, nodes.data(), width);
+    stbrp_setup_heuristic(&context, heuristic);
+    stbrp_pack_rects(&context, boxes.data(), static_cast<int>(boxes.size()));
+    Layout layout;
+    for (const stbrp_rect& box : boxes) {
+        Placed page = pages[static_cast<size_t>(box.id)];
+        if (!box.was_packed) {
+            layout.leftOver.push_back(page);
+            continue;
+        }
+        page.x = box.x;
+        page.y = box.y;
+        layout.width = std::max(layout.width, box.x + box.w);
+        layout.height = std::max(layout.height, box.y + box.h);
+        layout.placed.push_back(page);
+    }
+    return layout;
+}
+
+Textures::Layout Textures::Shelve(std::vector<Placed> pages, int width, int height) {
+    std::ranges::stable_sort(pages, [](const Placed& a, const Placed& b) {
+        return std::pair(a.width, a.height) > std::pair(b.width, b.height);
+    });
+    struct Shelf {
+        int top = 0;
+        int used = 0;
+        int height = 0;
+    };
+    std::vector<Shelf> shelves;
+    Layout layout;
+    for (Placed& page : pages) {
+        // A page goes beside others no lower than itself, or onto the last shelf, which grows.
+        const auto fits = [&](const Shelf& shelf) {
+            return shelf.used + page.width <= width &&
+                   (page.height <= shelf.height || &shelf == &shelves.back());
+        };
+        auto shelf = std::ranges::find_if(shelves, fits);
+        if (shelf == shelves.end()) {
+            const int top = shelves.empty() ? 0 : shelves.back().top + shelves.back().height;
+            shelf = shelves.insert(shelves.end(), {top, 0, 0});
+        }
+        if (shelf->top + std::max(shelf->height, page.height) > height) {
+            layout.leftOver.push_back(page);
+            continue;
+        }
+        page.x = shelf->used;
+        page.y = shelf->top;
+        shelf->used += page.width;
+        shelf->height = std::max(shelf->height, page.height);
+        layout.width = std::max(layout.width, shelf->used);
+        layout.height = std::max(layout.height, shelf->top + shelf->height);
+        layout.placed.push_back(page);
+    }
+    return layout;
+}
+
+Textures::Sheet& Textures::NewSheet(int width, int height) {
+    Sheet& sheet = sheets.emplace_back(Sheet{++lastId, nullptr, Vec2(width, height)});
+    if (width <= 0 || height <= 0) return sheet;
+    SDL_Texture* handle =
+        SDL_CreateTexture(device, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, width, height);
+    if (!handle) {
+        Log::Warning("cannot make a texture: {}", SDL_GetError());
+        return sheet;
+    }
+    sheet.handle.reset(handle, SDL_DestroyTexture);
+    SDL_SetTextureScaleMode(handle, SDL_ScaleModeLinear);
+    return sheet;
+}
+
+std::vector<PicturePage*> Textures::Fill(Sheet& sheet, std::span<const Placed> pages) {
+    struct Band {
+        const Placed* page;
+        std::string file;
+        bool last;
+    };
+    std::vector<Band> bands;
+    for (const Placed& placed : pages) {
+        bands.push_back({&placed, placed.page->file, placed.page->bands.empty()});
+        for (const std::string& band : placed.page->bands)
+            bands.push_back({&placed, band, band == placed.page->bands.back()});
+    }
+    // Bands are decoded a few at a time, in order, and uploaded as soon as each is ready.
+    std::vector<std::future<std::optional<Bitmap>>> decoding;
+    const auto start = [&](size_t band) {
+        if (band < bands.size())
+            decoding.push_back(
+                std::async(std::launch::async, DecodeFile, Resources::PathOf(bands[band].file)));
+    };
+    for (size_t band = 0; band < bandsDecodedAtOnce; ++band) start(band);
+
+    std::vector<PicturePage*> failed;
+    int top = 0;
+    bool whole = true;
+    for (size_t band = 0; band < bands.size(); ++band) {
+        const Placed& placed = *bands[band].page;
+        if (band == 0 || bands[band - 1].page != &placed) {
+            top = placed.y;
+            whole = true;
+        }
+        const std::optional<Bitmap> bitmap = decoding[band].get();
+        start(band + bandsDecodedAtOnce);
+        whole = whole && bitmap && bitmap->width == placed.width &&
+                top + bitmap->height <= placed.y + placed.height;
+        if (whole && sheet.handle) {
+            const SDL_Rect rows{placed.x, top, bitmap->width, bitmap->height};
+            SDL_UpdateTexture(sheet.handle.get(), &rows, bitmap->pixels.data(), bitmap->width * 4);
+            top += bitmap->height;
+        }
+        decoding[band] = {};
+        if (!bands[band].last || whole) continue;
+        Log::Error("the resource {} is missing or damaged", placed.page->file);
+        failed.push_back(placed.page);
+    }
+    return failed;
 }
 
 void Textures::CatchUp(PicturePage& page) {
-    const Texture* texture = Find(&page);
-    if (texture && texture->size == Vec2(page.bitmap.width, page.bitmap.height)) {
-        UploadRows(texture->handle.get(), page.bitmap, page.changedFrom, page.changedTo);
+    Sheet* sheet = SheetOf(page);
+    if (sheet && sheet->handle && sheet->size == Vec2(page.bitmap.width, page.bitmap.height)) {
+        UploadRows(sheet->handle.get(), page.bitmap, page.changedFrom, page.changedTo);
     } else {
-        std::erase_if(textures, [&](const Texture& old) { return old.page == &page; });
-        Create(page, std::span(&page.bitmap, 1));
+        if (sheet) {
+            const uint32_t old = sheet->id;
+            std::erase_if(sheets, [old](const Sheet& each) { return each.id == old; });
+        }
+        Sheet& made = NewSheet(page.bitmap.width, page.bitmap.height);
+        made.pages.push_back(&page);
+        page.sheet = made.id;
+        page.onSheet = Vec2(0);
+        UploadRows(made.handle.get(), page.bitmap, 0, page.bitmap.height);
     }
     page.changedFrom = page.changedTo = 0;
-}
-
-void Textures::Create(PicturePage& page, std::span<const Bitmap> bands) {
-    int height = 0;
-    for (const Bitmap& band : bands) height += band.height;
-    const int width = bands[0].width;
-    Texture& texture = textures.emplace_back(Texture{page, nullptr, Vec2(width, height)});
-    SDL_Texture* handle =
-        SDL_CreateTexture(device, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, width, height);
-    if (!handle) return Log::Warning("cannot make a texture: {}", SDL_GetError());
-    texture.handle.reset(handle, SDL_DestroyTexture);
-    SDL_SetTextureScaleMode(handle, SDL_ScaleModeLinear);
-    int top = 0;
-    for (const Bitmap& band : bands) {
-        const SDL_Rect rows{0, top, width, band.height};
-        SDL_UpdateTexture(handle, &rows, band.pixels.data(), width * 4);
-        top += band.height;
-    }
 }
 
 }  // namespace korvel

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
+#include <span>
 #include <vector>
 
 #include "engine/render/drawing/PictureEntry.h"
@@ -10,31 +12,68 @@ struct SDL_Texture;
 
 namespace korvel {
 
-/// Keeps a texture for each page that is wanted, and for no other.
+/// Keeps textures for the pages that are wanted, and for no other. The baked pages that a scene
+/// asks for together share as few textures as will hold them, so that pictures from different
+/// atlases can be drawn in one batch.
 class Textures {
 public:
-    struct Texture {
-        Ref<PicturePage> page;
-        /// None if the page could not be loaded.
+    struct Sheet {
+        uint32_t id = 0;
+        /// None if it could not be made, or a page on it could not be loaded.
         std::shared_ptr<SDL_Texture> handle;
         Vec2 size{1};
+        std::vector<Ref<PicturePage>> pages;
     };
 
-    explicit Textures(SDL_Renderer* device) : device(device) {}
+    explicit Textures(SDL_Renderer* device);
 
-    /// Frees before it loads, so that two scenes' textures are never held at once.
+    /// Frees before it loads, so that two scenes' textures are never held at once. Afterwards
+    /// each wanted page knows its sheet.
     void Refresh();
-    const Texture* Find(const PicturePage* page) const;
-    int Count() const { return static_cast<int>(textures.size()); }
+    const Sheet* Find(uint32_t sheet) const;
+    int Count() const { return static_cast<int>(sheets.size()); }
 
 private:
-    void LoadBaked(std::span<PicturePage* const> pages);
+    struct Placed {
+        PicturePage* page;
+        int width;
+        int height;
+        int x = 0;
+        int y = 0;
+    };
+
+    struct Layout {
+        std::vector<Placed> placed;
+        std::vector<Placed> leftOver;
+        int width = 0;
+        int height = 0;
+
+        int64_t Area() const { return int64_t{width} * height; }
+    };
+
+    void Forget(Sheet& sheet);
+    void LoadBaked(std::vector<PicturePage*> pages);
+    /// Lays the pages out on few sheets, each of them well filled.
+    std::vector<std::vector<Placed>> LayOut(std::vector<Placed> pages) const;
+    /// The smallest sheet for all of them; those that it cannot hold are left over.
+    Layout Smallest(std::span<const Placed> pages) const;
+    static Layout Pack(std::span<const Placed> pages, int width, int height, int heuristic);
+    /// In shelves from the widest down, which suits pages of about the same width.
+    static Layout Shelve(std::vector<Placed> pages, int width, int height);
+    Sheet& NewSheet(int width, int height);
+    /// Those that could not be read.
+    std::vector<PicturePage*> Fill(Sheet& sheet, std::span<const Placed> pages);
+    /// Given a sheet without a texture, so that it is neither drawn nor tried again.
+    void Unloadable(PicturePage& page);
     void CatchUp(PicturePage& page);
-    /// From bands of the same width, from the top down.
-    void Create(PicturePage& page, std::span<const Bitmap> bands);
+    Sheet* SheetOf(const PicturePage& page);
 
     SDL_Renderer* device;
-    std::vector<Texture> textures;
+    int maxSide = 4096;
+    uint32_t lastId = 0;
+    /// The scene in which baked pages were last loaded, by the count of those that had ended.
+    int loadedIn = -1;
+    std::vector<Sheet> sheets;
 };
 
 }  // namespace korvel

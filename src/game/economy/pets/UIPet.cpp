@@ -1,6 +1,7 @@
 #include "game/economy/pets/UIPet.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/animation/Tween.h"
 #include "engine/io/Prefs.h"
@@ -81,7 +82,9 @@ void UIPet::OnEnable() {
 
 void UIPet::OnClickPet(int i, bool isSound) {
     if (isSound) SoundManager::PlayClip(TypeClip::click);
-    indexPet = std::clamp(i, 0, static_cast<int>(uiPetInfos.size()) - 1);
+    const int picked = std::clamp(i, 0, static_cast<int>(uiPetInfos.size()) - 1);
+    // What was said, such as "It is yours!", was about the pet that was on display.
+    if (std::exchange(indexPet, picked) != picked) CanvasMenu::HideMessage();
     for (size_t k = 0; k < pictures.size(); ++k)
         pictures[k]->SetActive(static_cast<int>(k) == indexPet);
     for (size_t k = 0; k < uiPetInfos.size(); ++k) {

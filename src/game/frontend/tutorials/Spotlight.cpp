@@ -8,6 +8,8 @@ namespace {
 
 constexpr float arrowGap = 32;
 constexpr float screenMargin = 16;
+/// A frame about a door at the screen's edge stays whole, this far inside it.
+constexpr float frameMargin = 4;
 
 }  // namespace
 
@@ -36,9 +38,11 @@ private:
             const Rect area = target->WorldTransform().Bounds(target->LocalRect());
             lit = lit.Including(area.min).Including(area.max);
         }
-        node().size = lit.Size() + 2.0f * padding;
-        node().SetWorldPosition(lit.Center());
-        PlaceCard(lit.Center());
+        const Rect screen = Rect::Around(Vec2(0), canvasSize - 2 * frameMargin);
+        const Rect framed = Rect{lit.min - padding, lit.max + padding}.Intersection(screen);
+        node().size = framed.Size();
+        node().SetWorldPosition(framed.Center());
+        PlaceCard(framed.Center());
     }
 
     void PlaceCard(Vec2 centre) {

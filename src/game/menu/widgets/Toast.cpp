@@ -27,6 +27,11 @@ void Toast::Show(std::string_view message) {
     });
 }
 
+void Toast::Hide() {
+    Tween::Kill(*group);
+    group->alpha = 0;
+}
+
 REGISTER_COMPONENT(Toast);
 
 }  // namespace korvel

@@ -14,6 +14,8 @@ public:
 
     /// A term is translated, and nothing in the message counts as a tag.
     void Show(std::string_view message);
+    /// Takes it down at once, for a message about what is no longer on display.
+    void Hide();
 
 private:
     Ref<Group> group;

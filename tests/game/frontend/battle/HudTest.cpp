@@ -4,6 +4,8 @@
 #include "engine/io/Prefs.h"
 #include "engine/render/camera/Camera.h"
 #include "engine/ui/Text.h"
+#include "game/battle/hub/GameManager.h"
+#include "game/battle/hub/PrefabControl.h"
 #include "game/core/Config.h"
 #include "game/core/services/ObjectPool.h"
 
@@ -105,6 +107,27 @@ TEST_F(HudTest, AFlurryOfHitsStaysReadableOverTheOneHitAndBelowTheTopBar) {
     EXPECT_LT(high.y, view.max.y - 1.5f);
     EXPECT_LT(edge.y, view.max.y - 2.3f);
     EXPECT_LT(edge.x + 0.4f, view.max.x) << "cut by the edge of the screen";
+}
+
+TEST_F(HudTest, NumbersStandClearOfABuffsWords) {
+    StartBattle();
+    const Vec2 hit{0, 0.6f};
+    const Node& words = ObjectPool::Spawn(GameManager::Ins->prefabControl->txtBuff, hit);
+    const Text& said = *words.GetInChildren<Text>();
+    for (int blow = 0; blow < 3; ++blow) Hud().EffectLoseHp(72, hit, false, false);
+    const Vec2 wordsAt = said.node().WorldPosition();
+    const Vec2 wordsHalf =
+        Vec2(said.PlainText().size() * 0.0072f, 0.0112f) * said.style.size / 2.0f;
+    for (const Ref<Node>& number :
+         ObjectPool::GetSpawned(Template{"frontend/battle/texts/Damage"})) {
+        const Text& label = *number->GetInChildren<Text>();
+        const Vec2 half =
+            Vec2(label.PlainText().size() * 0.0072f, 0.0112f) * label.style.size / 2.0f;
+        const Vec2 apart = glm::abs(label.node().WorldPosition() - wordsAt);
+        EXPECT_TRUE(apart.x > (half.x + wordsHalf.x) * 0.9f ||
+                    apart.y > (half.y + wordsHalf.y) * 0.9f)
+            << label.PlainText() << " covers " << said.PlainText();
+    }
 }
 
 TEST_F(HudTest, TheBestScoreFollowsTheScoreOnceThatPassesIt) {

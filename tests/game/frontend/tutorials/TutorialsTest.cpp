@@ -29,7 +29,7 @@ TEST_F(MenuTutorial, TheTourIgnoresHastyTapsAndEndsByLightingTheEquipment) {
     EXPECT_TRUE(IsShown("BtnShop2"));
 }
 
-TEST_F(MenuTutorial, EachHintsArrowPointsAtItsDoorWithoutCoveringAnother) {
+TEST_F(MenuTutorial, EachHintFramesItsDoorOnTheScreenAndPointsAtItWithoutCoveringAnother) {
     const auto rectOf = [](const Node& node) {
         return node.WorldTransform().Bounds(node.LocalRect());
     };
@@ -41,6 +41,10 @@ TEST_F(MenuTutorial, EachHintsArrowPointsAtItsDoorWithoutCoveringAnother) {
     for (const auto& [page, lit] : tour) {
         Tap("IntroUI");
         ASSERT_TRUE(IsShown(page)) << page;
+        const Rect screen = rectOf(At("IntroUI"));
+        const Rect frame = rectOf(At(page));
+        EXPECT_EQ(frame.Intersection(screen).Size(), frame.Size()) << page << " is cut";
+        EXPECT_TRUE(frame.Contains(rectOf(At(lit)).Center())) << page;
         const Rect arrow = rectOf(At(std::string(page) + "/Arrow/Tip"));
         for (const Node* door : At("Doors").Children()) {
             if (!door->IsActive() || door->name == lit) continue;

@@ -10,6 +10,7 @@
 #include "engine/render/camera/Camera.h"
 #include "engine/ui/Text.h"
 #include "game/battle/hub/GameManager.h"
+#include "game/battle/hub/PrefabControl.h"
 #include "game/core/services/ObjectPool.h"
 
 namespace korvel {
@@ -125,6 +126,14 @@ Vec2 DamageNumbers::ShiftToClearPlace(const Text& label, Vec2 extent) {
             glm::any(glm::greaterThan(other.position, placesHigh + reach)))
             continue;
         others.emplace_back(other.position, other.extent);
+    }
+    // The words of a buff, such as "Attack up!", rise from the same point as the numbers.
+    if (GameManager::Ins && GameManager::Ins->prefabControl) {
+        for (const Ref<Node>& words :
+             ObjectPool::GetSpawned(GameManager::Ins->prefabControl->txtBuff)) {
+            if (const Text* text = words->GetInChildren<Text>())
+                others.push_back({text->node().WorldPosition(), ExtentOf(*text)});
+        }
     }
     const auto coveredArea = [&](Vec2 place) {
         const Vec2 centre = centreAt(place);
