@@ -132,7 +132,7 @@ Vec2 DamageNumbers::ShiftToClearPlace(const Text& label, Vec2 extent) {
         for (const Ref<Node>& words :
              ObjectPool::GetSpawned(GameManager::Ins->prefabControl->txtBuff)) {
             if (const Text* text = words->GetInChildren<Text>())
-                others.push_back({text->node().WorldPosition(), ExtentOf(*text)});
+                others.emplace_back(text->node().WorldPosition(), ExtentOf(*text));
         }
     }
     const auto coveredArea = [&](Vec2 place) {
