@@ -16,9 +16,11 @@ namespace korvel {
 /// A running engine with the game's resources, an empty data folder and no scene. An error in the
 /// log fails the test unless the test takes it.
 class EngineTest : public testing::Test {
+public:
+    ~EngineTest() override;
+
 protected:
     EngineTest();
-    ~EngineTest() override;
 
     /// Quits and starts again on the same data folder.
     void Relaunch(uint64_t seed = 1);

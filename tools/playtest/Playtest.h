@@ -29,7 +29,7 @@ struct PlaytestSetup {
 /// log becomes a `Failure`.
 class Playtest {
 public:
-    explicit Playtest(PlaytestSetup setup);
+    explicit Playtest(PlaytestSetup given);
     ~Playtest();
 
     /// Quits and starts again on the same data folder, and returns when the first screen is up.

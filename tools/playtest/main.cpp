@@ -105,6 +105,7 @@ int Main(int argc, char** argv) {
 }  // namespace
 }  // namespace korvel
 
-int main(int argc, char** argv) {
+// A fault that throws ends a run, which is the report it needs.
+int main(int argc, char** argv) {  // NOLINT(bugprone-exception-escape)
     return korvel::Main(argc, argv);
 }

@@ -74,6 +74,7 @@ void DataMapControl::CreateDataMap() {
         return;
     }
     std::vector<DataLevel> levels;
+    levels.reserve(numOfLevel);
     for (int i = 0; i < numOfLevel; ++i) levels.push_back({i, OpenIfFirst(i)});
     DataListMap campaign{.currentMapPlaying = 1};
     for (int i = 0; i < numOfMap; ++i) {

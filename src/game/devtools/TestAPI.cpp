@@ -20,7 +20,7 @@ public:
 
 private:
     Action Announced(const char* status, Action call) {
-        return [this, status, call] {
+        return [this, status, call = std::move(call)] {
             TxtStatus->SetText(status);
             call();
         };

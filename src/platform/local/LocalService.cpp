@@ -17,9 +17,10 @@ void LocalService::Later(Action action) {
 }
 
 void LocalService::Decide(SystemSheet& sheet, std::function<void(Outcome)> onAnswer) {
-    if (deciding || sheet.IsOpen()) return Later([onAnswer] { onAnswer(Outcome::fail); });
+    if (deciding || sheet.IsOpen())
+        return Later([onAnswer = std::move(onAnswer)] { onAnswer(Outcome::fail); });
     deciding = true;
-    const auto settle = [this, onAnswer](Outcome answer) {
+    const auto settle = [this, onAnswer = std::move(onAnswer)](Outcome answer) {
         deciding = false;
         onAnswer(answer);
     };

@@ -1,3 +1,4 @@
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include "engine/animation/FigureTest.h"
@@ -57,7 +58,8 @@ TEST_F(FigureLibraryTest, FaultIsReportedOnceWithItsLineAndField) {
         DefineFigure(name, "\n" + body);
         EXPECT_NE(FigureLibrary::Find(name), nullptr);
         const std::string errors = TakeErrors();
-        EXPECT_THAT(errors, testing::StartsWith("assets/" + name + ".figure:2: " + field + ": "));
+        EXPECT_THAT(errors,
+                    testing::StartsWith(fmt::format("assets/{}.figure:2: {}: ", name, field)));
         EXPECT_EQ(std::ranges::count(errors, '\n'), 1) << errors;
     }
 }

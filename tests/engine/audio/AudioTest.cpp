@@ -17,7 +17,8 @@ namespace korvel {
 namespace {
 
 /// Has the effects "beep", of half a second, and "hum", and the music "theme".
-class AudioTest : public EngineTest {
+// clang-tidy 14 takes the implicit destructor, which is public, for a protected one.
+class AudioTest : public EngineTest {  // NOLINT(cppcoreguidelines-virtual-class-destructor)
 protected:
     AudioTest() {
         Synthesize("-b 16 beep.wav synth 0.5 sine 440 gain -3");
@@ -131,7 +132,11 @@ TEST_F(AudioTest, TheDeviceFollowsTheVoicesAndNeverClips) {
 TEST(LimiterTest, KeepsTheShapeOfALoudWaveAndThenRecovers) {
     const auto wave = [](float level) {
         std::vector<float> stereo(2 * soundSampleRate);
-        for (size_t i = 0; i < stereo.size(); ++i) stereo[i] = level * std::sin(i / 2 * 0.05f);
+        // Both channels of a frame hold the same sample.
+        for (size_t i = 0; i < stereo.size(); ++i) {
+            const size_t frame = i / 2;
+            stereo[i] = level * std::sin(frame * 0.05f);
+        }
         return stereo;
     };
     Limiter limiter;

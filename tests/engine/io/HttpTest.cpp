@@ -16,7 +16,8 @@ namespace {
 using httplib::Request;
 using httplib::Response;
 
-class HttpTest : public EngineTest {
+// clang-tidy 14 takes the implicit destructor, which is public, for a protected one.
+class HttpTest : public EngineTest {  // NOLINT(cppcoreguidelines-virtual-class-destructor)
 protected:
     HttpTest() {
         server.set_keep_alive_max_count(1);

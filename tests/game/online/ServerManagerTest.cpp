@@ -1,5 +1,6 @@
 #include "game/online/client/ServerManager.h"
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 #include <httplib.h>
 
@@ -20,7 +21,8 @@ using testing::ElementsAre;
 using testing::IsEmpty;
 
 /// The client against a server that says whatever the test wants, and notes what it was sent.
-class Client : public GameTest {
+// clang-tidy 14 takes the implicit destructor, which is public, for a protected one.
+class Client : public GameTest {  // NOLINT(cppcoreguidelines-virtual-class-destructor)
 protected:
     Client() {
         http.Post(".*", [this](const httplib::Request& request, httplib::Response& response) {
@@ -122,7 +124,7 @@ TEST_F(Client, EachRequestPostsItsFieldsInOrder) {
     };
     for (const auto& [send, path, fields] : cases) {
         send();
-        EXPECT_THAT(Sent(), ElementsAre(path + " app_id=id&app_key=key" + fields));
+        EXPECT_THAT(Sent(), ElementsAre(fmt::format("{} app_id=id&app_key=key{}", path, fields)));
     }
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <map>
+#include <stdexcept>
 
 namespace korvel::bake {
 namespace {
@@ -77,6 +78,8 @@ double MidiLength(std::string_view midi) {
     ByteReader header = file.Chunk();
     header.Take(4);
     const int ticksPerQuarter = header.Number(2);
+    // Fewer would leave no sixteenth to round the end to.
+    if (ticksPerQuarter < 4) throw std::runtime_error("a MIDI file with too few ticks to a beat");
 
     Tempos tempos{{0, 500'000}};
     int end = ReadTrack(file.Chunk(), tempos);

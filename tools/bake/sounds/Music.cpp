@@ -32,6 +32,8 @@ void RefuseComplaints(const Source& tune, std::string_view said) {
     for (const std::string_view line : Split(said, "\n")) {
         if (!line.starts_with("Error") && !line.starts_with("Warning")) continue;
         Place place{tune.file, 1};
+        // A complaint that does not say where keeps the first line.
+        // NOLINTNEXTLINE(cert-err34-c)
         std::sscanf(std::string(line).c_str(), "%*s in line-char %d", &place.line);
         throw Fault{place, "ABC", std::string(Trim(line.substr(line.find(':') + 1)))};
     }

@@ -55,7 +55,7 @@ GlyphImage GlyphImage::Grown(float radius) const {
     const std::vector<int> brush = BrushOf(radius, reach);
 
     GlyphImage grown{left - reach, top + reach, width + 2 * reach, height + 2 * reach};
-    grown.coverage.resize(static_cast<size_t>(grown.width * grown.height));
+    grown.coverage.resize(static_cast<size_t>(grown.width) * grown.height);
     for (int y = 0; y < height; ++y) {
         for (int x = 0; x < width; ++x) {
             if (At(x, y) > 0) Stamp(grown, x, y, brush, 2 * reach + 1, At(x, y));

@@ -37,13 +37,13 @@ void Extension::MoveFollowAngle(Node& node, float speedMove, float angle) {
 }
 
 Routine MyUtils::MoveFromTo(Ref<Node> node, Vec2 from, Vec2 to, float speed, Arrival onArrival) {
-    return Travel(node, from, to, speed, std::move(onArrival),
+    return Travel(std::move(node), from, to, speed, std::move(onArrival),
                   [=](float t) { return Lerp(from, to, t); });
 }
 
 Routine MyUtils::MoveFollowTarget(Ref<Node> node, Vec2 from, Vec2 to, float speed,
                                   Arrival onArrival) {
-    return Travel(node, from, to, speed, std::move(onArrival),
+    return Travel(std::move(node), from, to, speed, std::move(onArrival),
                   [=](float t) { return MoveTowards(from, to, t); });
 }
 

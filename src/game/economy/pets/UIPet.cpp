@@ -112,7 +112,7 @@ void UIPet::LoadDataPet(int index) {
     const PetInfo& now = pet.levelPet.at(static_cast<size_t>(lv));
     stats->Show(StatsOf(now), StatTable::Crit::percent);
     if (lv < last) {
-        stats->ShowGains(StatsOf(now), StatsOf(pet.levelPet.at(static_cast<size_t>(lv + 1))));
+        stats->ShowGains(StatsOf(now), StatsOf(pet.levelPet.at(static_cast<size_t>(lv) + 1)));
         imgFillLevel->fill = std::min(static_cast<float>(pet.CurrExp()) / GetNextExp(), 1.0f);
         txtExp->SetPlainText(std::to_string(pet.CurrExp()) + "/" + std::to_string(GetNextExp()));
     } else {

@@ -21,7 +21,7 @@ public:
     void Fields(FieldVisitor& field) override;
     void Operations(OperationVisitor& operation) override;
 
-    void SetItemData(const ItemInfo& item);
+    void SetItemData(const ItemInfo& shown);
     void SetSelected(bool selected);
     const ItemInfo* Item() const { return item; }
     /// Asks whether to buy it in gems or coins.

@@ -49,7 +49,8 @@ void Boss::OnClipEnd(const std::string& clip) {
 void Boss::OnTakeDamage(const DamageAttack& hit) {
     CountCombo(hit);
     if (!hit.canHurt) return;
-    BaseCharacterController::TakeDamage(hit);
+    // The fighter's own sum: EnemyControl::TakeDamage is the gate that led here.
+    BaseCharacterController::TakeDamage(hit);  // NOLINT(bugprone-parent-virtual-call)
     OnWounded(hit);
     if (hit.damage > 0) {
         ShowDamage(hit);

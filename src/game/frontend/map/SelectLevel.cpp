@@ -136,7 +136,7 @@ void SelectLevel::GotoStage(int stage) {
 bool SelectLevel::CheckOpenPage(int currentPage) {
     MapControl::Ins->LoadDataMap();
     const std::vector<DataMap>& listStage = MapControl::Ins->dataMap.listStage;
-    const auto next = static_cast<size_t>(currentPage + 1);
+    const auto next = static_cast<size_t>(currentPage) + 1;
     return next < listStage.size() && listStage[next].status > MapStatus::locked;
 }
 

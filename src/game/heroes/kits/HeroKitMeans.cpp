@@ -23,7 +23,7 @@ void HeroKit::AddForce(Vec2 impulse) {
 
 RoutineHandle HeroKit::RunInSkill(Routine routine) {
     std::erase_if(skillRoutines, [](const RoutineHandle& old) { return !old.IsRunning(); });
-    const RoutineHandle running = Run(std::move(routine));
+    RoutineHandle running = Run(std::move(routine));
     skillRoutines.push_back(running);
     return running;
 }

@@ -18,12 +18,15 @@ constexpr float widerView = 45;
 
 /// Carries a shot of the air attack on by a leg, and by another unless it is far from the archer.
 Tween MoveBullet(Node& shot, Vec2 leg, float seconds, LifeRef<Node> archer) {
-    return Tween::Move(shot, leg, seconds).Relative().Easing(Ease::linear).OnComplete([=, &shot] {
-        constexpr Vec2 reach{15, 10};
-        const Vec2 gap = archer ? glm::abs(shot.position - archer->position) : reach;
-        if (gap.x >= reach.x || gap.y >= reach.y) return ObjectPool::Recycle(shot);
-        MoveBullet(shot, leg, seconds, archer);
-    });
+    return Tween::Move(shot, leg, seconds)
+        .Relative()
+        .Easing(Ease::linear)
+        .OnComplete([=, &shot, archer = std::move(archer)] {
+            constexpr Vec2 reach{15, 10};
+            const Vec2 gap = archer ? glm::abs(shot.position - archer->position) : reach;
+            if (gap.x >= reach.x || gap.y >= reach.y) return ObjectPool::Recycle(shot);
+            MoveBullet(shot, leg, seconds, archer);
+        });
 }
 
 }  // namespace

@@ -33,7 +33,7 @@ void ArenaFight::SetOwnRecord(const std::optional<LeaderboardArenaInfo>& record)
 
 void ArenaFight::SetOpponent(std::optional<LeaderboardArenaInfo> opponent) {
     hasOpponent = opponent.has_value();
-    enemyInfo = opponent.value_or(LeaderboardArenaInfo{});
+    enemyInfo = std::move(opponent).value_or(LeaderboardArenaInfo{});
 }
 
 bool ArenaFight::StartFight() {
@@ -62,7 +62,7 @@ bool ArenaFight::CheckReady() {
     rankCurr = ranks.FindRankWithElo(own->elo);
     rankNext = ArenaRating::FindRankNext(ranks, rankCurr.rank + 1);
     const std::vector<std::string>& benefit = rankCurr.benefit;
-    if (benefit.size() >= 1) bonusEloRank = Extension::ConvertStringToInt(benefit[0]);
+    if (!benefit.empty()) bonusEloRank = Extension::ConvertStringToInt(benefit[0]);
     if (benefit.size() >= 2)
         bonusItemHp = static_cast<float>(Extension::ConvertStringToInt(benefit[1]));
     if (benefit.size() >= 3)

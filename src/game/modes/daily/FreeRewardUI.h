@@ -29,7 +29,7 @@ class FreeRewardRowUI : public Component {
 public:
     void Fields(FieldVisitor& field) override;
 
-    void SetData(int id, std::function<void(int)> callback, float time);
+    void SetData(int rowId, std::function<void(int)> onClaim, float time);
     void CheckNext();
     /// While the row counts down, what is left of it is kept for the next showing.
     void SaveCountdown() const;

@@ -68,11 +68,12 @@ void RewardIntake::CheckMail(const std::vector<ServerMessage>& messages) {
 void RewardIntake::Acknowledge(const std::vector<ServerMessage>& messages, Action onConfirmed) {
     std::string ids;
     for (const ServerMessage& message : messages) ids += fmt::format("{},", message.id);
-    ServerManager::Instance->SetReward(ids, {*this, [onConfirmed](int status, const std::string&) {
-                                                 if (status != Status::ok) return;
-                                                 Account::DATA_REWARD_WATING.Set("");
-                                                 if (onConfirmed) onConfirmed();
-                                             }});
+    ServerManager::Instance->SetReward(
+        ids, {*this, [onConfirmed = std::move(onConfirmed)](int status, const std::string&) {
+                  if (status != Status::ok) return;
+                  Account::DATA_REWARD_WATING.Set("");
+                  if (onConfirmed) onConfirmed();
+              }});
 }
 
 }  // namespace korvel

@@ -71,7 +71,8 @@ void ServerManager::SendSignUp(const std::string& provider, const std::string& u
     Post<DataResults>(
         isSocial ? serverConfig->pathRegisterSocial : serverConfig->pathRegisterAccount,
         AccountForm(provider, username, email, pass, idSocial),
-        {.overlay = true, .looksUpStatus = false}, [=, this](const auto& answer) {
+        {.overlay = true, .looksUpStatus = false},
+        [=, this, onComplete = std::move(onComplete)](const auto& answer) {
             onComplete(answer.status, answer.Arrived() ? answer.message : FailureText(answer));
         });
 }
@@ -79,7 +80,8 @@ void ServerManager::SendSignUp(const std::string& provider, const std::string& u
 void ServerManager::SendLogin(const std::string& provider, const std::string& username,
                               const std::string& email, const std::string& pass,
                               OnOutcome onComplete, const std::string& idSocial) {
-    const auto onAnswer = [=, this](const Answer<DataResults>& answer) {
+    const auto onAnswer = [=, this,
+                           onComplete = std::move(onComplete)](const Answer<DataResults>& answer) {
         if (!answer.IsOk()) return onComplete(false, FailureText(answer));
         if (!onComplete) return;
         const DataResults account = OrEmpty(answer.data);
@@ -95,7 +97,7 @@ void ServerManager::SendLogin(const std::string& provider, const std::string& us
 
 void ServerManager::SendChangePass(const std::string& pass, OnStatus onComplete) {
     Post<DataResults>(serverConfig->pathChangePass, Signed({{"password", pass}}), {true},
-                      [=, this](const auto& answer) {
+                      [=, this, onComplete = std::move(onComplete)](const auto& answer) {
                           onComplete(answer.status,
                                      answer.IsOk() ? "Change password successful"
                                                    : FailureText(answer, Status::Subject::Login));
@@ -104,7 +106,8 @@ void ServerManager::SendChangePass(const std::string& pass, OnStatus onComplete)
 
 void ServerManager::SendForgotPass(const std::string& email, OnOutcome onComplete) {
     Post<DataResults>(serverConfig->pathForgotPass, Signed({{"ForgotPassword", email}}),
-                      {.overlay = true, .logAnswerAs = ""}, [=, this](const auto& answer) {
+                      {.overlay = true, .logAnswerAs = ""},
+                      [=, this, onComplete = std::move(onComplete)](const auto& answer) {
                           onComplete(answer.IsOk(),
                                      answer.IsOk() ? "The password has been sent to your email"
                                                    : FailureText(answer, Status::Subject::Email));
@@ -112,19 +115,23 @@ void ServerManager::SendForgotPass(const std::string& email, OnOutcome onComplet
 }
 
 void ServerManager::BackupData(const std::string& data, Callback<bool> onComplete) {
-    Post<DataResults>(serverConfig->pathBackupData, Signed({{"data", data}}), {true},
-                      [=](const auto& answer) { onComplete(answer.IsOk()); });
+    Post<DataResults>(
+        serverConfig->pathBackupData, Signed({{"data", data}}), {true},
+        [=, onComplete = std::move(onComplete)](const auto& answer) { onComplete(answer.IsOk()); });
 }
 
 void ServerManager::RestoreData(OnOutcome onComplete) {
     Post<std::string>(serverConfig->pathRestoreData, Signed(), {true},
-                      [=](const auto& answer) { onComplete(answer.IsOk(), OrEmpty(answer.data)); });
+                      [=, onComplete = std::move(onComplete)](const auto& answer) {
+                          onComplete(answer.IsOk(), OrEmpty(answer.data));
+                      });
 }
 
 void ServerManager::GetLeaderBoard(OnBoard onComplete, bool isLoading) {
     if (leaderboardData && Time::PreciseNow() < boardFreshUntil)
         return onComplete(Status::ok, *leaderboardData);
-    const auto onAnswer = [=, this](const Answer<DataResults>& answer) {
+    const auto onAnswer = [=, this,
+                           onComplete = std::move(onComplete)](const Answer<DataResults>& answer) {
         if (!answer.Arrived()) return onComplete(Status::noAnswer, OrEmpty(leaderboardData));
         if (!answer.IsOk()) return;
         leaderboardData = OrEmpty(answer.data).leaderboard;
@@ -140,7 +147,8 @@ void ServerManager::GetLeaderBoard(OnBoard onComplete, bool isLoading) {
 void ServerManager::GetLeaderBoardArena(OnArenaBoard onComplete, bool isLoading) {
     if (leaderboardArenaData && Time::PreciseNow() < arenaBoardFreshUntil)
         return onComplete(Status::ok, *leaderboardArenaData, userInfo);
-    const auto onAnswer = [=, this](const Answer<DataResults>& answer) {
+    const auto onAnswer = [=, this,
+                           onComplete = std::move(onComplete)](const Answer<DataResults>& answer) {
         if (!answer.Arrived())
             return onComplete(Status::noAnswer, OrEmpty(leaderboardArenaData), userInfo);
         if (!answer.IsOk()) return;
@@ -157,7 +165,9 @@ void ServerManager::GetLeaderBoardArena(OnArenaBoard onComplete, bool isLoading)
 
 void ServerManager::GetFindMatch(Callback<int, const OwnRow&> onComplete, bool isLoading) {
     Post<LeaderboardArenaInfo>(serverConfig->pathFindmatch, Signed(), {isLoading},
-                               [=](const auto& answer) { onComplete(answer.status, answer.data); });
+                               [=, onComplete = std::move(onComplete)](const auto& answer) {
+                                   onComplete(answer.status, answer.data);
+                               });
 }
 
 void ServerManager::SetEloArena(int eloMe, OnArenaBoard onComplete) {
@@ -201,46 +211,54 @@ void ServerManager::SetLeaderBoard(int score, int hero, int skin, int level, int
                    {"skin", to_string(skin)},
                    {"level", to_string(level)},
                    {"wave", to_string(wave)}};
-    Post<DataResults>(serverConfig->pathPostScore, Signed(run), {}, [=, this](const auto& answer) {
-        if (!answer.IsOk() || !answer.data) return;
-        boardFreshUntil = Time::PreciseNow() + MaxTimeLeaderBoardRequest;
-        onComplete(Status::ok, OrEmpty(answer.data->leaderboard));
-    });
+    Post<DataResults>(serverConfig->pathPostScore, Signed(run), {},
+                      [=, this, onComplete = std::move(onComplete)](const auto& answer) {
+                          if (!answer.IsOk() || !answer.data) return;
+                          boardFreshUntil = Time::PreciseNow() + MaxTimeLeaderBoardRequest;
+                          onComplete(Status::ok, OrEmpty(answer.data->leaderboard));
+                      });
 }
 
 void ServerManager::GetLeaderboardTime(OnSeason onComplete) {
-    Post<DataResults>(serverConfig->pathTimeLeaderboard, {}, {}, [=](const auto& answer) {
-        const auto& data = answer.data;
-        if (answer.IsOk() && data)
-            onComplete(data->session, data->timeStart, data->timeEnd, data->timestamp);
-    });
+    Post<DataResults>(serverConfig->pathTimeLeaderboard, {}, {},
+                      [=, onComplete = std::move(onComplete)](const auto& answer) {
+                          const auto& data = answer.data;
+                          if (answer.IsOk() && data)
+                              onComplete(data->session, data->timeStart, data->timeEnd,
+                                         data->timestamp);
+                      });
 }
 
 void ServerManager::CountTimeTournament(OnSeason onComplete) {
-    Post<DataResults>(serverConfig->pathGettimeArena, {}, {}, [=](const auto& answer) {
-        const auto& data = answer.data;
-        if (answer.IsOk() && data)
-            onComplete(data->session_arena, data->timeStart, data->timeEnd, data->timestamp);
-    });
+    Post<DataResults>(serverConfig->pathGettimeArena, {}, {},
+                      [=, onComplete = std::move(onComplete)](const auto& answer) {
+                          const auto& data = answer.data;
+                          if (answer.IsOk() && data)
+                              onComplete(data->session_arena, data->timeStart, data->timeEnd,
+                                         data->timestamp);
+                      });
 }
 
 void ServerManager::GetTime(Callback<const std::string&> onComplete) {
-    Post<DataResults>(serverConfig->pathTimeServer, {}, {}, [=](const auto& answer) {
-        if (answer.IsOk() && answer.data) onComplete(answer.data->timeNow);
-    });
+    Post<DataResults>(serverConfig->pathTimeServer, {}, {},
+                      [=, onComplete = std::move(onComplete)](const auto& answer) {
+                          if (answer.IsOk() && answer.data) onComplete(answer.data->timeNow);
+                      });
 }
 
 void ServerManager::GetHallOfFame(OnWinners onComplete) {
-    Post<std::vector<SeasonInfo>>(serverConfig->pathHallOfFame, {}, {}, [=](const auto& answer) {
-        if (answer.IsOk()) onComplete(Status::ok, OrEmpty(answer.data));
-    });
+    Post<std::vector<SeasonInfo>>(serverConfig->pathHallOfFame, {}, {},
+                                  [=, onComplete = std::move(onComplete)](const auto& answer) {
+                                      if (answer.IsOk())
+                                          onComplete(Status::ok, OrEmpty(answer.data));
+                                  });
 }
 
 void ServerManager::SetHallOfFame(const std::string& winnerId, int rate, OnWinners onComplete) {
     const Form form{
         {"user_id", winnerId}, {"login_key", Account::Login_Key()}, {"rate", to_string(rate)}};
     Post<std::vector<SeasonInfo>>(serverConfig->pathPostHallOfFame, form, {},
-                                  [=](const auto& answer) {
+                                  [=, onComplete = std::move(onComplete)](const auto& answer) {
                                       if (answer.IsOk())
                                           onComplete(Status::ok, OrEmpty(answer.data));
                                   });
@@ -249,7 +267,7 @@ void ServerManager::SetHallOfFame(const std::string& winnerId, int rate, OnWinne
 void ServerManager::GetReward(
     Callback<int, const std::optional<std::vector<ServerMessage>>&> onComplete) {
     Post<std::vector<ServerMessage>>(serverConfig->pathMyReward, Signed(), {},
-                                     [=](const auto& answer) {
+                                     [=, onComplete = std::move(onComplete)](const auto& answer) {
                                          if (answer.Arrived())
                                              onComplete(answer.status, answer.data);
                                      });
@@ -257,7 +275,7 @@ void ServerManager::GetReward(
 
 void ServerManager::SetReward(const std::string& listId, OnStatus onComplete) {
     Post<std::string>(serverConfig->pathReceiverReward, Signed({{"reward_id", listId}}), {},
-                      [=](const auto& answer) {
+                      [=, onComplete = std::move(onComplete)](const auto& answer) {
                           if (answer.Arrived()) onComplete(answer.status, OrEmpty(answer.data));
                       });
 }

@@ -83,7 +83,7 @@ void MoregameManager::TryLoadGame(MoregameItemUi& tile) {
 
 Picture MoregameManager::KeepIcon(const std::string& package, std::string_view bytes) {
     if (MoregameLoaded.contains(package)) return MoregameLoaded.at(package);
-    const Picture icon = Pictures::Decode(fmt::format("moregame{}", MoregameLoaded.size()), bytes);
+    Picture icon = Pictures::Decode(fmt::format("moregame{}", MoregameLoaded.size()), bytes);
     if (icon) MoregameLoaded[package] = icon;
     return icon;
 }

@@ -45,7 +45,7 @@ std::string MoregameSheet::ExportAddress() const {
 }
 
 void MoregameSheet::Load(Object& owner, std::function<void(const MoregameInfors&)> onLoaded) const {
-    Http::Get(ExportAddress(), owner, [onLoaded](const HttpAnswer& answer) {
+    Http::Get(ExportAddress(), owner, [onLoaded = std::move(onLoaded)](const HttpAnswer& answer) {
         Log::Debug("{}", answer.body);
         onLoaded(answer.IsSuccess() ? Parse(answer.body) : MoregameInfors{});
     });

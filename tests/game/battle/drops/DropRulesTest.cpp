@@ -42,10 +42,10 @@ TEST_F(DropRulesTest, SurvivalTriesGoldAndThenEachBuffInTurn) {
         pickups[drop.kind] += drop.count;
     }
     const double slack = 0.01 * rolls;
-    EXPECT_NEAR(pickups[TypeItemDrop::coin] / 3, rolls / 2, slack);
-    EXPECT_NEAR(pickups[TypeItemDrop::damage], rolls / 4, slack);
-    EXPECT_NEAR(pickups[TypeItemDrop::shield], rolls / 8, slack);
-    EXPECT_NEAR(pickups[TypeItemDrop::hp], rolls / 16, slack);
+    EXPECT_NEAR(pickups[TypeItemDrop::coin] / 3.0, rolls / 2.0, slack);
+    EXPECT_NEAR(pickups[TypeItemDrop::damage], rolls / 4.0, slack);
+    EXPECT_NEAR(pickups[TypeItemDrop::shield], rolls / 8.0, slack);
+    EXPECT_NEAR(pickups[TypeItemDrop::hp], rolls / 16.0, slack);
 
     EXPECT_EQ(RollSurvivalDrop({.ratioDropGold = 99, .ratioDropItemDamage = 99}, 0).count, 0);
 }

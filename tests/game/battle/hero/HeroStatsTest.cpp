@@ -132,7 +132,9 @@ TEST_F(HeroSetUp, TheTutorialLendsALevelThatIsNeverStored) {
 }
 
 TEST_F(HeroSetUp, AnOpponentsRecordMayLeaveItsStatsOpen) {
-    const auto hpOf = [](std::string text) { return OpponentBuild::Of({.hp = text}, 1000, 50).hp; };
+    const auto hpOf = [](std::string text) {
+        return OpponentBuild::Of({.hp = std::move(text)}, 1000, 50).hp;
+    };
     EXPECT_EQ(hpOf("750"), 750);
     for (const char* text : {"", "lots", "-5", "99999999999"}) EXPECT_EQ(hpOf(text), 1000) << text;
     EXPECT_NEAR(hpOf("0"), 600, 200);

@@ -36,13 +36,13 @@ TEST_F(CatalogueTest, VariantsTakeOnlyTheStatsOfTheirKindAndGrowWithRarity) {
 }
 
 TEST_F(CatalogueTest, LookupsTellPotionsFromEquipmentWithTheSameId) {
-    EXPECT_EQ(items.FindItem(1, Potion, Rarity::Legendary), &items.listExps[0]);
+    EXPECT_EQ(items.FindItem(1, Potion, Rarity::Legendary), &items.listExps.front());
     EXPECT_EQ(items.FindItem(1, WeaponSwood, Rarity::Rare), &items.list[0].list[1]);
     EXPECT_EQ(items.FindItem(1, Skin, Rarity::Rare), nullptr);
     EXPECT_EQ(items.FindItem(1, Rarity::None), nullptr);
     EXPECT_EQ(items.FindItem(1001, Rarity::Rare)->typeItem, Skin);
     EXPECT_EQ(items.FindItemByName(Crytal, "King", 2), items.FindItem(2002, Rarity::Legendary));
-    EXPECT_EQ(items.FindItemByName(Crytal, "king", 2), &items.list[0].list[0]);
+    EXPECT_EQ(items.FindItemByName(Crytal, "king", 2), &items.list[0].list.front());
 
     std::set<TypeItem> wearable;
     for (const DataItemInfo* item : items.FindItemMap(1, HeroType::Player3))
@@ -76,7 +76,7 @@ TEST_F(CatalogueTest, OnlyTheSingleItemRollCanComeUpZero) {
     }
     EXPECT_EQ(single, (std::set{Rarity::Normal, Rarity::Rare}));
     EXPECT_EQ(ofKind, (std::set{Rarity::Rare, Rarity::Legendary}));
-    EXPECT_EQ(items.FindItem(-7, 0, 0), &items.list[0].list[0]);
+    EXPECT_EQ(items.FindItem(-7, 0, 0), &items.list[0].list.front());
 }
 
 TEST_F(CatalogueTest, LootDrawsKindRarityAndSetInThatOrder) {

@@ -38,7 +38,7 @@ protected:
         engine.reset();
 
         const std::filesystem::path path = std::filesystem::path(dataFolder.Path()) / file;
-        const std::string bytes = damage.bytes(ReadFile(path).value());
+        std::string bytes = damage.bytes(ReadFile(path).value());
         std::filesystem::remove(path.string() + ".bak");
         std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
         Relaunch();

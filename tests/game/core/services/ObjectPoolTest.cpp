@@ -20,12 +20,13 @@ private:
 REGISTER_COMPONENT(PoolLandmark);
 
 class Pool : public EngineTest {
-protected:
+public:
     ~Pool() override {
         engine.reset();
         Probe::TakeDiary();
     }
 
+protected:
     const Template shot = Define("shot", R"(<node name="Shot"><Probe/><PoolLandmark/></node>)");
     const Template coin = Define("coin", R"(<node name="Coin"/>)");
 };

@@ -53,7 +53,7 @@ TEST_F(DataRulesTest, ASpoiledTableFailsWithItsFileLineAndField) {
         std::string spoiled;
         std::string field;
         /// For a fault that is told at the start of the list that it spoils.
-        std::string toldAt = "";
+        std::string toldAt;
     };
     const std::string items = "core/tables/items.json";
     const std::string heroes = "core/tables/heroes.json";

@@ -125,14 +125,14 @@ Vec2 DamageNumbers::ShiftToClearPlace(const Text& label, Vec2 extent) {
         if (glm::any(glm::lessThan(other.position, placesLow - reach)) ||
             glm::any(glm::greaterThan(other.position, placesHigh + reach)))
             continue;
-        others.push_back({other.position, other.extent});
+        others.emplace_back(other.position, other.extent);
     }
     // The words of a buff, such as "Attack up!", rise from the same point as the numbers.
     if (GameManager::Ins && GameManager::Ins->prefabControl) {
         for (const Ref<Node>& words :
              ObjectPool::GetSpawned(GameManager::Ins->prefabControl->txtBuff)) {
             if (const Text* text = words->GetInChildren<Text>())
-                others.push_back({text->node().WorldPosition(), ExtentOf(*text)});
+                others.emplace_back(text->node().WorldPosition(), ExtentOf(*text));
         }
     }
     const auto coveredArea = [&](Vec2 place) {

@@ -66,7 +66,7 @@ void ArenaShopUIInfo::Fields(FieldVisitor& field) {
 
 void ArenaShopUIInfo::Init(const ArenaShopData& good, Ref<ArenaAskBuy> ask) {
     data = good;
-    arenaAsk = ask;
+    arenaAsk = std::move(ask);
     ShowGood(*imgItem, CellsOf(good));
     txtCost->SetText(Wallet::Format(good.cost));
     txtCount->SetText("X" + std::to_string(good.count));
