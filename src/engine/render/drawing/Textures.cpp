@@ -100,7 +100,7 @@ void Textures::Refresh() {
         });
         loading = missing();
     }
-    if (!loading.empty()) LoadBaked(std::move(loading));
+    if (!loading.empty()) LoadBaked(loading);
     for (const auto& page : Pictures::Current().Pages()) {
         if (page->wanted && page->file.empty()) CatchUp(*page);
     }
@@ -122,7 +122,7 @@ Textures::Sheet* Textures::SheetOf(const PicturePage& page) {
     return page.sheet && found != sheets.end() ? &*found : nullptr;
 }
 
-void Textures::LoadBaked(std::vector<PicturePage*> pages) {
+void Textures::LoadBaked(const std::vector<PicturePage*>& pages) {
     std::vector<Placed> sized;
     for (PicturePage* page : pages) {
         const std::optional<std::pair<int, int>> size = PageSize(*page);
@@ -145,7 +145,7 @@ void Textures::LoadBaked(std::vector<PicturePage*> pages) {
         }
         Sheet& sheet = NewSheet(width, height);
         for (const Placed& placed : layout) {
-            sheet.pages.push_back(placed.page);
+            sheet.pages.emplace_back(placed.page);
             placed.page->sheet = sheet.id;
             placed.page->onSheet = Vec2(placed.x, placed.y);
         }
@@ -160,7 +160,7 @@ void Textures::LoadBaked(std::vector<PicturePage*> pages) {
 
 void Textures::Unloadable(PicturePage& page) {
     Sheet& none = NewSheet(0, 0);
-    none.pages.push_back(&page);
+    none.pages.emplace_back(&page);
     page.sheet = none.id;
 }
 
@@ -185,6 +185,7 @@ std::vector<std::vector<Textures::Placed>> Textures::LayOut(std::vector<Placed> 
         if (!joined) sheets.push_back(Smallest(std::span(&page, 1)));
     }
     std::vector<std::vector<Placed>> layouts;
+    layouts.reserve(sheets.size());
     for (Layout& sheet : sheets) layouts.push_back(std::move(sheet.placed));
     return layouts;
 }
@@ -341,7 +342,7 @@ void Textures::CatchUp(PicturePage& page) {
             std::erase_if(sheets, [old](const Sheet& each) { return each.id == old; });
         }
         Sheet& made = NewSheet(page.bitmap.width, page.bitmap.height);
-        made.pages.push_back(&page);
+        made.pages.emplace_back(&page);
         page.sheet = made.id;
         page.onSheet = Vec2(0);
         UploadRows(made.handle.get(), page.bitmap, 0, page.bitmap.height);

@@ -52,7 +52,7 @@ private:
     };
 
     void Forget(Sheet& sheet);
-    void LoadBaked(std::vector<PicturePage*> pages);
+    void LoadBaked(const std::vector<PicturePage*>& pages);
     /// Lays the pages out on few sheets, each of them well filled.
     std::vector<std::vector<Placed>> LayOut(std::vector<Placed> pages) const;
     /// The smallest sheet for all of them; those that it cannot hold are left over.
