@@ -5,10 +5,10 @@
 #include <utility>
 
 #include "app/Game.h"
-#include "engine/input/EventPump.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Window.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/EventPump.h"
 #include "game/core/Config.h"
 
 namespace korvel {

@@ -1,4 +1,4 @@
-#include "engine/input/EventPump.h"
+#include "engine/ui/EventPump.h"
 
 #include <SDL.h>
 
