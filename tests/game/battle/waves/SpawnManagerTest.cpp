@@ -235,6 +235,7 @@ TEST_F(SpawnManagerTest, SurvivalGoesOnFromFileToFileThroughItsTiers) {
                                                  std::regex(R"(firstFile="\d+" lastFile="\d+")"),
                                                  R"(firstFile="1" lastFile="2")"));
     DataControl::SetHighScoreTournament(700);
+    DataControl::SetBestWaveTournament(30);  // a better run is saved, but wave 5 is asked for
     StartBattle({.mode = ModeGame::Servival, .level = 5});
     EXPECT_EQ(Director().currentMapServival, 5);
     EXPECT_EQ(Director().survivalTier.ratioDamageSurvival, 0);
