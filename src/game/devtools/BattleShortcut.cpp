@@ -33,7 +33,9 @@ void ChooseBattle(const BattleShortcut& battle) {
     run.modeGame = battle.mode;
     run.heroType = battle.hero;
     run.isContinueTournamnet = battle.mode == ModeGame::Servival && battle.level > 1;
-    if (run.isContinueTournamnet) DataControl::SetBestWaveTournament(battle.level);
+    // The continuation starts from the saved best wave, so that becomes the wave asked for, even
+    // below a better one that the save holds.
+    if (run.isContinueTournamnet) Prefs::SetInt(Config::HightWave, battle.level);
     if (battle.mode == ModeGame::Campaign) {
         run.stage = (battle.level - 1) / levelsPerStage;
         run.SetLevel((battle.level - 1) % levelsPerStage);

@@ -16,7 +16,8 @@ class EnemyControl;
 struct BattleShortcut {
     ModeGame mode = ModeGame::Campaign;
     HeroType hero = HeroType::Player1;
-    /// The campaign's level, or the wave that a survival run starts at.
+    /// The campaign's level, or the wave that a survival run starts at: past the first, it goes in
+    /// as a tournament continuation and overwrites the saved best wave.
     int level = 1;
     /// Without one the hero keeps the level that is saved.
     std::optional<int> heroLevel{};

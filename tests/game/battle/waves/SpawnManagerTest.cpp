@@ -1,3 +1,4 @@
+#include <optional>
 #include <regex>
 
 #include "engine/base/Time.h"
@@ -10,7 +11,9 @@
 #include "game/battle/hub/PrefabControl.h"
 #include "game/core/Config.h"
 #include "game/core/DataControl.h"
+#include "game/core/progress/DataListMap.h"
 #include "game/core/progress/MapControl.h"
+#include "game/core/saves/SaveFiles.h"
 #include "game/core/services/ObjectPool.h"
 #include "game/core/time/SlowMotion.h"
 #include "support/BattleTest.h"
@@ -235,6 +238,7 @@ TEST_F(SpawnManagerTest, SurvivalGoesOnFromFileToFileThroughItsTiers) {
                                                  std::regex(R"(firstFile="\d+" lastFile="\d+")"),
                                                  R"(firstFile="1" lastFile="2")"));
     DataControl::SetHighScoreTournament(700);
+    DataControl::SetBestWaveTournament(30);  // a better run is saved, but wave 5 is asked for
     StartBattle({.mode = ModeGame::Servival, .level = 5});
     EXPECT_EQ(Director().currentMapServival, 5);
     EXPECT_EQ(Director().survivalTier.ratioDamageSurvival, 0);
@@ -263,6 +267,47 @@ TEST_F(SpawnManagerTest, SurvivalGoesOnFromFileToFileThroughItsTiers) {
         Director().currentMapServival = wave;
         Director().LoadDataMapServival();
         EXPECT_EQ(Director().survivalTier.ratioDamageSurvival, extraDamage) << wave;
+    }
+}
+
+TEST_F(SpawnManagerTest, EachSurvivalTierMeetsTougherEnemiesThanTheOneBefore) {
+    StartBattle({.mode = ModeGame::Servival});
+    struct Toughness {
+        double health = 0;
+        double attack = 0;
+    };
+    // The average enemy of every level file that the tier can draw, as it comes on the field.
+    const auto measure = [](const SurvivalTier& tier) {
+        Toughness sum;
+        int enemies = 0;
+        for (int file = tier.firstFile; file <= tier.lastFile; ++file) {
+            if (file % levelsPerStage == 0) continue;
+            const auto level = MyUtils::LoadGameDataResource<LevelInfo>(
+                fmt::format("level{}.json", file), MyUtils::LevelPassword());
+            for (const TurnInfo& wave : level.listTurn) {
+                for (const EnemyInfo& entry : wave.listEnemy) {
+                    EnemyControl& enemy = *Director().SpawnEnemy(entry);
+                    const int count = std::max(entry.count, 1);
+                    sum.health += enemy.hp * count;
+                    sum.attack += enemy.attack * count;
+                    enemies += count;
+                    ObjectPool::Recycle(enemy);
+                }
+            }
+        }
+        return Toughness{sum.health / enemies, sum.attack / enemies};
+    };
+
+    std::optional<Toughness> before;
+    for (const int wave : {0, 5, 10, 20, 40}) {
+        Director().currentMapServival = wave;
+        Director().LoadDataMapServival();
+        const Toughness now = measure(Director().survivalTier);
+        if (before) {
+            EXPECT_GT(now.health, before->health) << "from wave " << wave;
+            EXPECT_GT(now.attack, before->attack) << "from wave " << wave;
+        }
+        before = now;
     }
 }
 
