@@ -1,6 +1,7 @@
 #include "game/frontend/battle/hud/DamageNumbers.h"
 
 #include <algorithm>
+#include <array>
 
 #include "engine/animation/Tween.h"
 #include "engine/animation/Tweener.h"
@@ -101,22 +102,23 @@ Vec2 DamageNumbers::ShiftToClearPlace(const Text& label, Vec2 extent) {
     }
     // A number stays on the screen, and one high up, such as a tall boss's, starts low enough to
     // end its climb below the bands at the top.
-    const auto centreAt = [&](Vec2 place) {
-        Vec2 centre = start + place * extent;
+    std::array<Vec2, std::size(places)> centres{};
+    for (size_t k = 0; k < centres.size(); ++k) {
+        Vec2 centre = start + places[k] * extent;
         const float left = view.min.x + extent.x / 2;
         centre.x = std::clamp(centre.x, left, std::max(left, view.max.x - extent.x / 2 - drift.x));
         const bool underCombo = centre.x + extent.x / 2 > view.max.x - comboWidth;
         const float band = underCombo ? comboBand : topBand;
         centre.y = std::min(centre.y, view.max.y - band - drift.y - extent.y / 2);
-        return centre;
-    };
+        centres[k] = centre;
+    }
     // A crowd leaves hundreds of numbers about, most of them too far off to cover any place.
     // Those are left out: each would only add nothing to every place's area.
-    Vec2 placesLow = centreAt(places[0]);
+    Vec2 placesLow = centres[0];
     Vec2 placesHigh = placesLow;
-    for (const Vec2 place : places) {
-        placesLow = glm::min(placesLow, centreAt(place));
-        placesHigh = glm::max(placesHigh, centreAt(place));
+    for (const Vec2 centre : centres) {
+        placesLow = glm::min(placesLow, centre);
+        placesHigh = glm::max(placesHigh, centre);
     }
     constexpr float slack = 1.01f;
     others.clear();
@@ -135,14 +137,14 @@ Vec2 DamageNumbers::ShiftToClearPlace(const Text& label, Vec2 extent) {
                 others.emplace_back(text->node().WorldPosition(), ExtentOf(*text));
         }
     }
-    const auto coveredArea = [&](Vec2 place) {
-        const Vec2 centre = centreAt(place);
+    const auto coveredArea = [&](Vec2 centre) {
         float area = 0;
         for (const auto& [position, otherExtent] : others)
             area += Overlap(centre, extent, position, otherExtent);
         return area;
     };
-    return centreAt(*std::ranges::min_element(places, {}, coveredArea)) - start;
+    // The first place of least cover wins, as the places are listed best first.
+    return *std::ranges::min_element(centres, {}, coveredArea) - start;
 }
 
 void DamageNumbers::MakeWayFor(const Text& label, Vec2 extent) {
