@@ -136,20 +136,14 @@ void Textures::LoadBaked(const std::vector<PicturePage*>& pages) {
         }
     }
     std::vector<PicturePage*> failed;
-    for (const std::vector<Placed>& layout : LayOut(std::move(sized))) {
-        int width = 0;
-        int height = 0;
-        for (const Placed& placed : layout) {
-            width = std::max(width, placed.x + placed.width);
-            height = std::max(height, placed.y + placed.height);
-        }
-        Sheet& sheet = NewSheet(width, height);
-        for (const Placed& placed : layout) {
+    for (const Layout& layout : LayOut(std::move(sized))) {
+        Sheet& sheet = NewSheet(layout.width, layout.height);
+        for (const Placed& placed : layout.placed) {
             sheet.pages.emplace_back(placed.page);
             placed.page->sheet = sheet.id;
             placed.page->onSheet = Vec2(placed.x, placed.y);
         }
-        std::ranges::copy(Fill(sheet, layout), std::back_inserter(failed));
+        std::ranges::copy(Fill(sheet, layout.placed), std::back_inserter(failed));
     }
     for (PicturePage* page : failed) {
         Sheet* sheet = SheetOf(*page);
@@ -164,14 +158,14 @@ void Textures::Unloadable(PicturePage& page) {
     page.sheet = none.id;
 }
 
-std::vector<std::vector<Textures::Placed>> Textures::LayOut(std::vector<Placed> pages) const {
+std::vector<Textures::Layout> Textures::LayOut(std::vector<Placed> pages) const {
     std::ranges::stable_sort(pages, std::greater{},
                              [](const Placed& page) { return page.width * page.height; });
     // A page joins the first sheet that stays well filled with it, and otherwise starts one.
-    std::vector<Layout> sheets;
+    std::vector<Layout> layouts;
     for (const Placed& page : pages) {
         bool joined = false;
-        for (Layout& sheet : sheets) {
+        for (Layout& sheet : layouts) {
             std::vector<Placed> together = sheet.placed;
             together.push_back(page);
             Layout layout = Smallest(together);
@@ -182,11 +176,8 @@ std::vector<std::vector<Textures::Placed>> Textures::LayOut(std::vector<Placed> 
             sheet = std::move(layout);
             break;
         }
-        if (!joined) sheets.push_back(Smallest(std::span(&page, 1)));
+        if (!joined) layouts.push_back(Smallest(std::span(&page, 1)));
     }
-    std::vector<std::vector<Placed>> layouts;
-    layouts.reserve(sheets.size());
-    for (Layout& sheet : sheets) layouts.push_back(std::move(sheet.placed));
     return layouts;
 }
 

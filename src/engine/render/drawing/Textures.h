@@ -54,7 +54,7 @@ private:
     void Forget(Sheet& sheet);
     void LoadBaked(const std::vector<PicturePage*>& pages);
     /// Lays the pages out on few sheets, each of them well filled.
-    std::vector<std::vector<Placed>> LayOut(std::vector<Placed> pages) const;
+    std::vector<Layout> LayOut(std::vector<Placed> pages) const;
     /// The smallest sheet for all of them; those that it cannot hold are left over.
     Layout Smallest(std::span<const Placed> pages) const;
     static Layout Pack(std::span<const Placed> pages, int width, int height, int heuristic);
