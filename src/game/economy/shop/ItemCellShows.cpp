@@ -28,7 +28,7 @@ private:
     void OnCreate() override {
         ItemCell& cell = *node().Get<ItemCell>();
         const DataItem& catalogue = DataControl::Ins->dataItem;
-        const std::string times = count > 1 ? "x" + std::to_string(count) : "";
+        const std::string times = ItemCell::Times(count);
         if (coin > 0) cell.ShowCurrency(Currency::coin, coin);
         if (gem > 0) cell.ShowCurrency(Currency::gem, gem);
         if (stone > 0) cell.ShowCurrency(Currency::stone, stone);

@@ -29,10 +29,6 @@ const ContentRule potionsExist([] {
         ContentError(PlaceInTable(table, "potion"), "id", "no such potion");
 });
 
-std::string Times(int value) {
-    return value > 1 ? "x" + std::to_string(value) : "";
-}
-
 }  // namespace
 
 void FestivalGoods::Fields(FieldVisitor& field) {
@@ -63,7 +59,7 @@ void LunarPackUI::OnCreate() {
         };
         cell("Coins").ShowCurrency(Currency::coin, goods.coin);
         cell("Gems").ShowCurrency(Currency::gem, goods.gem);
-        if (potion) cell("Potions").ShowReward(potion->icon, Times(goods.potion.value));
+        if (potion) cell("Potions").ShowReward(potion->icon, ItemCell::Times(goods.potion.value));
         cell("Stones").ShowCurrency(Currency::stone, goods.stone);
         cell("Tickets").ShowCurrency(Currency::ticket, goods.ticket);
     }

@@ -48,6 +48,10 @@ void ItemCell::ShowCurrency(Currency currency, int64_t count) {
     ShowReward(IconOf(currency), Wallet::Format(count));
 }
 
+std::string ItemCell::Times(int count) {
+    return count > 1 ? "x" + std::to_string(count) : "";
+}
+
 void ItemCell::ShowReward(Picture picture, std::string caption, TypeItemDetail rarity) {
     Clear();
     background->image = Picture(backgroundByRarity.at(static_cast<size_t>(RarityIndex(rarity))));

@@ -29,6 +29,8 @@ public:
                     TypeItemDetail rarity = TypeItemDetail::Normal);
     void ShowEmpty();
     void ShowLocked();
+    /// A count as the caption of a pack's good, "x10"; none for a single one.
+    static std::string Times(int count);
 
     void SetAmount(std::string caption);
     void SetSelected(bool selected) { selection->SetActive(selected); }
