@@ -237,6 +237,7 @@ int RunHeavyBattle(const BenchPhase& phase, bool draws) {
     Samples frames;
     Samples steps;
     Samples drawCalls;
+    Samples triangles;
     Samples alive;
     for (int frame = 0; frame < phase.frames; ++frame) {
         if (frame % 10 == 0) crowd.TopUp();
@@ -249,6 +250,7 @@ int RunHeavyBattle(const BenchPhase& phase, bool draws) {
             DrawFrame(test);
             frames.Add(MillisecondsSince(start));
             drawCalls.Add(test.TheRenderer().DrawCalls());
+            triangles.Add(test.TheRenderer().Triangles());
         }
     }
     if (GameManager::Ins && GameManager::Ins->gameState != GameState::playing)
@@ -260,6 +262,7 @@ int RunHeavyBattle(const BenchPhase& phase, bool draws) {
         Report("frame_median_ms", frames.Median());
         Report("frame_p999_ms", frames.Percentile(99.9));
         Report("draw_calls", drawCalls.Percentile(100));
+        Report("triangles_median", triangles.Median());
         Report("memory_mib", PeakMemoryMib());
     }
     test.Finish();

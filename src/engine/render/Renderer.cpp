@@ -168,6 +168,12 @@ int Renderer::DrawCalls() const {
     return static_cast<int>(parts->batches.All().size());
 }
 
+int Renderer::Triangles() const {
+    size_t indices = 0;
+    for (const Batches::Batch& batch : parts->batches.All()) indices += batch.indices.size();
+    return static_cast<int>(indices / 3);
+}
+
 int Renderer::TextureCount() const {
     return parts->textures.Count();
 }

@@ -296,8 +296,9 @@ TEST_F(RendererTest, SceneryLooksTheSameWithoutItsHiddenAndEmptyPartsAndLeavesNo
 TEST_F(RendererTest, APictureWithoutItsEmptyCornersLooksTheSame) {
     const std::string names[] = {"battle/effects/particles/glow", "enemies/lancer/lancer/19",
                                  "heroes/aldric/aldric/19"};
-    const Affine places[] = {Affine::Of(Vec2(0), 0, Vec2(3)), Affine::Of({0.3f, -0.6f}, 37),
-                             Affine::Of(Vec2(0), 180, {-1.7f, 0.9f})};
+    const Affine places[] = {Affine::Of(Vec2(0), 0, Vec2(3)),
+                             Affine::Of({0.3f, -0.6f}, 37, Vec2(2.5f)),
+                             Affine::Of(Vec2(0), 180, {-2.6f, 1.4f})};
     Picture shown;
     Affine place;
     Build("<node><Canvas/></node>").Add<Sketch>([&](Painter& painter) {
@@ -311,6 +312,8 @@ TEST_F(RendererTest, APictureWithoutItsEmptyCornersLooksTheSame) {
             place = each;
             Shoot();
             const Bitmap trimmed = frame;
+            // Large enough on the screen for the corners to be cut off.
+            EXPECT_GT(renderer->Triangles(), 2) << name;
             const auto corners = std::exchange(entry.corners, {});
             Shoot();
             entry.corners = corners;
@@ -323,6 +326,26 @@ TEST_F(RendererTest, APictureWithoutItsEmptyCornersLooksTheSame) {
             EXPECT_EQ(differing, 0) << name;
             EXPECT_GT(CountPixels(trimmed, [](Pixel pixel) { return pixel != nothing; }), 50);
         }
+    }
+}
+
+TEST_F(RendererTest, CutsOffEmptyCornersOnlyWhereThatSavesMorePixelsThanItCosts) {
+    const Picture glow("battle/effects/particles/glow");
+    float scale = 1;
+    Build("<node><Canvas/></node>").Add<Sketch>([&](Painter& painter) {
+        painter.Draw(glow, Affine::Of(Vec2(0), 30, Vec2(scale)), {});
+    });
+    // A triangle costs about what 400 pixels do; the glow has four corners to cut off.
+    const struct {
+        int windowWidth;
+        float scale;
+        int triangles;
+    } cases[] = {{1280, 0.2f, 2}, {1280, 1, 2}, {1280, 2, 6}, {2560, 1, 6}, {640, 2, 2}};
+    for (const auto& each : cases) {
+        OpenWindow(each.windowWidth, each.windowWidth * 9 / 16);
+        scale = each.scale;
+        Shoot();
+        EXPECT_EQ(renderer->Triangles(), each.triangles) << each.windowWidth << " " << each.scale;
     }
 }
 

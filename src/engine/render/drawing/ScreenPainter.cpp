@@ -10,6 +10,8 @@ namespace {
 constexpr float minOpaqueHeight = 12;
 /// In drawing units.
 constexpr float minOpaqueWidth = 400;
+/// What the rasteriser spends on a triangle would fill about this many pixels.
+constexpr float pixelsPerTriangle = 400;
 
 Rect TexelsOf(const PictureEntry& entry) {
     const Vec2 corner(entry.pixels.x, entry.pixels.y);
@@ -22,9 +24,18 @@ Vec2 TexelAt(const PictureEntry& entry, Vec2 point) {
     return texels.min + texels.Size() * fromTopLeft / entry.ink.Size();
 }
 
-bool HasEmptyCorners(const PictureEntry& entry) {
-    return entry.strips.empty() &&
-           std::ranges::any_of(entry.corners, [](Vec2 corner) { return corner.x > 0; });
+/// Whether to leave out the empty corners: each one cut off adds a triangle, which must save more
+/// pixels than it costs.
+bool TrimmingPays(const PictureEntry& entry, const Affine& toScreen) {
+    if (!entry.strips.empty()) return false;
+    float saved = 0;
+    int cuts = 0;
+    for (const Vec2 corner : entry.corners) {
+        if (corner.x <= 0) continue;
+        saved += corner.x * corner.y / 2;
+        ++cuts;
+    }
+    return cuts > 0 && saved * std::abs(toScreen.Determinant()) > pixelsPerTriangle * cuts;
 }
 
 bool IsUpright(const Affine& transform) {
@@ -121,7 +132,7 @@ void ScreenPainter::DrawPart(const PictureEntry& entry, Rect part, const Affine&
 
 void ScreenPainter::DrawBlended(const PictureEntry& entry, Rect part, const Affine& toScreen,
                                 Color color) {
-    if (part.min == entry.ink.min && part.max == entry.ink.max && HasEmptyCorners(entry))
+    if (part.min == entry.ink.min && part.max == entry.ink.max && TrimmingPays(entry, toScreen))
         return shapes.Add(Trimmed(entry, toScreen, color), entry.page);
     // Turned strips would show cracks between them.
     const bool inStrips = !entry.strips.empty() && IsUpright(toScreen);
