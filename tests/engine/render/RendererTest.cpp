@@ -124,6 +124,10 @@ TEST_F(RendererTest, DissolveAndFadeWearASpriteAwayAndShineAndFlashLightIt) {
             sprite.look.*amount = value;
             Shoot();
             left.push_back(CountPixels(frame, [](Pixel pixel) { return pixel.r > 100; }));
+            // Untouched cells are drawn together, not each as two of the mesh's 30 x 30 x 2.
+            if (value < 0.01f) {
+                EXPECT_LT(renderer->Triangles(), 30 * 30);
+            }
         }
         EXPECT_EQ(left.front(), 100 * 100);
         EXPECT_GT(left[1], left[2]);
