@@ -2,8 +2,6 @@
 
 #include <SDL.h>
 
-#include <cmath>
-
 #include "engine/render/Canvas.h"
 #include "engine/render/Footer.h"
 #include "engine/render/Graphic.h"
@@ -19,9 +17,8 @@ namespace korvel {
 namespace {
 
 SDL_Color ToBytes(Color color) {
-    const auto byte = [](float value) {
-        return static_cast<Uint8>(std::lround(Clamp01(value) * 255));
-    };
+    // Rounds to the nearest byte, as the values are never below 0.
+    const auto byte = [](float value) { return static_cast<Uint8>(Clamp01(value) * 255 + 0.5f); };
     return {byte(color.r), byte(color.g), byte(color.b), byte(color.a)};
 }
 
@@ -118,12 +115,13 @@ void Renderer::Parts::Submit(const Batches::Batch& batch) {
         SDL_SetRenderDrawBlendMode(device, blend);
     }
 
-    vertices.clear();
+    vertices.resize(batch.vertices.size());
+    SDL_Vertex* out = vertices.data();
     for (const ScreenVertex& vertex : batch.vertices) {
         const Vec2 at = vertex.texel / sheetSize;
-        vertices.push_back({{vertex.position.x, vertex.position.y},
-                            ToBytes(vertex.color),
-                            {Clamp01(at.x), Clamp01(at.y)}});
+        *out++ = {{vertex.position.x, vertex.position.y},
+                  ToBytes(vertex.color),
+                  {Clamp01(at.x), Clamp01(at.y)}};
     }
     SDL_RenderGeometry(device, handle, vertices.data(), static_cast<int>(vertices.size()),
                        batch.indices.data(), static_cast<int>(batch.indices.size()));
