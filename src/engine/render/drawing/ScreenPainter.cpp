@@ -50,6 +50,30 @@ Rect OpaqueBand(const PictureEntry& entry, Rect part, const Affine& toScreen) {
     return band.Size().y * std::abs(toScreen.y.y) >= minOpaqueHeight ? band : Rect{};
 }
 
+bool operator==(const Vertex& a, const Vertex& b) {
+    return a.position == b.position && a.at == b.at && a.color == b.color;
+}
+
+/// Whether two triangles are a quad's halves, (a, b, c) and (a, c, d).
+bool IsQuadAfter(std::span<const Vertex> six) {
+    return six[3] == six[0] && six[4] == six[2];
+}
+
+/// With its corners in order, turning the same way at each of them.
+bool IsConvex(const std::array<ScreenVertex, 4>& quad) {
+    int left = 0;
+    int right = 0;
+    for (size_t i = 0; i < 4; ++i) {
+        const Vec2 from = quad[i].position;
+        const Vec2 to = quad[(i + 1) % 4].position;
+        const Vec2 next = quad[(i + 2) % 4].position;
+        const float turn = (to.x - from.x) * (next.y - to.y) - (to.y - from.y) * (next.x - to.x);
+        left += turn > 0;
+        right += turn < 0;
+    }
+    return left == 4 || right == 4;
+}
+
 /// The four lines that bound the three slices along one axis.
 std::array<float, 4> SliceLines(float from, float to, float first, float last) {
     const float squeeze = first + last > to - from ? (to - from) / (first + last) : 1;
@@ -187,12 +211,24 @@ void ScreenPainter::Triangles(const Picture& picture, std::span<const Vertex> ve
         return ScreenVertex{placement.toScreen.Point(vertex.position), texel,
                             Premultiplied(vertex.color, blend)};
     };
-    for (size_t i = 0; i + 2 < vertices.size(); i += 3) {
-        Polygon triangle(
-            std::array{corner(vertices[i]), corner(vertices[i + 1]), corner(vertices[i + 2])});
-        if (entry) triangle.Cut(&ScreenVertex::texel, TexelsOf(*entry));
-        triangle.Cut(&ScreenVertex::position, placement.clip);
-        shapes.Add(triangle, entry ? entry->page : nullptr);
+    const auto add = [&](Polygon shape) {
+        if (entry) shape.Cut(&ScreenVertex::texel, TexelsOf(*entry));
+        shape.Cut(&ScreenVertex::position, placement.clip);
+        shapes.Add(shape, entry ? entry->page : nullptr);
+    };
+    for (size_t i = 0; i + 2 < vertices.size();) {
+        const std::array first{corner(vertices[i]), corner(vertices[i + 1]),
+                               corner(vertices[i + 2])};
+        if (i + 5 < vertices.size() && IsQuadAfter(vertices.subspan(i, 6))) {
+            const std::array quad{first[0], first[1], first[2], corner(vertices[i + 5])};
+            if (IsConvex(quad)) {
+                add(Polygon(quad));
+                i += 6;
+                continue;
+            }
+        }
+        add(Polygon(first));
+        i += 3;
     }
 }
 
