@@ -1,5 +1,7 @@
 #include "engine/physics/Collider.h"
+#include "engine/render/Sprite.h"
 #include "game/battle/effects/EffectSkill.h"
+#include "game/battle/effects/EffectThinning.h"
 #include "support/EnemyTest.h"
 
 namespace korvel {
@@ -137,6 +139,32 @@ TEST_F(EffectsTest, IceTakesFourEnemiesInEachUseAndASparkTakesAllButBosses) {
     EXPECT_EQ(ObjectPool::CountSpawned(spark), 5);
     Advance(0.35f);
     EXPECT_EQ(ObjectPool::CountSpawned(spark), 0);
+}
+
+TEST_F(EffectsTest, BlowsBornTogetherOnOneSpotDrawTheirGlowOnlyAFewTimes) {
+    const Template blow = Define("blow", R"(
+        <node name="Blow"><EffectThinning radius="0.5" most="2" parts="Glow"/>
+          <Sprite image="battle/effects/particles/dot"/>
+          <node name="Glow"><Sprite image="battle/effects/particles/dot"/></node>
+        </node>)");
+    const auto glows = [](const Node& node) { return node.Find("Glow")->Get<Sprite>()->visible; };
+    const auto spawn = [&](Vec2 at) -> Node& { return ObjectPool::Spawn(blow, at); };
+
+    Node& first = spawn({0, 0});
+    EXPECT_TRUE(glows(spawn({0.3f, 0})));
+    Node& third = spawn({0, 0.4f});
+    EXPECT_FALSE(glows(third));
+    EXPECT_TRUE(third.Get<Sprite>()->visible) << "only the parts named are left out";
+    EXPECT_FALSE(glows(spawn({0.1f, 0.1f})));
+    EXPECT_TRUE(glows(spawn({3, 0}))) << "a blow elsewhere is drawn in full";
+
+    // The next frame counts afresh, and an instance that was left out is whole in its next life.
+    Advance(0.02f);
+    ObjectPool::Recycle(first);
+    ObjectPool::Recycle(third);
+    EXPECT_TRUE(glows(spawn({0, 0})));
+    EXPECT_TRUE(glows(spawn({0, 0})));
+    EXPECT_FALSE(glows(spawn({0, 0})));
 }
 
 }  // namespace
