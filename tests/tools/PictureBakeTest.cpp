@@ -1,3 +1,4 @@
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 
 #include <set>
@@ -160,6 +161,45 @@ TEST_F(PictureBakeTest, EmptyCornersAreMarkedForCuttingWhereNoInkIsNearThem) {
     EXPECT_THAT(wedge.corners, ElementsAre(0, 0, wedge.pixels[2] / 2, 0));
     EXPECT_THAT(Find("art/sheet/block").corners, ElementsAre(0, 0, 0, 0));
     EXPECT_THAT(Find("art/sheet/plate").corners, ElementsAre(0, 0, 0, 0)) << "drawn in slices";
+}
+
+TEST_F(PictureBakeTest, ALargePictureWithAnEmptyMiddleIsDrawnRoundIt) {
+    const auto rim = [](int x) {
+        return fmt::format(
+            R"(fill-rule="evenodd" fill="#f00" d="M{} 0h320v180h-320zM{} 50h200v80h-200z")", x,
+            x + 60);
+    };
+    Write("assets/art/sheet.svg", Svg(fmt::format(R"svg(
+      <g id="rim" data-frame="0 0 320 180"><path {}/></g>
+      <g id="plate" data-frame="400 0 320 180" data-slice="70 60 70 60"><path {}/></g>
+      <g id="small" data-frame="0 200 100 60"><path fill-rule="evenodd" fill="#f00"
+         d="M0 200h100v60h-100zM20 220h60v20h-60z"/></g>)svg",
+                                                  rim(0), rim(400))));
+    BakeAtlas();
+
+    // The left, the parts above and below the middle, and the right; together they leave out no
+    // more than the middle, less the pixels that filtering reads beside it.
+    const BakedPicture framed = Find("art/sheet/rim");
+    ASSERT_EQ(framed.strips.size(), 4);
+    const auto [left, top, bottom, right] =
+        std::array{framed.strips[0], framed.strips[1], framed.strips[2], framed.strips[3]};
+    const auto near = [](float value, float within = 0.1f) { return FloatNear(value, within); };
+    EXPECT_THAT(left, ElementsAre(0, 0, near(60, 4), near(180)));
+    EXPECT_THAT(top, ElementsAre(near(left[2]), 0, near(200, 8), near(50, 4)));
+    EXPECT_THAT(bottom,
+                ElementsAre(near(left[2]), near(130, 4), near(top[2]), near(180 - bottom[1])));
+    EXPECT_THAT(right, ElementsAre(near(left[2] + top[2]), 0, near(320 - right[0]), near(180)));
+    EXPECT_GE(left[2], 60);
+    EXPECT_GE(top[3], 50);
+    EXPECT_LE(left[2] + top[2], 260);
+    EXPECT_LE(bottom[1], 130);
+
+    // A sliced middle is stretched, and a small picture saves too little.
+    for (const std::string name : {"art/sheet/plate", "art/sheet/small"}) {
+        const auto strips = Find(name).strips;
+        for (size_t i = 1; i < strips.size(); ++i)
+            EXPECT_GE(strips[i][0], strips[i - 1][0] + strips[i - 1][2] - 0.1f) << name;
+    }
 }
 
 TEST_F(PictureBakeTest, AGatheringAtlasTakesInSubfoldersAndSpillsOntoMorePages) {

@@ -1,5 +1,7 @@
 #include "engine/render/Pictures.h"
 
+#include <cmath>
+
 #include "engine/io/BakedContent.h"
 #include "engine/io/Json.h"
 #include "engine/io/Resources.h"
@@ -47,8 +49,9 @@ PictureEntry EntryOf(const BakedPicture& baked, PicturePage& page) {
     std::vector<Rect> strips;
     for (const auto& box : baked.strips) {
         Rect strip = rectOf(box);
-        // Neighbours must share their edge exactly, whatever rounding did to it.
-        if (!strips.empty() && strip.min.x - strips.back().max.x < 1)
+        // Neighbours must share their edge exactly, whatever rounding did to it. Those that lie
+        // one above the other, round an empty middle, start further left.
+        if (!strips.empty() && std::abs(strip.min.x - strips.back().max.x) < 1)
             strip.min.x = strips.back().max.x;
         strips.push_back(strip);
     }

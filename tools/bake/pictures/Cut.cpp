@@ -63,6 +63,30 @@ std::vector<std::array<float, 4>> InkStrips(const Bitmap& bitmap, PixelBox ink, 
     return strips;
 }
 
+/// A large picture whose middle is empty, such as one that lies round the edge of the screen, is
+/// drawn as the frame round that middle: its left, the parts above and below the middle, and its
+/// right.
+std::vector<std::array<float, 4>> FrameStrips(const Bitmap& bitmap, PixelBox ink, Vec2 pixelSize) {
+    constexpr float smallestArea = 20000;
+    const Vec2 inkSize = Vec2(ink.width, ink.height) * pixelSize;
+    if (inkSize.x * inkSize.y < smallestArea) return {};
+    const PixelBox middle = EmptyMiddle(bitmap, ink);
+    // Below a quarter of the picture, the extra shapes would cost about what they save.
+    if (4 * middle.width * middle.height < ink.width * ink.height) return {};
+    const int middleRight = middle.x + middle.width;
+    const int middleBottom = middle.y + middle.height;
+    const std::array<PixelBox, 4> boxes = {
+        PixelBox{ink.x, ink.y, middle.x - ink.x, ink.height},
+        PixelBox{middle.x, ink.y, middle.width, middle.y - ink.y},
+        PixelBox{middle.x, middleBottom, middle.width, ink.y + ink.height - middleBottom},
+        PixelBox{middleRight, ink.y, ink.x + ink.width - middleRight, ink.height}};
+    std::vector<std::array<float, 4>> strips;
+    for (const PixelBox& box : boxes) {
+        if (box.width > 0 && box.height > 0) strips.push_back(InUnits(box, pixelSize));
+    }
+    return strips;
+}
+
 void AddPicture(Bundle& bundle, const Cutout& cutout, const std::string& name, const Bitmap& bitmap,
                 Vec2 pixelSize) {
     const PixelBox whole{0, 0, bitmap.width, bitmap.height};
@@ -73,9 +97,14 @@ void AddPicture(Bundle& bundle, const Cutout& cutout, const std::string& name, c
                         .ink = InUnits(ink, pixelSize),
                         .slice = cutout.slice.value_or(std::array<float, 4>{}),
                         .opaque = OpaqueRows(bitmap) * pixelSize.y,
-                        .strips = InkStrips(bitmap, ink, pixelSize)};
-    // A sliced picture is drawn in parts, and one in strips is trimmed already.
-    if (!cutout.slice && record.strips.empty()) record.corners = EmptyCorners(bitmap, ink);
+                        .strips = FrameStrips(bitmap, ink, pixelSize)};
+    // A sliced picture's middle is stretched, and may be filled by its parts.
+    const bool framed = !cutout.slice && !record.strips.empty();
+    if (!framed) record.strips = InkStrips(bitmap, ink, pixelSize);
+    // A sliced picture is drawn in parts, and one in skyline strips is trimmed already. A frame is
+    // drawn whole when it is turned.
+    if (!cutout.slice && (framed || record.strips.empty()))
+        record.corners = EmptyCorners(bitmap, ink);
     bundle[name + recordEnding] = ToJson(record);
     bundle[name + imageEnding] = ToPng(bitmap.Cropped(ink.x, ink.y, ink.width, ink.height));
 }

@@ -52,6 +52,46 @@ std::array<int, 4> EmptyCorners(const Bitmap& bitmap, PixelBox box) {
     return cuts;
 }
 
+PixelBox EmptyMiddle(const Bitmap& bitmap, PixelBox box) {
+    // As for the corners: filtering reaches a pixel beyond the ink, the rasteriser half a pixel
+    // more.
+    constexpr int reach = 2;
+    const auto isClear = [&](int left, int top, int right, int bottom) {
+        for (int y = top; y < bottom; ++y) {
+            for (int x = left; x < right; ++x) {
+                if (bitmap.At(x, y).a != 0) return false;
+            }
+        }
+        return true;
+    };
+    int left = box.x + box.width / 2;
+    int top = box.y + box.height / 2;
+    int right = left + 1;
+    int bottom = top + 1;
+    if (box.width == 0 || box.height == 0 || !isClear(left, top, right, bottom)) return {};
+    const auto widen = [&] {
+        const bool toLeft = left > box.x && isClear(left - 1, top, left, bottom);
+        left -= toLeft ? 1 : 0;
+        const bool toRight = right < box.x + box.width && isClear(right, top, right + 1, bottom);
+        right += toRight ? 1 : 0;
+        return toLeft || toRight;
+    };
+    const auto heighten = [&] {
+        const bool up = top > box.y && isClear(left, top - 1, right, top);
+        top -= up ? 1 : 0;
+        const bool down = bottom < box.y + box.height && isClear(left, bottom, right, bottom + 1);
+        bottom += down ? 1 : 0;
+        return up || down;
+    };
+    for (;;) {
+        // The narrower side, for its share of the box, grows first.
+        const bool wideFirst = (right - left) * box.height <= (bottom - top) * box.width;
+        if (wideFirst ? !widen() && !heighten() : !heighten() && !widen()) break;
+    }
+    if (right - left <= 2 * reach || bottom - top <= 2 * reach) return {};
+    return {left + reach, top + reach, right - left - 2 * reach, bottom - top - 2 * reach};
+}
+
 PixelBox OpaqueBand(const Bitmap& bitmap) {
     PixelBox tallest;
     int top = 0;

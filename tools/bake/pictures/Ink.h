@@ -20,6 +20,9 @@ PixelBox InkBox(const Bitmap& bitmap);
 /// touching any pixel that filtering reads from its ink, in pixels along each side. None is cut
 /// where it would save too little to count.
 std::array<int, 4> EmptyCorners(const Bitmap& bitmap, PixelBox box);
+/// A clear box about the middle of `box`, grown from its centre in step with its shape, that
+/// filtering reads no ink into; empty if the centre has ink.
+PixelBox EmptyMiddle(const Bitmap& bitmap, PixelBox box);
 /// The tallest band of rows in which every pixel is opaque.
 PixelBox OpaqueBand(const Bitmap& bitmap);
 /// Half as wide and high, and premultiplied white wherever there is ink.
