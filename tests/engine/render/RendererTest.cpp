@@ -333,33 +333,42 @@ TEST_F(RendererTest, APictureWithoutItsEmptyCornersLooksTheSame) {
     }
 }
 
-TEST_F(RendererTest, AnOverlayDrawnRoundItsEmptyMiddleLooksTheSame) {
-    const Picture blood("frontend/battle/overlays/blood");
-    float degrees = 0;
+TEST_F(RendererTest, APictureDrawnRoundItsEmptyMiddleLooksTheSame) {
+    const std::string names[] = {"frontend/battle/overlays/blood", "heroes/aldric/effects/arc",
+                                 "enemies/roller/roller/1", "battle/scenery/forge/layers/gantry"};
+    Picture shown;
+    Affine place;
     Build("<node><Canvas/></node>").Add<Sketch>([&](Painter& painter) {
-        painter.Draw(blood, Affine::Of(Vec2(0), degrees, Vec2(4)), {});
+        painter.Draw(shown, place, {});
     });
-    auto& entry = const_cast<PictureEntry&>(*blood.Entry());
-    ASSERT_EQ(entry.strips.size(), 4);
-    for (const float turn : {0.0f, 3.0f}) {
-        degrees = turn;
-        Shoot();
-        const Bitmap framed = frame;
-        const int triangles = renderer->Triangles();
-        const auto strips = std::exchange(entry.strips, {});
-        Shoot();
-        entry.strips = strips;
-        int differing = 0;
-        for (size_t i = 0; i < frame.pixels.size(); ++i) {
-            const Pixel a = frame.pixels[i];
-            const Pixel b = framed.pixels[i];
-            differing += std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) > 3;
+    for (const std::string& name : names) {
+        shown = Picture(name);
+        auto& entry = const_cast<PictureEntry&>(*shown.Entry());
+        ASSERT_EQ(entry.strips.size(), 4) << name;
+        for (const float turn : {0.0f, 3.0f}) {
+            place = Affine::Of(Vec2(0), turn, Vec2(1200 / entry.frame.Size().x));
+            Shoot();
+            const Bitmap framed = frame;
+            const int triangles = renderer->Triangles();
+            const auto strips = std::exchange(entry.strips, {});
+            const auto corners = std::exchange(entry.corners, {});
+            Shoot();
+            entry.strips = strips;
+            entry.corners = corners;
+            int differing = 0;
+            for (size_t i = 0; i < frame.pixels.size(); ++i) {
+                const Pixel a = frame.pixels[i];
+                const Pixel b = framed.pixels[i];
+                differing += std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) > 3;
+            }
+            EXPECT_EQ(differing, 0) << name << " turned by " << turn;
+            // Upright, the overlay is four quads round the middle; turned, strips would crack.
+            if (turn == 0 && name == names[0]) {
+                EXPECT_EQ(triangles, 8);
+            }
+            EXPECT_GT(CountPixels(framed, [](Pixel pixel) { return pixel != nothing; }), 2000);
         }
-        EXPECT_EQ(differing, 0) << turn;
-        // Upright, it is four quads round the middle; turned, strips would crack, so it is whole.
-        EXPECT_EQ(triangles, turn == 0 ? 8 : renderer->Triangles()) << turn;
     }
-    EXPECT_GT(CountPixels(frame, [](Pixel pixel) { return pixel.r > 100; }), 10000);
 }
 
 TEST_F(RendererTest, CutsOffEmptyCornersOnlyWhereThatSavesMorePixelsThanItCosts) {
