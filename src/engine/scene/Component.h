@@ -54,9 +54,10 @@ protected:
     virtual void OnEnable() {}
     /// Once, later, before the first update, and only if the component is still live by then.
     virtual void Start() {}
-    virtual void Update() {}
+    // Left as they are, these tell the scene that it need not call them again.
+    virtual void Update() { hasUpdate = false; }
     /// After all updates, routines and tweens of the frame.
-    virtual void LateUpdate() {}
+    virtual void LateUpdate() { hasLateUpdate = false; }
     virtual void OnDisable() {}
     /// After `OnDisable`, and only if `OnCreate` ran.
     virtual void OnDestroy() {}
@@ -85,6 +86,8 @@ private:
     bool live = false;
     bool started = false;
     bool listed = false;
+    bool hasUpdate = true;
+    bool hasLateUpdate = true;
 };
 
 template <std::derived_from<Component> T>
