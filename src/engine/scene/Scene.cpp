@@ -73,11 +73,17 @@ void Scene::ForEachStarted(const std::vector<Ref<Component>>& among, const Call&
 }
 
 void Scene::Update() {
-    ForEachStarted(updating, [](Component& component) { component.Update(); });
+    ForEachStarted(updating, [this](Component& component) {
+        component.Update();
+        lapsed |= !component.hasUpdate;
+    });
 }
 
 void Scene::LateUpdate() {
-    ForEachStarted(lateUpdating, [](Component& component) { component.LateUpdate(); });
+    ForEachStarted(lateUpdating, [this](Component& component) {
+        component.LateUpdate();
+        lapsed |= !component.hasLateUpdate;
+    });
 }
 
 void Scene::NotifyBackground(bool away) {
@@ -94,6 +100,12 @@ void Scene::EndFrame() {
         LateUpdate();
         DestroyCondemned();
     }
+    DropLapsed();
+}
+
+void Scene::DropLapsed() {
+    // Only a component that stops being live, or finds that it has nothing to do, leaves a list.
+    if (!std::exchange(lapsed, false)) return;
     std::erase_if(listed, [](const Ref<Component>& component) {
         if (component) component->listed = component->live;
         return !component || !component->listed;

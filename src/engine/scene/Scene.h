@@ -62,6 +62,7 @@ private:
 
     template <class Call>
     void ForEachStarted(const std::vector<Ref<Component>>& among, const Call& call);
+    void DropLapsed();
     void DestroyCondemned();
     void DestroyNodes(const std::vector<Ref<Node>>& nodes);
     void DestroyComponent(Component& component);
@@ -76,6 +77,8 @@ private:
     /// The same, less those that are known to do nothing in that callback.
     std::vector<Ref<Component>> updating;
     std::vector<Ref<Component>> lateUpdating;
+    /// Whether the lists may hold a component that is no longer live, or does nothing.
+    bool lapsed = false;
     std::vector<Ref<Component>> unstarted;
     std::vector<Ref<Node>> condemnedNodes;
     std::vector<Ref<Component>> condemnedComponents;
