@@ -119,8 +119,11 @@ PlaytestSetup GameSetupIn(const TemporaryFolder& folder) {
 /// Draws what the game shows and waits until it is drawn, as a frame of the window would.
 void DrawFrame(Playtest& test) {
     test.TheRenderer().Draw();
+    const auto a = BenchClock::now();
     AwaitDevice(test.TheWindow().Device());
+    const double w = MillisecondsSince(a);
     test.TheWindow().Present();
+    if (std::getenv("KPROF")) fmt::print(stderr, "PROF await {:.2f}\n", w);
 }
 
 /// Every kind in turn, and one boss among them, beside the hero.
@@ -237,6 +240,7 @@ int RunHeavyBattle(const BenchPhase& phase, bool draws) {
     Samples frames;
     Samples steps;
     Samples drawCalls;
+    Samples triangles;
     Samples alive;
     for (int frame = 0; frame < phase.frames; ++frame) {
         if (frame % 10 == 0) crowd.TopUp();
@@ -245,10 +249,13 @@ int RunHeavyBattle(const BenchPhase& phase, bool draws) {
         const BenchClock::time_point start = BenchClock::now();
         test.Step();
         steps.Add(MillisecondsSince(start));
+        if (std::getenv("KPROF"))
+            fmt::print(stderr, "PROF step {:.2f}\n", MillisecondsSince(start));
         if (draws) {
             DrawFrame(test);
             frames.Add(MillisecondsSince(start));
             drawCalls.Add(test.TheRenderer().DrawCalls());
+            triangles.Add(test.TheRenderer().Triangles());
         }
     }
     if (GameManager::Ins && GameManager::Ins->gameState != GameState::playing)
@@ -260,6 +267,7 @@ int RunHeavyBattle(const BenchPhase& phase, bool draws) {
         Report("frame_median_ms", frames.Median());
         Report("frame_p999_ms", frames.Percentile(99.9));
         Report("draw_calls", drawCalls.Percentile(100));
+        Report("triangles_median", triangles.Median());
         Report("memory_mib", PeakMemoryMib());
     }
     test.Finish();

@@ -107,6 +107,7 @@ int RunAll(const std::string& self, const BenchPhase& given) {
     Print("worst_frame_vs_median", battle["frame_p999_ms"] / battle["frame_median_ms"]);
     Print("step_growth", many["step_median_ms"] / few["step_median_ms"]);
     Print("draw_calls", battle["draw_calls"]);
+    Print("triangles_median", battle["triangles_median"]);
     Print("start_vs_bare", *title.drawnAfterMs / *bare.drawnAfterMs);
     Print("memory_over_bare_mib", battle["memory_mib"] - bare["memory_mib"]);
     Print("enemies_alive", battle["enemies_alive"]);

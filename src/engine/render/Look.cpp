@@ -82,20 +82,62 @@ public:
         }
     }
 
-    /// Leaves out the cells to which `colorOf` gives nothing that could be seen.
+    /// Leaves out the cells to which `colorOf` gives nothing that could be seen. Neighbouring
+    /// cells whose corners all have one colour become one rectangle, which looks the same, since
+    /// places and texels run on evenly across the mesh.
     template <class ColorOf>
     std::vector<Vertex> Triangles(const ColorOf& colorOf) const {
+        std::vector<Color> colors;
+        colors.reserve(corners.size());
+        for (const Corner& corner : corners) colors.push_back(colorOf(corner.sample));
+        const auto at = [&](int column, int row) {
+            return static_cast<size_t>(row * (columns + 1) + column);
+        };
+        const auto isEven = [&](int column, int row, Color color) {
+            return colors[at(column, row)] == color && colors[at(column + 1, row)] == color &&
+                   colors[at(column, row + 1)] == color && colors[at(column + 1, row + 1)] == color;
+        };
+
         std::vector<Vertex> vertices;
-        for (int cell = 0; cell < rows * columns; ++cell) {
-            const int first = cell + cell / columns;
-            const int above = first + columns + 1;
+        const auto add = [&](int left, int bottom, int right, int top) {
+            const size_t indices[] = {at(left, bottom), at(right, bottom), at(right, top),
+                                      at(left, bottom), at(right, top),    at(left, top)};
+            const size_t first = vertices.size();
             bool shows = false;
-            for (int index : {first, first + 1, above + 1, first, above + 1, above}) {
-                const Corner& corner = corners[static_cast<size_t>(index)];
-                vertices.push_back({corner.position, corner.at, colorOf(corner.sample)});
-                shows = shows || vertices.back().color.a > 0;
+            for (const size_t index : indices) {
+                vertices.push_back({corners[index].position, corners[index].at, colors[index]});
+                shows = shows || colors[index].a > 0;
             }
-            if (!shows) vertices.resize(vertices.size() - 6);
+            if (!shows) vertices.resize(first);
+        };
+        std::vector<bool> done(static_cast<size_t>(rows * columns), false);
+        const auto cell = [&](int column, int row) {
+            return done[static_cast<size_t>(row * columns + column)];
+        };
+        for (int row = 0; row < rows; ++row) {
+            for (int column = 0; column < columns; ++column) {
+                if (cell(column, row)) continue;
+                const Color color = colors[at(column, row)];
+                if (!isEven(column, row, color)) {
+                    add(column, row, column + 1, row + 1);
+                    continue;
+                }
+                int right = column + 1;
+                while (right < columns && !cell(right, row) && isEven(right, row, color)) ++right;
+                int top = row + 1;
+                const auto rowIsEven = [&](int above) {
+                    for (int x = column; x < right; ++x) {
+                        if (cell(x, above) || !isEven(x, above, color)) return false;
+                    }
+                    return true;
+                };
+                while (top < rows && rowIsEven(top)) ++top;
+                for (int y = row; y < top; ++y) {
+                    for (int x = column; x < right; ++x)
+                        done[static_cast<size_t>(y * columns + x)] = true;
+                }
+                add(column, row, right, top);
+            }
         }
         return vertices;
     }

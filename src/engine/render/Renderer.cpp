@@ -1,8 +1,9 @@
 #include "engine/render/Renderer.h"
 
 #include <SDL.h>
-
-#include <cmath>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
 
 #include "engine/render/Canvas.h"
 #include "engine/render/Footer.h"
@@ -19,9 +20,8 @@ namespace korvel {
 namespace {
 
 SDL_Color ToBytes(Color color) {
-    const auto byte = [](float value) {
-        return static_cast<Uint8>(std::lround(Clamp01(value) * 255));
-    };
+    // Rounds to the nearest byte, as the values are never below 0.
+    const auto byte = [](float value) { return static_cast<Uint8>(Clamp01(value) * 255 + 0.5f); };
     return {byte(color.r), byte(color.g), byte(color.b), byte(color.a)};
 }
 
@@ -118,12 +118,13 @@ void Renderer::Parts::Submit(const Batches::Batch& batch) {
         SDL_SetRenderDrawBlendMode(device, blend);
     }
 
-    vertices.clear();
+    vertices.resize(batch.vertices.size());
+    SDL_Vertex* out = vertices.data();
     for (const ScreenVertex& vertex : batch.vertices) {
         const Vec2 at = vertex.texel / sheetSize;
-        vertices.push_back({{vertex.position.x, vertex.position.y},
-                            ToBytes(vertex.color),
-                            {Clamp01(at.x), Clamp01(at.y)}});
+        *out++ = {{vertex.position.x, vertex.position.y},
+                  ToBytes(vertex.color),
+                  {Clamp01(at.x), Clamp01(at.y)}};
     }
     SDL_RenderGeometry(device, handle, vertices.data(), static_cast<int>(vertices.size()),
                        batch.indices.data(), static_cast<int>(batch.indices.size()));
@@ -133,7 +134,16 @@ Renderer::Renderer(Window& window) : parts(std::make_unique<Parts>(window)) {}
 
 Renderer::~Renderer() = default;
 
+namespace {
+double ProfNow() {
+    return std::chrono::duration<double, std::milli>(
+               std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
+}  // namespace
 void Renderer::Draw() {
+    static const bool prof = std::getenv("KPROF");
+    double t0 = ProfNow();
     const Camera* camera = Camera::Main();
     const Rect view = Camera::View();
     parts->Begin(Scene::Root(), view);
@@ -143,7 +153,11 @@ void Renderer::Draw() {
         parts->painter.Fill({}, view, {camera->veil});
     }
     parts->PaintAll(parts->order.Interface());
+    double t1 = ProfNow();
     parts->Finish(camera ? camera->background : black);
+    double t2 = ProfNow();
+    if (prof)
+        std::fprintf(stderr, "PROF paint %.2f finish %.2f tri %d\n", t1 - t0, t2 - t1, Triangles());
 }
 
 void Renderer::DrawAlone(Node& root, Rect view, Color background, const Overlay& overlay) {
@@ -166,6 +180,12 @@ Bitmap Renderer::ReadPixels() const {
 
 int Renderer::DrawCalls() const {
     return static_cast<int>(parts->batches.All().size());
+}
+
+int Renderer::Triangles() const {
+    size_t indices = 0;
+    for (const Batches::Batch& batch : parts->batches.All()) indices += batch.indices.size();
+    return static_cast<int>(indices / 3);
 }
 
 int Renderer::TextureCount() const {

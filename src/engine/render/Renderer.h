@@ -30,6 +30,7 @@ public:
 
     /// Of the last frame.
     int DrawCalls() const;
+    int Triangles() const;
     int TextureCount() const;
 
 private:

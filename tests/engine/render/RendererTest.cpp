@@ -124,6 +124,10 @@ TEST_F(RendererTest, DissolveAndFadeWearASpriteAwayAndShineAndFlashLightIt) {
             sprite.look.*amount = value;
             Shoot();
             left.push_back(CountPixels(frame, [](Pixel pixel) { return pixel.r > 100; }));
+            // Untouched cells are drawn together, not each as two of the mesh's 30 x 30 x 2.
+            if (value < 0.01f) {
+                EXPECT_LT(renderer->Triangles(), 30 * 30);
+            }
         }
         EXPECT_EQ(left.front(), 100 * 100);
         EXPECT_GT(left[1], left[2]);
@@ -296,8 +300,9 @@ TEST_F(RendererTest, SceneryLooksTheSameWithoutItsHiddenAndEmptyPartsAndLeavesNo
 TEST_F(RendererTest, APictureWithoutItsEmptyCornersLooksTheSame) {
     const std::string names[] = {"battle/effects/particles/glow", "enemies/lancer/lancer/19",
                                  "heroes/aldric/aldric/19"};
-    const Affine places[] = {Affine::Of(Vec2(0), 0, Vec2(3)), Affine::Of({0.3f, -0.6f}, 37),
-                             Affine::Of(Vec2(0), 180, {-1.7f, 0.9f})};
+    const Affine places[] = {Affine::Of(Vec2(0), 0, Vec2(3)),
+                             Affine::Of({0.3f, -0.6f}, 37, Vec2(2.5f)),
+                             Affine::Of(Vec2(0), 180, {-2.6f, 1.4f})};
     Picture shown;
     Affine place;
     Build("<node><Canvas/></node>").Add<Sketch>([&](Painter& painter) {
@@ -311,6 +316,8 @@ TEST_F(RendererTest, APictureWithoutItsEmptyCornersLooksTheSame) {
             place = each;
             Shoot();
             const Bitmap trimmed = frame;
+            // Large enough on the screen for the corners to be cut off.
+            EXPECT_GT(renderer->Triangles(), 2) << name;
             const auto corners = std::exchange(entry.corners, {});
             Shoot();
             entry.corners = corners;
@@ -323,6 +330,26 @@ TEST_F(RendererTest, APictureWithoutItsEmptyCornersLooksTheSame) {
             EXPECT_EQ(differing, 0) << name;
             EXPECT_GT(CountPixels(trimmed, [](Pixel pixel) { return pixel != nothing; }), 50);
         }
+    }
+}
+
+TEST_F(RendererTest, CutsOffEmptyCornersOnlyWhereThatSavesMorePixelsThanItCosts) {
+    const Picture glow("battle/effects/particles/glow");
+    float scale = 1;
+    Build("<node><Canvas/></node>").Add<Sketch>([&](Painter& painter) {
+        painter.Draw(glow, Affine::Of(Vec2(0), 30, Vec2(scale)), {});
+    });
+    // A triangle costs about what 400 pixels do; the glow has four corners to cut off.
+    const struct {
+        int windowWidth;
+        float scale;
+        int triangles;
+    } cases[] = {{1280, 0.2f, 2}, {1280, 1, 2}, {1280, 2, 6}, {2560, 1, 6}, {640, 2, 2}};
+    for (const auto& each : cases) {
+        OpenWindow(each.windowWidth, each.windowWidth * 9 / 16);
+        scale = each.scale;
+        Shoot();
+        EXPECT_EQ(renderer->Triangles(), each.triangles) << each.windowWidth << " " << each.scale;
     }
 }
 

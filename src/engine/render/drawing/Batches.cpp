@@ -44,24 +44,34 @@ size_t Batches::BatchFor(Kind kind, PicturePage* page, size_t earliest) {
     return used++;
 }
 
-void Batches::Add(const Polygon& polygon, PicturePage* page, bool opaque, bool nothingBehind) {
+void Batches::Add(std::span<const ScreenVertex> corners, Rect area, PicturePage* page, bool opaque,
+                  bool nothingBehind) {
     const Kind kind{page ? page->sheet : 0, opaque};
-    const Rect area = polygon.Bounds();
     uint16_t earliest = 0;
     if (!nothingBehind) ForCells(area, [&](uint16_t cell) { earliest = std::max(earliest, cell); });
     const auto chosen = static_cast<uint16_t>(BatchFor(kind, page, earliest));
     ForCells(area, [chosen](uint16_t& cell) { cell = std::max(cell, chosen); });
 
     Batch& batch = batches[chosen];
-    const int first = static_cast<int>(batch.vertices.size());
+    const size_t first = batch.vertices.size();
     const Vec2 white =
         batch.page && batch.page->white ? *batch.page->white + batch.page->onSheet : Vec2(0);
-    for (ScreenVertex vertex : polygon.Vertices()) {
-        vertex.texel = page ? vertex.texel + page->onSheet : white;
-        batch.vertices.push_back(vertex);
+    batch.vertices.resize(first + corners.size());
+    ScreenVertex* vertex = &batch.vertices[first];
+    for (const ScreenVertex& corner : corners) {
+        *vertex = corner;
+        vertex->texel = page ? corner.texel + page->onSheet : white;
+        ++vertex;
     }
-    for (int last = first + 2; last < static_cast<int>(batch.vertices.size()); ++last)
-        batch.indices.insert(batch.indices.end(), {first, last - 1, last});
+    const size_t triangles = corners.size() - 2;
+    const size_t firstIndex = batch.indices.size();
+    batch.indices.resize(firstIndex + triangles * 3);
+    int* index = &batch.indices[firstIndex];
+    for (size_t last = first + 2; last < first + corners.size(); ++last) {
+        *index++ = static_cast<int>(first);
+        *index++ = static_cast<int>(last - 1);
+        *index++ = static_cast<int>(last);
+    }
 }
 
 }  // namespace korvel

@@ -33,8 +33,9 @@ public:
     };
 
     void Begin(Vec2 screenSize);
-    /// The polygon must lie on the screen, and its page on a sheet.
-    void Add(const Polygon& polygon, PicturePage* page, bool opaque, bool nothingBehind);
+    /// A convex polygon with its bounds. It must lie on the screen, and its page on a sheet.
+    void Add(std::span<const ScreenVertex> corners, Rect area, PicturePage* page, bool opaque,
+             bool nothingBehind);
 
     std::span<Batch> All() { return {batches.data(), used}; }
 

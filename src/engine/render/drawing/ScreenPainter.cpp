@@ -10,6 +10,8 @@ namespace {
 constexpr float minOpaqueHeight = 12;
 /// In drawing units.
 constexpr float minOpaqueWidth = 400;
+/// What the rasteriser spends on a triangle would fill about this many pixels.
+constexpr float pixelsPerTriangle = 400;
 
 Rect TexelsOf(const PictureEntry& entry) {
     const Vec2 corner(entry.pixels.x, entry.pixels.y);
@@ -22,9 +24,18 @@ Vec2 TexelAt(const PictureEntry& entry, Vec2 point) {
     return texels.min + texels.Size() * fromTopLeft / entry.ink.Size();
 }
 
-bool HasEmptyCorners(const PictureEntry& entry) {
-    return entry.strips.empty() &&
-           std::ranges::any_of(entry.corners, [](Vec2 corner) { return corner.x > 0; });
+/// Whether to leave out the empty corners: each one cut off adds a triangle, which must save more
+/// pixels than it costs.
+bool TrimmingPays(const PictureEntry& entry, const Affine& toScreen) {
+    if (!entry.strips.empty()) return false;
+    float saved = 0;
+    int cuts = 0;
+    for (const Vec2 corner : entry.corners) {
+        if (corner.x <= 0) continue;
+        saved += corner.x * corner.y / 2;
+        ++cuts;
+    }
+    return cuts > 0 && saved * std::abs(toScreen.Determinant()) > pixelsPerTriangle * cuts;
 }
 
 bool IsUpright(const Affine& transform) {
@@ -37,6 +48,30 @@ Rect OpaqueBand(const PictureEntry& entry, Rect part, const Affine& toScreen) {
     const Rect band =
         part.Intersection({{part.min.x, entry.opaqueBottom}, {part.max.x, entry.opaqueTop}});
     return band.Size().y * std::abs(toScreen.y.y) >= minOpaqueHeight ? band : Rect{};
+}
+
+bool operator==(const Vertex& a, const Vertex& b) {
+    return a.position == b.position && a.at == b.at && a.color == b.color;
+}
+
+/// Whether two triangles are a quad's halves, (a, b, c) and (a, c, d).
+bool IsQuadAfter(std::span<const Vertex> six) {
+    return six[3] == six[0] && six[4] == six[2];
+}
+
+/// With its corners in order, turning the same way at each of them.
+bool IsConvex(const std::array<ScreenVertex, 4>& quad) {
+    int left = 0;
+    int right = 0;
+    for (size_t i = 0; i < 4; ++i) {
+        const Vec2 from = quad[i].position;
+        const Vec2 to = quad[(i + 1) % 4].position;
+        const Vec2 next = quad[(i + 2) % 4].position;
+        const float turn = (to.x - from.x) * (next.y - to.y) - (to.y - from.y) * (next.x - to.x);
+        left += turn > 0;
+        right += turn < 0;
+    }
+    return left == 4 || right == 4;
 }
 
 /// The four lines that bound the three slices along one axis.
@@ -121,7 +156,7 @@ void ScreenPainter::DrawPart(const PictureEntry& entry, Rect part, const Affine&
 
 void ScreenPainter::DrawBlended(const PictureEntry& entry, Rect part, const Affine& toScreen,
                                 Color color) {
-    if (part.min == entry.ink.min && part.max == entry.ink.max && HasEmptyCorners(entry))
+    if (part.min == entry.ink.min && part.max == entry.ink.max && TrimmingPays(entry, toScreen))
         return shapes.Add(Trimmed(entry, toScreen, color), entry.page);
     // Turned strips would show cracks between them.
     const bool inStrips = !entry.strips.empty() && IsUpright(toScreen);
@@ -176,12 +211,24 @@ void ScreenPainter::Triangles(const Picture& picture, std::span<const Vertex> ve
         return ScreenVertex{placement.toScreen.Point(vertex.position), texel,
                             Premultiplied(vertex.color, blend)};
     };
-    for (size_t i = 0; i + 2 < vertices.size(); i += 3) {
-        Polygon triangle(
-            std::array{corner(vertices[i]), corner(vertices[i + 1]), corner(vertices[i + 2])});
-        if (entry) triangle.Cut(&ScreenVertex::texel, TexelsOf(*entry));
-        triangle.Cut(&ScreenVertex::position, placement.clip);
-        shapes.Add(triangle, entry ? entry->page : nullptr);
+    const auto add = [&](Polygon shape) {
+        if (entry) shape.Cut(&ScreenVertex::texel, TexelsOf(*entry));
+        shape.Cut(&ScreenVertex::position, placement.clip);
+        shapes.Add(shape, entry ? entry->page : nullptr);
+    };
+    for (size_t i = 0; i + 2 < vertices.size();) {
+        const std::array first{corner(vertices[i]), corner(vertices[i + 1]),
+                               corner(vertices[i + 2])};
+        if (i + 5 < vertices.size() && IsQuadAfter(vertices.subspan(i, 6))) {
+            const std::array quad{first[0], first[1], first[2], corner(vertices[i + 5])};
+            if (IsConvex(quad)) {
+                add(Polygon(quad));
+                i += 6;
+                continue;
+            }
+        }
+        add(Polygon(first));
+        i += 3;
     }
 }
 

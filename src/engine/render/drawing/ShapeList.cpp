@@ -31,12 +31,12 @@ void ShapeList::Add(const Polygon& polygon, PicturePage* page) {
     const Rect area = polygon.Bounds();
     const bool interruptsRow = area.min.y < growing.area.max.y && area.max.y > growing.area.min.y;
     if (interruptsRow) growing = {};
-    Store(polygon, page, false);
+    Store(polygon, area, page, false);
 }
 
-void ShapeList::Store(const Polygon& polygon, PicturePage* page, bool opaque) {
+void ShapeList::Store(const Polygon& polygon, Rect bounds, PicturePage* page, bool opaque) {
     const std::span<const ScreenVertex> corners = polygon.Vertices();
-    shapes.push_back({vertices.size(), corners.size(), page, opaque});
+    shapes.push_back({vertices.size(), corners.size(), bounds, page, opaque});
     vertices.insert(vertices.end(), corners.begin(), corners.end());
 }
 
@@ -48,7 +48,7 @@ void ShapeList::AddOpaque(const Polygon& rectangle, PicturePage* page) {
     } else {
         growing = {area, shapes.size()};
     }
-    Store(rectangle, page, true);
+    Store(rectangle, area, page, true);
 
     if (growing.area.min.x > tolerance || growing.area.max.x < size.x - tolerance) return;
     for (Shape& shape : std::span(shapes).subspan(growing.firstShape)) shape.covers = shape.opaque;
@@ -80,10 +80,20 @@ void ShapeList::Flush(Batches& batches) {
     for (size_t i = 0; i < shapes.size(); ++i) {
         if (nextCover < covers.size() && covers[nextCover].firstShape == i) FindGaps(++nextCover);
         const Shape& shape = shapes[i];
+        const std::span<const ScreenVertex> corners(&vertices[shape.firstVertex],
+                                                    shape.vertexCount);
         for (Rect gap : gaps) {
-            Polygon polygon({&vertices[shape.firstVertex], shape.vertexCount});
+            if (!gap.Overlaps(shape.bounds)) continue;
+            if (gap.Contains(shape.bounds.min) && gap.Contains(shape.bounds.max)) {
+                batches.Add(corners, shape.bounds, shape.page, shape.opaque, shape.covers);
+                continue;
+            }
+            Polygon polygon(corners);
             polygon.Cut(&ScreenVertex::position, gap);
-            if (!polygon.IsEmpty()) batches.Add(polygon, shape.page, shape.opaque, shape.covers);
+            if (!polygon.IsEmpty()) {
+                batches.Add(polygon.Vertices(), polygon.Bounds(), shape.page, shape.opaque,
+                            shape.covers);
+            }
         }
     }
 }

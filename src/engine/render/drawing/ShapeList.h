@@ -28,6 +28,7 @@ private:
     struct Shape {
         size_t firstVertex = 0;
         size_t vertexCount = 0;
+        Rect bounds;
         PicturePage* page = nullptr;
         bool opaque = false;
         /// Part of a cover, so that nothing is left behind it.
@@ -40,7 +41,7 @@ private:
         size_t firstShape = 0;
     };
 
-    void Store(const Polygon& polygon, PicturePage* page, bool opaque);
+    void Store(const Polygon& polygon, Rect bounds, PicturePage* page, bool opaque);
     void FindGaps(size_t firstCover);
 
     Vec2 size{0};
