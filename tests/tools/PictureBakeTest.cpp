@@ -37,17 +37,27 @@ protected:
         return atlas.pictures.at(found - atlas.pictures.begin());
     }
 
-    /// As 0xrrggbbaa, counting from the picture's first pixel on its page.
-    uint32_t PixelOf(const BakedPicture& picture, int x, int y) const {
-        Bitmap page = Bitmap::Decode(Resource(atlas.pages.at(picture.page))).value();
-        for (const std::string& file : atlas.bands.at(picture.page)) {
+    /// A whole page from its bands.
+    Bitmap PageOf(const std::vector<std::string>& pages,
+                  const std::vector<std::vector<std::string>>& bands, int number) const {
+        Bitmap page = Bitmap::Decode(Resource(pages.at(number))).value();
+        for (const std::string& file : bands.at(number)) {
             const Bitmap band = Bitmap::Decode(Resource(file)).value();
             EXPECT_EQ(band.width, page.width) << file;
             page.pixels.insert(page.pixels.end(), band.pixels.begin(), band.pixels.end());
             page.height += band.height;
         }
-        const Pixel pixel = page.At(picture.pixels[0] + x, picture.pixels[1] + y);
+        return page;
+    }
+
+    static uint32_t Packed(Pixel pixel) {
         return uint32_t{pixel.r} << 24 | pixel.g << 16 | pixel.b << 8 | pixel.a;
+    }
+
+    /// As 0xrrggbbaa, counting from the picture's first pixel on its page.
+    uint32_t PixelOf(const BakedPicture& picture, int x, int y) const {
+        const Bitmap page = PageOf(atlas.pages, atlas.bands, picture.page);
+        return Packed(page.At(picture.pixels[0] + x, picture.pixels[1] + y));
     }
 
     /// At a point counted from the picture's origin.
@@ -178,6 +188,29 @@ TEST_F(PictureBakeTest, AGatheringAtlasTakesInSubfoldersAndSpillsOntoMorePages) 
     EXPECT_EQ(PixelOf(Find("art/deep/blue"), 0, 0), blue);
     // Each page is in bands of a few hundred rows, which can be decoded at once.
     for (const auto& bands : atlas.bands) EXPECT_GE(bands.size(), 2);
+
+    // Again for a 720p window: the same pages, shrunk, with the pictures where they were.
+    ASSERT_EQ(atlas.lighter.size(), 1);
+    const BakedDensity& lighter = atlas.lighter[0];
+    EXPECT_FLOAT_EQ(lighter.scale, 2.0f / 3);
+    ASSERT_EQ(lighter.pages.size(), atlas.pages.size());
+    for (int number = 0; number < static_cast<int>(atlas.pages.size()); ++number) {
+        const Bitmap sharp = PageOf(atlas.pages, atlas.bands, number);
+        const Bitmap light = PageOf(lighter.pages, lighter.bands, number);
+        EXPECT_EQ(light.width, (sharp.width * 2 + 2) / 3);
+        EXPECT_EQ(light.height, (sharp.height * 2 + 2) / 3);
+    }
+    const auto lightAt = [&](const BakedPicture& picture, Vec2 share) {
+        const Vec2 at = (Vec2(picture.pixels[0], picture.pixels[1]) +
+                         share * Vec2(picture.pixels[2], picture.pixels[3])) *
+                        lighter.scale;
+        return Packed(PageOf(lighter.pages, lighter.bands, picture.page)
+                          .At(static_cast<int>(at.x), static_cast<int>(at.y)));
+    };
+    EXPECT_EQ(lightAt(tall, {0.003f, 0.003f}), red) << "the corner square";
+    EXPECT_EQ(lightAt(tall, {0.003f, 0.997f}), 0x000000ffu) << "the square in the last band";
+    EXPECT_EQ(lightAt(tall, {0.5f, 0.5f}), clear);
+    EXPECT_EQ(lightAt(Find("art/deep/blue"), {0.003f, 0.003f}), blue);
 }
 
 TEST_F(PictureBakeTest, ARebakeRedoesOnlyWhatChanged) {
@@ -206,8 +239,8 @@ TEST_F(PictureBakeTest, ARebakeRedoesOnlyWhatChanged) {
     BakeAtlas();
     EXPECT_EQ(ColorAt("art/one", {0, 0}), blue);
     EXPECT_EQ(ColorAt("art/two", {0, 0}), red);
-    EXPECT_THAT(written("resources"),
-                ElementsAre("art/atlas-0.png", "art/atlas.index", "manifest"));
+    EXPECT_THAT(written("resources"), ElementsAre("art/atlas-0-720p.png", "art/atlas-0.png",
+                                                  "art/atlas.index", "manifest"));
     EXPECT_EQ(written("cache").size(), 2) << "one drawing and one atlas";
 
     fs::remove_all(PathOf("assets/other"));

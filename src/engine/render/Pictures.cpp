@@ -144,6 +144,11 @@ void Pictures::ReadIndex(const std::string& file) {
         PicturePage& page = NewPage();
         page.file = atlas->pages[i];
         if (i < atlas->bands.size()) page.bands = atlas->bands[i];
+        for (const BakedDensity& lighter : atlas->lighter) {
+            if (i >= lighter.pages.size() || lighter.scale <= 0 || lighter.scale >= 1) continue;
+            page.lighter.push_back({.scale = lighter.scale, .file = lighter.pages[i]});
+            if (i < lighter.bands.size()) page.lighter.back().bands = lighter.bands[i];
+        }
     }
     for (const BakedPicture& baked : atlas->pictures) {
         PicturePage& page = *pages[firstPage + static_cast<size_t>(baked.page)];

@@ -92,28 +92,35 @@ LoosePicture WhiteBlock() {
             Bitmap(side, side, {UINT8_MAX, UINT8_MAX, UINT8_MAX, UINT8_MAX})};
 }
 
+/// Writes a page in bands of rows, each its own file, and notes their names.
+void WriteBands(const Bitmap& page, const std::string& stem, Bundle& files,
+                std::vector<std::string>& pages, std::vector<std::vector<std::string>>& bands) {
+    std::vector<std::string>& below = bands.emplace_back();
+    for (int top = 0, band = 0; top < page.height; top += bandRows, ++band) {
+        const std::string file = band == 0 ? stem + ".png" : fmt::format("{}-{}.png", stem, band);
+        const int rows = std::min(bandRows, page.height - top);
+        files[file] = ToPng(page.Cropped(0, top, page.width, rows));
+        (band == 0 ? pages : below).push_back(file);
+    }
+}
+
 }  // namespace
 
 Bundle PackAtlas(const std::filesystem::path& folder, Cut cut) {
     cut.pictures.push_back(WhiteBlock());
     Bundle files = std::move(cut.rigs);
     BakedAtlas atlas;
+    for (const float scale : lighterScales) atlas.lighter.push_back({.scale = scale});
     for (std::vector<stbrp_rect> boxes = BoxesOf(cut.pictures); !boxes.empty();) {
         const PageLayout layout = TightestLayout(boxes);
         const int number = static_cast<int>(atlas.pages.size());
         const Bitmap page = PaintPage(layout, number, cut.pictures);
-        std::vector<std::string>& bands = atlas.bands.emplace_back();
-        for (int top = 0, band = 0; top < page.height; top += bandRows, ++band) {
-            const std::string file =
-                folder /
-                fmt::format("atlas-{}{}.png", number, band == 0 ? "" : fmt::format("-{}", band));
-            const int rows = std::min(bandRows, page.height - top);
-            files[file] = ToPng(page.Cropped(0, top, page.width, rows));
-            if (band == 0) {
-                atlas.pages.push_back(file);
-            } else {
-                bands.push_back(file);
-            }
+        const std::string stem = folder / fmt::format("atlas-{}", number);
+        WriteBands(page, stem, files, atlas.pages, atlas.bands);
+        for (BakedDensity& lighter : atlas.lighter) {
+            WriteBands(page.Shrunk(lighter.scale),
+                       fmt::format("{}-{}p", stem, std::lround(lighter.scale * 1080)), files,
+                       lighter.pages, lighter.bands);
         }
         boxes = layout.leftOver;
     }

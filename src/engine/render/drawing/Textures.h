@@ -21,16 +21,27 @@ public:
         uint32_t id = 0;
         /// None if it could not be made, or a page on it could not be loaded.
         std::shared_ptr<SDL_Texture> handle;
+        /// In the units of its pages' `onSheet` and pictures' pixels: those of the sharp pages,
+        /// which for pages of a lighter density are more than the texture has.
         Vec2 size{1};
         std::vector<Ref<PicturePage>> pages;
     };
 
     explicit Textures(SDL_Renderer* device);
+    /// The pages that it held are held nowhere.
+    ~Textures();
+    Textures(const Textures&) = delete;
+    Textures& operator=(const Textures&) = delete;
 
     /// Frees before it loads, so that two scenes' textures are never held at once. Afterwards
     /// each wanted page knows its sheet.
     void Refresh();
     const Sheet* Find(uint32_t sheet) const;
+    /// The share of a sharp page's pixels that the window shows of it: 2/3 for a window 720
+    /// pixels high.
+    float WantedDensity() const;
+    /// The lightest of a baked page's densities that still has all of the pixels wanted.
+    static PageFiles FilesFor(const PicturePage& page, float wanted);
     int Count() const { return static_cast<int>(sheets.size()); }
 
 private:
@@ -40,6 +51,8 @@ private:
         int height;
         int x = 0;
         int y = 0;
+        /// The density that it is loaded at.
+        PageFiles files;
     };
 
     struct Layout {
@@ -53,6 +66,7 @@ private:
 
     void Forget(Sheet& sheet);
     void LoadBaked(const std::vector<PicturePage*>& pages);
+    void LoadAt(float density, std::vector<Placed> pages);
     /// Lays the pages out on few sheets, each of them well filled.
     std::vector<Layout> LayOut(std::vector<Placed> pages) const;
     /// The smallest sheet for all of them; those that it cannot hold are left over.
@@ -60,7 +74,8 @@ private:
     static Layout Pack(std::span<const Placed> pages, int width, int height, int heuristic);
     /// In shelves from the widest down, which suits pages of about the same width.
     static Layout Shelve(std::vector<Placed> pages, int width, int height);
-    Sheet& NewSheet(int width, int height);
+    /// Holds pages of this density.
+    Sheet& NewSheet(int width, int height, float density = 1);
     /// Those that could not be read.
     std::vector<PicturePage*> Fill(Sheet& sheet, std::span<const Placed> pages);
     /// Given a sheet without a texture, so that it is neither drawn nor tried again.
