@@ -158,6 +158,7 @@ TEST_F(RendererTest, PackedPicturesShareAPageThatGrowsAfterItWasDrawn) {
     EXPECT_EQ(At(90, -10), blue);
     EXPECT_EQ(At(100, 10), green);
     EXPECT_EQ(renderer->DrawCalls(), 2);
+    EXPECT_LE(shown.Entry()->page->bitmap.height, 128) << "a few small pictures, a small page";
 
     for (int i = 0; i < 12; ++i)
         shown = Pictures::Pack(std::to_string(i), Bitmap(300, 300, i < 11 ? red : blue), square);
