@@ -20,7 +20,7 @@ namespace korvel {
 namespace {
 
 /// More would be quicker still, but each holds its rows in memory until they are uploaded.
-constexpr size_t bandsDecodedAtOnce = 4;
+constexpr size_t bandsDecodedAtOnce = 6;
 /// No one texture is larger, so that none takes too much memory at once.
 constexpr int widestSheet = 4096;
 constexpr int tallestSheet = 8192;
@@ -177,22 +177,12 @@ void Textures::LoadBaked(const std::vector<PicturePage*>& pages) {
             Unloadable(*page);
         }
     }
-    for (auto& [density, sized] : byDensity) LoadAt(density, std::move(sized));
-}
-
-void Textures::LoadAt(float density, std::vector<Placed> sized) {
-    std::vector<PicturePage*> failed;
-    for (const Layout& layout : LayOut(std::move(sized))) {
-        Sheet& sheet = NewSheet(layout.width, layout.height, density);
-        for (const Placed& placed : layout.placed) {
-            sheet.pages.emplace_back(placed.page);
-            placed.page->sheet = sheet.id;
-            placed.page->onSheet = Vec2(placed.x, placed.y) / density;
-            placed.page->density = density;
-        }
-        std::ranges::copy(Fill(sheet, layout.placed), std::back_inserter(failed));
+    std::vector<Planned> planned;
+    for (auto& [density, sized] : byDensity) {
+        for (Layout& layout : LayOut(std::move(sized)))
+            planned.push_back({density, std::move(layout)});
     }
-    for (PicturePage* page : failed) {
+    for (PicturePage* page : Fill(planned)) {
         Sheet* sheet = SheetOf(*page);
         std::erase(sheet->pages, Ref<PicturePage>(page));
         Unloadable(*page);
@@ -323,20 +313,25 @@ Textures::Sheet& Textures::NewSheet(int width, int height, float density) {
     return sheet;
 }
 
-std::vector<PicturePage*> Textures::Fill(Sheet& sheet, std::span<const Placed> pages) {
+std::vector<PicturePage*> Textures::Fill(std::span<const Planned> planned) {
     struct Band {
         const Placed* page;
+        /// Into `planned` and `made`.
+        size_t sheet;
         std::string file;
         bool last;
     };
     std::vector<Band> bands;
-    for (const Placed& placed : pages) {
-        const std::vector<std::string>& below = placed.files.bands;
-        bands.push_back({&placed, placed.files.file, below.empty()});
-        for (size_t i = 0; i < below.size(); ++i)
-            bands.push_back({&placed, below[i], i + 1 == below.size()});
+    for (size_t sheet = 0; sheet < planned.size(); ++sheet) {
+        for (const Placed& placed : planned[sheet].layout.placed) {
+            const std::vector<std::string>& below = placed.files.bands;
+            bands.push_back({&placed, sheet, placed.files.file, below.empty()});
+            for (size_t i = 0; i < below.size(); ++i)
+                bands.push_back({&placed, sheet, below[i], i + 1 == below.size()});
+        }
     }
-    // Bands are decoded a few at a time, in order, and uploaded as soon as each is ready.
+    // Bands are decoded a few at a time, in order, and uploaded as soon as each is ready; the
+    // first are decoding while the textures are made.
     std::vector<std::future<Surface>> decoding;
     const auto start = [&](size_t band) {
         if (band < bands.size())
@@ -344,6 +339,18 @@ std::vector<PicturePage*> Textures::Fill(Sheet& sheet, std::span<const Placed> p
                 std::async(std::launch::async, DecodeFile, Resources::PathOf(bands[band].file)));
     };
     for (size_t band = 0; band < bandsDecodedAtOnce; ++band) start(band);
+
+    std::vector<uint32_t> made;
+    for (const auto& [density, layout] : planned) {
+        Sheet& sheet = NewSheet(layout.width, layout.height, density);
+        for (const Placed& placed : layout.placed) {
+            sheet.pages.emplace_back(placed.page);
+            placed.page->sheet = sheet.id;
+            placed.page->onSheet = Vec2(placed.x, placed.y) / density;
+            placed.page->density = density;
+        }
+        made.push_back(sheet.id);
+    }
 
     std::vector<PicturePage*> failed;
     int top = 0;
@@ -359,9 +366,10 @@ std::vector<PicturePage*> Textures::Fill(Sheet& sheet, std::span<const Placed> p
         start(band + bandsDecodedAtOnce);
         whole = whole && surface && surface->w == placed.width &&
                 top + surface->h <= placed.y + placed.height;
-        if (whole && sheet.handle) {
+        const Sheet* sheet = Find(made[bands[band].sheet]);
+        if (whole && sheet->handle) {
             const SDL_Rect rows{placed.x, top, surface->w, surface->h};
-            SDL_UpdateTexture(sheet.handle.get(), &rows, surface->pixels, surface->pitch);
+            SDL_UpdateTexture(sheet->handle.get(), &rows, surface->pixels, surface->pitch);
             top += surface->h;
         }
         surface.reset();

@@ -65,8 +65,13 @@ private:
     };
 
     void Forget(Sheet& sheet);
+    /// A sheet to be made for pages of one density.
+    struct Planned {
+        float density;
+        Layout layout;
+    };
+
     void LoadBaked(const std::vector<PicturePage*>& pages);
-    void LoadAt(float density, std::vector<Placed> pages);
     /// Lays the pages out on few sheets, each of them well filled.
     std::vector<Layout> LayOut(std::vector<Placed> pages) const;
     /// The smallest sheet for all of them; those that it cannot hold are left over.
@@ -76,8 +81,8 @@ private:
     static Layout Shelve(std::vector<Placed> pages, int width, int height);
     /// Holds pages of this density.
     Sheet& NewSheet(int width, int height, float density = 1);
-    /// Those that could not be read.
-    std::vector<PicturePage*> Fill(Sheet& sheet, std::span<const Placed> pages);
+    /// Makes the sheets and loads their pages; returns those that could not be read.
+    std::vector<PicturePage*> Fill(std::span<const Planned> planned);
     /// Given a sheet without a texture, so that it is neither drawn nor tried again.
     void Unloadable(PicturePage& page);
     void CatchUp(PicturePage& page);
