@@ -173,12 +173,14 @@ TEST_F(PictureBakeTest, EmptyCornersAreMarkedForCuttingWhereNoInkIsNearThem) {
 }
 
 TEST_F(PictureBakeTest, AGatheringAtlasTakesInSubfoldersAndSpillsOntoMorePages) {
-    const std::string large = R"(data-frame="0 0 1400 1400" data-slice="0 0 0 0")";
+    // Narrower than the screen, so that they share pages; two fit on one.
+    const std::string large = R"(data-frame="0 0 1000 1466" data-slice="0 0 0 0")";
     Write("assets/art/atlas", "");
     Write("assets/art/red.svg",
-          Svg(R"(<rect width="9" height="9" fill="#f00"/><rect y="1391" width="9" height="9"/>)",
+          Svg(R"(<rect width="9" height="9" fill="#f00"/><rect y="1457" width="9" height="9"/>)",
               large));
     Write("assets/art/deep/blue.svg", Svg(R"(<rect width="9" height="9" fill="#00f"/>)", large));
+    Write("assets/art/deep/more.svg", Svg(R"(<rect width="9" height="9" fill="#00f"/>)", large));
     BakeAtlas();
 
     EXPECT_EQ(atlas.pages.size(), 2);
@@ -211,6 +213,32 @@ TEST_F(PictureBakeTest, AGatheringAtlasTakesInSubfoldersAndSpillsOntoMorePages) 
     EXPECT_EQ(lightAt(tall, {0.003f, 0.997f}), 0x000000ffu) << "the square in the last band";
     EXPECT_EQ(lightAt(tall, {0.5f, 0.5f}), clear);
     EXPECT_EQ(lightAt(Find("art/deep/blue"), {0.003f, 0.003f}), blue);
+}
+
+TEST_F(PictureBakeTest, AViewAsLargeAsTheScreenHasAPageOfItsOwn) {
+    Write("assets/art/views.svg",
+          R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 1280 1500">
+        <g id="dusk" data-frame="0 0 1280 720"><rect width="1280" height="720" fill="#f00"/></g>
+        <g id="night" data-frame="0 720 1280 720"><rect y="720" width="1280" height="720" fill="#00f"/></g>
+        <g id="sign" data-frame="0 1440 60 60"><rect y="1440" width="60" height="60" fill="#f00"/></g>
+      </svg>)");
+    BakeAtlas();
+
+    const BakedPicture dusk = Find("art/views/dusk");
+    const BakedPicture night = Find("art/views/night");
+    const BakedPicture sign = Find("art/views/sign");
+    ASSERT_EQ(atlas.pages.size(), 3);
+    EXPECT_NE(dusk.page, night.page);
+    EXPECT_NE(sign.page, dusk.page);
+    EXPECT_NE(sign.page, night.page);
+    EXPECT_EQ(PixelOf(dusk, 10, 10), red);
+    EXPECT_EQ(PixelOf(night, 10, 10), blue);
+    // Each page has white for plain shapes, so that they draw in the same batch.
+    std::set<int> whitePages;
+    for (const BakedPicture& picture : atlas.pictures) {
+        if (picture.name == atlasWhite) whitePages.insert(picture.page);
+    }
+    EXPECT_THAT(whitePages, ElementsAre(0, 1, 2));
 }
 
 TEST_F(PictureBakeTest, ARebakeRedoesOnlyWhatChanged) {
