@@ -27,7 +27,7 @@ constexpr int tallestSheet = 8192;
 /// The least share of a sheet that its pages must cover, so that little memory goes to waste.
 constexpr double leastFill = 0.7;
 
-/// The lightest density that a window can tell from sharp differs from the one it needs by less.
+/// A lighter density still serves a window that needs this much more, which nobody could tell.
 constexpr float densityTolerance = 0.01f;
 
 using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;

@@ -51,7 +51,7 @@ private:
         int height;
         int x = 0;
         int y = 0;
-        /// The density that it is loaded at.
+        /// The files that it is loaded from, and their density.
         PageFiles files;
     };
 
@@ -64,13 +64,13 @@ private:
         int64_t Area() const { return int64_t{width} * height; }
     };
 
-    void Forget(Sheet& sheet);
     /// A sheet to be made for pages of one density.
     struct Planned {
         float density;
         Layout layout;
     };
 
+    void Forget(Sheet& sheet);
     void LoadBaked(const std::vector<PicturePage*>& pages);
     /// Lays the pages out on few sheets, each of them well filled.
     std::vector<Layout> LayOut(std::vector<Placed> pages) const;
