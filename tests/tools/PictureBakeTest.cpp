@@ -38,17 +38,27 @@ protected:
         return atlas.pictures.at(found - atlas.pictures.begin());
     }
 
-    /// As 0xrrggbbaa, counting from the picture's first pixel on its page.
-    uint32_t PixelOf(const BakedPicture& picture, int x, int y) const {
-        Bitmap page = Bitmap::Decode(Resource(atlas.pages.at(picture.page))).value();
-        for (const std::string& file : atlas.bands.at(picture.page)) {
+    /// A whole page from its bands.
+    Bitmap PageOf(const std::vector<std::string>& pages,
+                  const std::vector<std::vector<std::string>>& bands, int number) const {
+        Bitmap page = Bitmap::Decode(Resource(pages.at(number))).value();
+        for (const std::string& file : bands.at(number)) {
             const Bitmap band = Bitmap::Decode(Resource(file)).value();
             EXPECT_EQ(band.width, page.width) << file;
             page.pixels.insert(page.pixels.end(), band.pixels.begin(), band.pixels.end());
             page.height += band.height;
         }
-        const Pixel pixel = page.At(picture.pixels[0] + x, picture.pixels[1] + y);
+        return page;
+    }
+
+    static uint32_t Packed(Pixel pixel) {
         return uint32_t{pixel.r} << 24 | pixel.g << 16 | pixel.b << 8 | pixel.a;
+    }
+
+    /// As 0xrrggbbaa, counting from the picture's first pixel on its page.
+    uint32_t PixelOf(const BakedPicture& picture, int x, int y) const {
+        const Bitmap page = PageOf(atlas.pages, atlas.bands, picture.page);
+        return Packed(page.At(picture.pixels[0] + x, picture.pixels[1] + y));
     }
 
     /// At a point counted from the picture's origin.
@@ -203,12 +213,14 @@ TEST_F(PictureBakeTest, ALargePictureWithAnEmptyMiddleIsDrawnRoundIt) {
 }
 
 TEST_F(PictureBakeTest, AGatheringAtlasTakesInSubfoldersAndSpillsOntoMorePages) {
-    const std::string large = R"(data-frame="0 0 1400 1400" data-slice="0 0 0 0")";
+    // Narrower than the screen, so that they share pages; two fit on one.
+    const std::string large = R"(data-frame="0 0 1000 1466" data-slice="0 0 0 0")";
     Write("assets/art/atlas", "");
     Write("assets/art/red.svg",
-          Svg(R"(<rect width="9" height="9" fill="#f00"/><rect y="1391" width="9" height="9"/>)",
+          Svg(R"(<rect width="9" height="9" fill="#f00"/><rect y="1457" width="9" height="9"/>)",
               large));
     Write("assets/art/deep/blue.svg", Svg(R"(<rect width="9" height="9" fill="#00f"/>)", large));
+    Write("assets/art/deep/more.svg", Svg(R"(<rect width="9" height="9" fill="#00f"/>)", large));
     BakeAtlas();
 
     EXPECT_EQ(atlas.pages.size(), 2);
@@ -218,6 +230,55 @@ TEST_F(PictureBakeTest, AGatheringAtlasTakesInSubfoldersAndSpillsOntoMorePages) 
     EXPECT_EQ(PixelOf(Find("art/deep/blue"), 0, 0), blue);
     // Each page is in bands of a few hundred rows, which can be decoded at once.
     for (const auto& bands : atlas.bands) EXPECT_GE(bands.size(), 2);
+
+    // Again for a 720p window: the same pages, shrunk, with the pictures where they were.
+    ASSERT_EQ(atlas.lighter.size(), 1);
+    const BakedDensity& lighter = atlas.lighter[0];
+    EXPECT_FLOAT_EQ(lighter.scale, 2.0f / 3);
+    ASSERT_EQ(lighter.pages.size(), atlas.pages.size());
+    for (int number = 0; number < static_cast<int>(atlas.pages.size()); ++number) {
+        const Bitmap sharp = PageOf(atlas.pages, atlas.bands, number);
+        const Bitmap light = PageOf(lighter.pages, lighter.bands, number);
+        EXPECT_EQ(light.width, (sharp.width * 2 + 2) / 3);
+        EXPECT_EQ(light.height, (sharp.height * 2 + 2) / 3);
+    }
+    const auto lightAt = [&](const BakedPicture& picture, Vec2 share) {
+        const Vec2 at = (Vec2(picture.pixels[0], picture.pixels[1]) +
+                         share * Vec2(picture.pixels[2], picture.pixels[3])) *
+                        lighter.scale;
+        return Packed(PageOf(lighter.pages, lighter.bands, picture.page)
+                          .At(static_cast<int>(at.x), static_cast<int>(at.y)));
+    };
+    EXPECT_EQ(lightAt(tall, {0.003f, 0.003f}), red) << "the corner square";
+    EXPECT_EQ(lightAt(tall, {0.003f, 0.997f}), 0x000000ffu) << "the square in the last band";
+    EXPECT_EQ(lightAt(tall, {0.5f, 0.5f}), clear);
+    EXPECT_EQ(lightAt(Find("art/deep/blue"), {0.003f, 0.003f}), blue);
+}
+
+TEST_F(PictureBakeTest, AViewAsLargeAsTheScreenHasAPageOfItsOwn) {
+    Write("assets/art/views.svg",
+          R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 1280 1500">
+        <g id="dusk" data-frame="0 0 1280 720"><rect width="1280" height="720" fill="#f00"/></g>
+        <g id="night" data-frame="0 720 1280 720"><rect y="720" width="1280" height="720" fill="#00f"/></g>
+        <g id="sign" data-frame="0 1440 60 60"><rect y="1440" width="60" height="60" fill="#f00"/></g>
+      </svg>)");
+    BakeAtlas();
+
+    const BakedPicture dusk = Find("art/views/dusk");
+    const BakedPicture night = Find("art/views/night");
+    const BakedPicture sign = Find("art/views/sign");
+    ASSERT_EQ(atlas.pages.size(), 3);
+    EXPECT_NE(dusk.page, night.page);
+    EXPECT_NE(sign.page, dusk.page);
+    EXPECT_NE(sign.page, night.page);
+    EXPECT_EQ(PixelOf(dusk, 10, 10), red);
+    EXPECT_EQ(PixelOf(night, 10, 10), blue);
+    // Each page has white for plain shapes, so that they draw in the same batch.
+    std::set<int> whitePages;
+    for (const BakedPicture& picture : atlas.pictures) {
+        if (picture.name == atlasWhite) whitePages.insert(picture.page);
+    }
+    EXPECT_THAT(whitePages, ElementsAre(0, 1, 2));
 }
 
 TEST_F(PictureBakeTest, ARebakeRedoesOnlyWhatChanged) {
@@ -246,8 +307,8 @@ TEST_F(PictureBakeTest, ARebakeRedoesOnlyWhatChanged) {
     BakeAtlas();
     EXPECT_EQ(ColorAt("art/one", {0, 0}), blue);
     EXPECT_EQ(ColorAt("art/two", {0, 0}), red);
-    EXPECT_THAT(written("resources"),
-                ElementsAre("art/atlas-0.png", "art/atlas.index", "manifest"));
+    EXPECT_THAT(written("resources"), ElementsAre("art/atlas-0-720p.png", "art/atlas-0.png",
+                                                  "art/atlas.index", "manifest"));
     EXPECT_EQ(written("cache").size(), 2) << "one drawing and one atlas";
 
     fs::remove_all(PathOf("assets/other"));

@@ -46,11 +46,29 @@ struct BakedPicture {
     std::array<int, 4> corners{};
 };
 
+/// An atlas's pages again with fewer pixels, for a window that has fewer: the same pictures at
+/// the same places, shrunk.
+struct BakedDensity {
+    void Fields(FieldVisitor& field) {
+        field("scale", scale);
+        field("pages", pages);
+        field("bands", bands);
+    }
+
+    /// Its pixels to one of the sharp pages': a point (x, y) of a sharp page is (x, y) * `scale`
+    /// here.
+    float scale = 1;
+    /// Like the atlas's own.
+    std::vector<std::string> pages;
+    std::vector<std::vector<std::string>> bands;
+};
+
 struct BakedAtlas {
     void Fields(FieldVisitor& field) {
         field("pages", pages);
         field("bands", bands);
         field("pictures", pictures);
+        field("lighter", lighter);
     }
 
     /// Resource paths of PNG files with premultiplied alpha.
@@ -60,7 +78,15 @@ struct BakedAtlas {
     std::vector<std::vector<std::string>> bands;
     /// Among them `atlasWhite`, so that plain shapes need no change of texture.
     std::vector<BakedPicture> pictures;
+    /// The same pages at lower densities, from the densest down.
+    std::vector<BakedDensity> lighter;
 };
+
+/// A picture that is sharp at 1080p has this many pixels to a drawing unit: the interface is 1280
+/// units wide, and a 1080p screen 1920 pixels.
+inline constexpr float sharpPixelsPerUnit = 1.5f;
+/// The densities that the bake makes of every atlas besides its sharp one: 720p.
+inline constexpr float lighterScales[] = {2.0f / 3};
 
 /// The resource that lists the pictures of a folder, or of the folders that it gathers. A picture
 /// is in the nearest such file above it.

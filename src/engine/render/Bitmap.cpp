@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 
 namespace korvel {
 namespace {
@@ -18,6 +19,31 @@ Pixel MeanOf(const Bitmap& bitmap, int left, int top, int right, int bottom) {
         return static_cast<uint8_t>(sum[channel] / ((right - left) * (bottom - top)));
     };
     return {mean(0), mean(1), mean(2), mean(3)};
+}
+
+/// What one new pixel along an axis takes from the old ones.
+struct Share {
+    int from = 0;
+    std::vector<float> weights;
+};
+
+/// For each new pixel along an axis of `length` old ones: the old ones that it covers, and how
+/// much of each, summing to one.
+std::vector<Share> SharesAlong(int length, int newLength, float scale) {
+    std::vector<Share> shares(static_cast<size_t>(newLength));
+    for (int i = 0; i < newLength; ++i) {
+        const double start = i / static_cast<double>(scale);
+        const double end =
+            std::min((i + 1) / static_cast<double>(scale), static_cast<double>(length));
+        Share& share = shares[static_cast<size_t>(i)];
+        share.from = static_cast<int>(start);
+        for (int old = share.from; old < end; ++old) {
+            const double covered =
+                std::min(end, old + 1.0) - std::max(start, static_cast<double>(old));
+            share.weights.push_back(static_cast<float>(covered / (end - start)));
+        }
+    }
+    return shares;
 }
 
 }  // namespace
@@ -70,6 +96,46 @@ Bitmap Bitmap::Resized(int newWidth, int newHeight) const {
         }
     }
     return resized;
+}
+
+Bitmap Bitmap::Shrunk(float scale) const {
+    const auto along = [scale](int length) {
+        return std::max(1, static_cast<int>(std::ceil(static_cast<float>(length) * scale)));
+    };
+    Bitmap shrunk(along(width), along(height));
+    if (pixels.empty()) return shrunk;
+    const std::vector<Share> columns = SharesAlong(width, shrunk.width, scale);
+    const std::vector<Share> rows = SharesAlong(height, shrunk.height, scale);
+    // One row of the old width at a time, so that a large page needs little more memory.
+    std::vector<std::array<float, 4>> row(static_cast<size_t>(width));
+    for (int y = 0; y < shrunk.height; ++y) {
+        const Share& down = rows[static_cast<size_t>(y)];
+        std::ranges::fill(row, std::array<float, 4>{});
+        for (size_t i = 0; i < down.weights.size(); ++i) {
+            const Pixel* source = &At(0, down.from + static_cast<int>(i));
+            const float weight = down.weights[i];
+            for (size_t x = 0; x < row.size(); ++x) {
+                row[x][0] += weight * source[x].r;
+                row[x][1] += weight * source[x].g;
+                row[x][2] += weight * source[x].b;
+                row[x][3] += weight * source[x].a;
+            }
+        }
+        for (int x = 0; x < shrunk.width; ++x) {
+            const Share& across = columns[static_cast<size_t>(x)];
+            std::array<float, 4> sum{};
+            for (size_t i = 0; i < across.weights.size(); ++i) {
+                const std::array<float, 4>& old = row[static_cast<size_t>(across.from) + i];
+                for (size_t channel = 0; channel < 4; ++channel)
+                    sum[channel] += across.weights[i] * old[channel];
+            }
+            const auto byte = [&](size_t channel) {
+                return static_cast<uint8_t>(std::clamp(std::lround(sum[channel]), 0L, 255L));
+            };
+            shrunk.At(x, y) = {byte(0), byte(1), byte(2), byte(3)};
+        }
+    }
+    return shrunk;
 }
 
 }  // namespace korvel

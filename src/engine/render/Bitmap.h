@@ -39,6 +39,10 @@ struct Bitmap {
     Bitmap Cropped(int x, int y, int newWidth, int newHeight) const;
     /// Each new pixel is the mean of those that it covers.
     Bitmap Resized(int newWidth, int newHeight) const;
+    /// Fewer pixels for the same picture: the point (x, y) here is (x, y) * `scale` there, and each
+    /// new pixel is the mean of what it covers, parts of pixels weighed by their share. The edge
+    /// pixels may cover less than a whole pixel's worth. For premultiplied alpha.
+    Bitmap Shrunk(float scale) const;
 
     int width = 0;
     int height = 0;

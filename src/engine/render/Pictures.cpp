@@ -10,6 +10,9 @@ namespace korvel {
 namespace {
 
 constexpr int packedPageSide = 1024;
+/// A packed page starts this many rows high and grows by as many when it is full, so that a few
+/// glyphs take little memory.
+constexpr int packedRowsStep = 128;
 /// Empty pixels around a packed picture, which keep its neighbours out of it when it is scaled.
 constexpr int packedMargin = 1;
 
@@ -111,10 +114,17 @@ PixelRect Pictures::Reserve(int width, int height) {
     if (!shelf.page || shelf.y + height + packedMargin > packedPageSide) {
         constexpr int whiteSide = 4;
         PicturePage& page = NewPage();
-        page.bitmap = Bitmap(packedPageSide, packedPageSide);
+        page.bitmap = Bitmap(packedPageSide, packedRowsStep);
         page.bitmap.Paste(Bitmap(whiteSide, whiteSide, {255, 255, 255, 255}), 0, 0);
         page.white = Vec2(whiteSide / 2.0f);
         shelf = {&page, whiteSide + packedMargin, packedMargin, whiteSide};
+    }
+    Bitmap& rows = shelf.page->bitmap;
+    if (const int needed = shelf.y + height + packedMargin; needed > rows.height) {
+        // Rows are added below the others; the texture is made again at the new size.
+        rows.height = std::min(packedPageSide,
+                               (needed + packedRowsStep - 1) / packedRowsStep * packedRowsStep);
+        rows.pixels.resize(static_cast<size_t>(rows.width) * rows.height);
     }
     const PixelRect place{shelf.x, shelf.y, width, height};
     shelf.x += width + packedMargin;
@@ -147,6 +157,11 @@ void Pictures::ReadIndex(const std::string& file) {
         PicturePage& page = NewPage();
         page.file = atlas->pages[i];
         if (i < atlas->bands.size()) page.bands = atlas->bands[i];
+        for (const BakedDensity& lighter : atlas->lighter) {
+            if (i >= lighter.pages.size() || lighter.scale <= 0 || lighter.scale >= 1) continue;
+            page.lighter.push_back({.scale = lighter.scale, .file = lighter.pages[i]});
+            if (i < lighter.bands.size()) page.lighter.back().bands = lighter.bands[i];
+        }
     }
     for (const BakedPicture& baked : atlas->pictures) {
         PicturePage& page = *pages[firstPage + static_cast<size_t>(baked.page)];

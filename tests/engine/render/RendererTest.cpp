@@ -162,6 +162,7 @@ TEST_F(RendererTest, PackedPicturesShareAPageThatGrowsAfterItWasDrawn) {
     EXPECT_EQ(At(90, -10), blue);
     EXPECT_EQ(At(100, 10), green);
     EXPECT_EQ(renderer->DrawCalls(), 2);
+    EXPECT_LE(shown.Entry()->page->bitmap.height, 128) << "a few small pictures, a small page";
 
     for (int i = 0; i < 12; ++i)
         shown = Pictures::Pack(std::to_string(i), Bitmap(300, 300, i < 11 ? red : blue), square);
@@ -226,7 +227,9 @@ TEST_F(RendererTest, BakedAtlasesShareOneTextureAndLookAsTheyDoAlone) {
 
 TEST_F(RendererTest, APageThatCannotBeReadIsLeftOutAndSpoilsNoOther) {
     const Picture broken("enemies/lancer/lancer/19");
-    const_cast<PicturePage*>(broken.Entry()->page)->file = "enemies/none.png";
+    auto& page = *const_cast<PicturePage*>(broken.Entry()->page);
+    page.file = "enemies/none.png";
+    for (PageFiles& lighter : page.lighter) lighter.file = "enemies/none.png";
     Build(R"(<node><Canvas/>
         <node position="-300 0"><Sprite image="enemies/lancer/lancer/19"/></node>
         <node position="300 0"><Sprite image="core/ui/plates/pill"/></node>
@@ -389,6 +392,84 @@ TEST_F(RendererTest, CutsOffEmptyCornersOnlyWhereThatSavesMorePixelsThanItCosts)
         Shoot();
         EXPECT_EQ(renderer->Triangles(), each.triangles) << each.windowWidth << " " << each.scale;
     }
+}
+
+TEST_F(RendererTest, PagesHaveTheDensityThatTheWindowShowsAndLookTheSame) {
+    const Picture figure("enemies/lancer/lancer/19");
+    const Picture plate("core/ui/buttons/amber");
+    Build(R"(<node><Canvas/>
+        <node position="-200 0" scale="2"><Sprite image="enemies/lancer/lancer/19"/></node>
+      </node>)")
+        .Add<Sketch>([&](Painter& painter) {
+            painter.Fill(plate, {{100, -60}, {400, 60}}, {});
+        });
+    const auto draw = [&](int width, int height) {
+        OpenWindow(width, height);
+        Shoot();
+        EXPECT_EQ(figure.Entry()->page->density, plate.Entry()->page->density);
+        EXPECT_EQ(renderer->TextureCount(), 1) << "one sheet for pages of one density";
+        return figure.Entry()->page->density;
+    };
+    constexpr float lighter = 2.0f / 3;
+    const std::tuple<int, int, float> windows[] = {
+        {640, 360, lighter}, {1280, 720, lighter}, {1280, 1024, lighter},
+        {1600, 900, 1},      {1920, 1080, 1},      {2560, 1440, 1},
+    };
+    for (const auto& [width, height, density] : windows)
+        EXPECT_FLOAT_EQ(draw(width, height), density) << width << "x" << height;
+
+    // The same pictures at the same places, whichever pages the texture holds: alike pixel for
+    // pixel but for softer edges, and with the same centre of light to a small part of a pixel.
+    const auto measure = [](const Bitmap& bitmap) {
+        double light = 0;
+        Vec2 weighted{0};
+        for (int y = 0; y < bitmap.height; ++y) {
+            for (int x = 0; x < bitmap.width; ++x) {
+                const Pixel pixel = bitmap.At(x, y);
+                const auto each = static_cast<float>(pixel.r + pixel.g + pixel.b);
+                light += each;
+                weighted += Vec2(x, y) * each;
+            }
+        }
+        return std::pair(light, weighted / static_cast<float>(light));
+    };
+    draw(1920, 1080);
+    const Bitmap sharp = frame.Shrunk(lighter);
+    draw(1280, 720);
+    ASSERT_EQ(sharp.pixels.size(), frame.pixels.size());
+    int64_t difference = 0;
+    for (size_t i = 0; i < frame.pixels.size(); ++i) {
+        const Pixel a = frame.pixels[i];
+        const Pixel b = sharp.pixels[i];
+        difference += std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b);
+    }
+    const auto [light, centre] = measure(frame);
+    const auto [sharpLight, sharpCentre] = measure(sharp);
+    EXPECT_NEAR(light / sharpLight, 1, 0.01);
+    EXPECT_LT(static_cast<double>(difference) / light, 0.02);
+    EXPECT_NEAR(centre.x, sharpCentre.x, 0.2);
+    EXPECT_NEAR(centre.y, sharpCentre.y, 0.2);
+}
+
+TEST(BitmapTest, ShrinksSoThatEachPointMovesByTheScale) {
+    const auto row = [](std::vector<uint8_t> reds) {
+        Bitmap bitmap(static_cast<int>(reds.size()), 1);
+        for (size_t i = 0; i < reds.size(); ++i) bitmap.pixels[i] = {reds[i], 0, 0, reds[i]};
+        return bitmap;
+    };
+    const auto reds = [](const Bitmap& bitmap) {
+        std::vector<int> values;
+        for (const Pixel& pixel : bitmap.pixels) values.push_back(pixel.r);
+        return values;
+    };
+    // Each new pixel covers one and a half old ones; the last may cover less.
+    EXPECT_THAT(reds(row({90, 30, 60}).Shrunk(2.0f / 3)), testing::ElementsAre(70, 50));
+    EXPECT_THAT(reds(row({90, 30, 60, 200}).Shrunk(2.0f / 3)), testing::ElementsAre(70, 50, 200));
+    EXPECT_THAT(reds(row({10, 20, 30, 40}).Shrunk(0.5f)), testing::ElementsAre(15, 35));
+    const Bitmap square = Bitmap(3, 3, {255, 255, 255, 255}).Shrunk(2.0f / 3);
+    EXPECT_EQ(square.width, 2);
+    EXPECT_EQ(square.height, 2);
+    EXPECT_THAT(square.pixels, testing::Each(Pixel{255, 255, 255, 255}));
 }
 
 TEST(BitmapTest, SurvivesPngAndRefusesWhatIsBrokenOrHuge) {

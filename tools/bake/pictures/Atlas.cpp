@@ -51,14 +51,10 @@ PageLayout TightestLayout(const std::vector<stbrp_rect>& boxes) {
     return best;
 }
 
-std::vector<stbrp_rect> BoxesOf(const std::vector<LoosePicture>& pictures) {
-    std::vector<stbrp_rect> boxes;
-    for (const LoosePicture& picture : pictures) {
-        boxes.push_back({.id = static_cast<int>(boxes.size()),
-                         .w = picture.ink.width + 2 * pictureBorder,
-                         .h = picture.ink.height + 2 * pictureBorder});
-    }
-    return boxes;
+stbrp_rect BoxOf(const std::vector<LoosePicture>& pictures, size_t index) {
+    return {.id = static_cast<int>(index),
+            .w = pictures[index].ink.width + 2 * pictureBorder,
+            .h = pictures[index].ink.height + 2 * pictureBorder};
 }
 
 /// The border repeats the picture's edge pixels.
@@ -82,6 +78,11 @@ Bitmap PaintPage(const PageLayout& layout, int number, std::vector<LoosePicture>
     return page;
 }
 
+/// At least as large as a 1080p screen.
+bool FillsTheScreen(const Bitmap& ink) {
+    return ink.width >= 1920 && ink.height >= 1080;
+}
+
 LoosePicture WhiteBlock() {
     constexpr int side = 4;
     return {{.name = atlasWhite,
@@ -92,30 +93,58 @@ LoosePicture WhiteBlock() {
             Bitmap(side, side, {UINT8_MAX, UINT8_MAX, UINT8_MAX, UINT8_MAX})};
 }
 
+/// Writes a page in bands of rows, each its own file, and notes their names.
+void WriteBands(const Bitmap& page, const std::string& stem, Bundle& files,
+                std::vector<std::string>& pages, std::vector<std::vector<std::string>>& bands) {
+    std::vector<std::string>& below = bands.emplace_back();
+    for (int top = 0, band = 0; top < page.height; top += bandRows, ++band) {
+        const std::string file = band == 0 ? stem + ".png" : fmt::format("{}-{}.png", stem, band);
+        const int rows = std::min(bandRows, page.height - top);
+        files[file] = ToPng(page.Cropped(0, top, page.width, rows));
+        (band == 0 ? pages : below).push_back(file);
+    }
+}
+
 }  // namespace
 
 Bundle PackAtlas(const std::filesystem::path& folder, Cut cut) {
-    cut.pictures.push_back(WhiteBlock());
+    // A view as large as the screen has a page of its own, with a white block of its own: a scene
+    // shows one such view at a time, and so decodes no other.
+    std::vector<std::vector<stbrp_rect>> groups(1);
+    const size_t drawn = cut.pictures.size();
+    for (size_t i = 0; i < drawn; ++i) {
+        if (!FillsTheScreen(cut.pictures[i].ink)) {
+            groups[0].push_back(BoxOf(cut.pictures, i));
+            continue;
+        }
+        cut.pictures.push_back(WhiteBlock());
+        groups.push_back({BoxOf(cut.pictures, i), BoxOf(cut.pictures, cut.pictures.size() - 1)});
+    }
+    if (!groups[0].empty() || groups.size() == 1) {
+        cut.pictures.push_back(WhiteBlock());
+        groups[0].push_back(BoxOf(cut.pictures, cut.pictures.size() - 1));
+    }
+
     Bundle files = std::move(cut.rigs);
     BakedAtlas atlas;
-    for (std::vector<stbrp_rect> boxes = BoxesOf(cut.pictures); !boxes.empty();) {
-        const PageLayout layout = TightestLayout(boxes);
+    for (const float scale : lighterScales) atlas.lighter.push_back({.scale = scale});
+    const auto paint = [&](const PageLayout& layout) {
         const int number = static_cast<int>(atlas.pages.size());
         const Bitmap page = PaintPage(layout, number, cut.pictures);
-        std::vector<std::string>& bands = atlas.bands.emplace_back();
-        for (int top = 0, band = 0; top < page.height; top += bandRows, ++band) {
-            const std::string file =
-                folder /
-                fmt::format("atlas-{}{}.png", number, band == 0 ? "" : fmt::format("-{}", band));
-            const int rows = std::min(bandRows, page.height - top);
-            files[file] = ToPng(page.Cropped(0, top, page.width, rows));
-            if (band == 0) {
-                atlas.pages.push_back(file);
-            } else {
-                bands.push_back(file);
-            }
+        const std::string stem = folder / fmt::format("atlas-{}", number);
+        WriteBands(page, stem, files, atlas.pages, atlas.bands);
+        for (BakedDensity& lighter : atlas.lighter) {
+            WriteBands(page.Shrunk(lighter.scale),
+                       fmt::format("{}-{}p", stem, std::lround(lighter.scale * 1080)), files,
+                       lighter.pages, lighter.bands);
         }
-        boxes = layout.leftOver;
+    };
+    for (const std::vector<stbrp_rect>& group : groups) {
+        for (std::vector<stbrp_rect> boxes = group; !boxes.empty();) {
+            const PageLayout layout = TightestLayout(boxes);
+            paint(layout);
+            boxes = layout.leftOver;
+        }
     }
     for (const LoosePicture& picture : cut.pictures) atlas.pictures.push_back(picture.record);
     files[folder / atlasFileName] = ToJson(atlas);

@@ -7,9 +7,6 @@
 namespace korvel::bake {
 namespace {
 
-/// The interface is 1280 units wide, and a 1080p screen 1920 pixels.
-constexpr float pixelsPerUnit = 1.5f;
-
 float ReadResolution(const Drawing& drawing, pugi::xml_node element) {
     if (!element.attribute("data-resolution")) element = drawing.Root();
     const float resolution =
@@ -42,7 +39,7 @@ Cutout ReadCutout(const Drawing& drawing, pugi::xml_node element) {
     cutout.origin = drawing.Point(element, "data-origin").value_or(cutout.frame.Center());
     cutout.slice = ReadSlice(drawing, element, cutout.frame.Size());
 
-    const Vec2 pixels = cutout.frame.Size() * pixelsPerUnit * ReadResolution(drawing, element);
+    const Vec2 pixels = cutout.frame.Size() * sharpPixelsPerUnit * ReadResolution(drawing, element);
     if (std::max(pixels.x, pixels.y) > maxPictureSide) {
         drawing.Fail(element, "data-resolution",
                      fmt::format("{:.0f} by {:.0f} pixels is too large; a side may have {}",

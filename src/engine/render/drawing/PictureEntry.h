@@ -20,12 +20,26 @@ struct PixelRect {
     int height = 0;
 };
 
+/// The resources of a baked page at one density.
+struct PageFiles {
+    /// Its pixels to one of the sharp page's.
+    float scale = 1;
+    std::string file;
+    /// Those that hold its further rows, from the top down.
+    std::vector<std::string> bands;
+};
+
 /// The pixels behind one texture, with premultiplied alpha.
 struct PicturePage : Object {
     /// The resource that holds a baked page; a page made at run time keeps its `bitmap` instead.
     std::string file;
     /// Those that hold its further rows, from the top down.
     std::vector<std::string> bands;
+    /// The same page with fewer pixels, from the densest down, for a window that has fewer.
+    std::vector<PageFiles> lighter;
+    /// The share of the sharp page's pixels that its texture holds: 1, or one of `lighter`'s.
+    /// Its pictures' `pixels` stay those of the sharp page whatever it is.
+    float density = 1;
     Bitmap bitmap;
     /// The rows of `bitmap` that its texture has not seen yet.
     int changedFrom = 0;
@@ -35,7 +49,7 @@ struct PicturePage : Object {
     /// Drawn or preloaded in this scene.
     bool wanted = false;
     /// Where the renderer holds it: the texture's number, none if it holds it nowhere yet, and
-    /// the page's top-left corner there in pixels.
+    /// the page's top-left corner there in the sharp page's pixels.
     uint32_t sheet = 0;
     Vec2 onSheet{0};
 };
@@ -43,6 +57,7 @@ struct PicturePage : Object {
 /// All that is known of a picture. Lengths are drawing units around its origin, with y up.
 struct PictureEntry {
     PicturePage* page = nullptr;
+    /// Where it is on its page, in pixels of the sharp page.
     PixelRect pixels;
     Rect frame;
     /// The part of the frame that `pixels` covers.

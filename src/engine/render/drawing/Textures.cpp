@@ -1,31 +1,48 @@
 #include "engine/render/drawing/Textures.h"
 
 #include <SDL.h>
+#include <SDL_image.h>
 
 #include <fstream>
 #include <future>
+#include <map>
 
 #define STBRP_STATIC
 #define STB_RECT_PACK_IMPLEMENTATION
 #include <stb/stb_rect_pack.h>
 
-#include "engine/io/Files.h"
+#include "engine/io/BakedContent.h"
 #include "engine/io/Resources.h"
+#include "engine/render/Canvas.h"
 #include "engine/render/Pictures.h"
 
 namespace korvel {
 namespace {
 
 /// More would be quicker still, but each holds its rows in memory until they are uploaded.
-constexpr size_t bandsDecodedAtOnce = 4;
+constexpr size_t bandsDecodedAtOnce = 6;
 /// No one texture is larger, so that none takes too much memory at once.
 constexpr int widestSheet = 4096;
 constexpr int tallestSheet = 8192;
 /// The least share of a sheet that its pages must cover, so that little memory goes to waste.
-constexpr double leastFill = 0.8;
+constexpr double leastFill = 0.7;
 
-std::optional<Bitmap> DecodeFile(const std::string& path) {
-    return Bitmap::Decode(ReadFile(path).value_or(""));
+/// A lighter density still serves a window that needs this much more, which nobody could tell.
+constexpr float densityTolerance = 0.01f;
+
+using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
+
+/// Straight into the surface that is uploaded, so that no band is held twice. Its size was read
+/// from its header before.
+Surface DecodeFile(const std::string& path) {
+    Surface surface(nullptr, SDL_FreeSurface);
+    if (SDL_RWops* stream = SDL_RWFromFile(path.c_str(), "rb")) {
+        surface.reset(IMG_LoadPNG_RW(stream));
+        SDL_RWclose(stream);
+    }
+    if (surface && surface->format->format != SDL_PIXELFORMAT_RGBA32)
+        surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
+    return surface;
 }
 
 /// From the header of a PNG file, without decoding it.
@@ -45,7 +62,7 @@ std::optional<std::pair<int, int>> PngSize(const std::string& path) {
 }
 
 /// The whole page's size, from its first band and those below it; none if a file is unreadable.
-std::optional<std::pair<int, int>> PageSize(const PicturePage& page) {
+std::optional<std::pair<int, int>> PageSize(const PageFiles& page) {
     std::optional<std::pair<int, int>> size = PngSize(Resources::PathOf(page.file));
     for (const std::string& band : page.bands) {
         const std::optional<std::pair<int, int>> below = PngSize(Resources::PathOf(band));
@@ -67,6 +84,26 @@ Textures::Textures(SDL_Renderer* device) : device(device) {
     SDL_RendererInfo info{};
     if (device && SDL_GetRendererInfo(device, &info) == 0 && info.max_texture_width > 0)
         maxSide = std::min(info.max_texture_width, info.max_texture_height);
+}
+
+Textures::~Textures() {
+    for (Sheet& sheet : sheets) Forget(sheet);
+}
+
+float Textures::WantedDensity() const {
+    int width = 0;
+    int height = 0;
+    if (!device || SDL_GetRendererOutputSize(device, &width, &height) != 0 || height <= 0) return 1;
+    const float pixelsPerUnit = std::min(static_cast<float>(width) / canvasSize.x,
+                                         static_cast<float>(height) / canvasSize.y);
+    return pixelsPerUnit / sharpPixelsPerUnit;
+}
+
+PageFiles Textures::FilesFor(const PicturePage& page, float wanted) {
+    for (auto lighter = page.lighter.rbegin(); lighter != page.lighter.rend(); ++lighter) {
+        if (lighter->scale >= wanted - densityTolerance) return *lighter;
+    }
+    return {.scale = 1, .file = page.file, .bands = page.bands};
 }
 
 void Textures::Refresh() {
@@ -123,29 +160,29 @@ Textures::Sheet* Textures::SheetOf(const PicturePage& page) {
 }
 
 void Textures::LoadBaked(const std::vector<PicturePage*>& pages) {
-    std::vector<Placed> sized;
+    // Pages of one density share sheets, so that a sheet's size can be given in the units of
+    // its pages' pictures.
+    const float wanted = WantedDensity();
+    std::map<float, std::vector<Placed>> byDensity;
     for (PicturePage* page : pages) {
-        const std::optional<std::pair<int, int>> size = PageSize(*page);
+        PageFiles files = FilesFor(*page, wanted);
+        const std::optional<std::pair<int, int>> size = PageSize(files);
         const bool fits = size && size->first <= std::min(maxSide, widestSheet) &&
                           size->second <= std::min(maxSide, tallestSheet);
         if (fits) {
-            sized.push_back({page, size->first, size->second});
+            const float density = files.scale;
+            byDensity[density].push_back({page, size->first, size->second, 0, 0, std::move(files)});
         } else {
-            Log::Error("the resource {} is missing or damaged", page->file);
+            Log::Error("the resource {} is missing or damaged", files.file);
             Unloadable(*page);
         }
     }
-    std::vector<PicturePage*> failed;
-    for (const Layout& layout : LayOut(std::move(sized))) {
-        Sheet& sheet = NewSheet(layout.width, layout.height);
-        for (const Placed& placed : layout.placed) {
-            sheet.pages.emplace_back(placed.page);
-            placed.page->sheet = sheet.id;
-            placed.page->onSheet = Vec2(placed.x, placed.y);
-        }
-        std::ranges::copy(Fill(sheet, layout.placed), std::back_inserter(failed));
+    std::vector<Planned> planned;
+    for (auto& [density, sized] : byDensity) {
+        for (Layout& layout : LayOut(std::move(sized)))
+            planned.push_back({density, std::move(layout)});
     }
-    for (PicturePage* page : failed) {
+    for (PicturePage* page : Fill(planned)) {
         Sheet* sheet = SheetOf(*page);
         std::erase(sheet->pages, Ref<PicturePage>(page));
         Unloadable(*page);
@@ -262,8 +299,8 @@ Textures::Layout Textures::Shelve(std::vector<Placed> pages, int width, int heig
     return layout;
 }
 
-Textures::Sheet& Textures::NewSheet(int width, int height) {
-    Sheet& sheet = sheets.emplace_back(Sheet{++lastId, nullptr, Vec2(width, height)});
+Textures::Sheet& Textures::NewSheet(int width, int height, float density) {
+    Sheet& sheet = sheets.emplace_back(Sheet{++lastId, nullptr, Vec2(width, height) / density});
     if (width <= 0 || height <= 0) return sheet;
     SDL_Texture* handle =
         SDL_CreateTexture(device, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, width, height);
@@ -276,26 +313,44 @@ Textures::Sheet& Textures::NewSheet(int width, int height) {
     return sheet;
 }
 
-std::vector<PicturePage*> Textures::Fill(Sheet& sheet, std::span<const Placed> pages) {
+std::vector<PicturePage*> Textures::Fill(std::span<const Planned> planned) {
     struct Band {
         const Placed* page;
+        /// Into `planned` and `made`.
+        size_t sheet;
         std::string file;
         bool last;
     };
     std::vector<Band> bands;
-    for (const Placed& placed : pages) {
-        bands.push_back({&placed, placed.page->file, placed.page->bands.empty()});
-        for (const std::string& band : placed.page->bands)
-            bands.push_back({&placed, band, band == placed.page->bands.back()});
+    for (size_t sheet = 0; sheet < planned.size(); ++sheet) {
+        for (const Placed& placed : planned[sheet].layout.placed) {
+            const std::vector<std::string>& below = placed.files.bands;
+            bands.push_back({&placed, sheet, placed.files.file, below.empty()});
+            for (size_t i = 0; i < below.size(); ++i)
+                bands.push_back({&placed, sheet, below[i], i + 1 == below.size()});
+        }
     }
-    // Bands are decoded a few at a time, in order, and uploaded as soon as each is ready.
-    std::vector<std::future<std::optional<Bitmap>>> decoding;
+    // Bands are decoded a few at a time, in order, and uploaded as soon as each is ready; the
+    // first are decoding while the textures are made.
+    std::vector<std::future<Surface>> decoding;
     const auto start = [&](size_t band) {
         if (band < bands.size())
             decoding.push_back(
                 std::async(std::launch::async, DecodeFile, Resources::PathOf(bands[band].file)));
     };
     for (size_t band = 0; band < bandsDecodedAtOnce; ++band) start(band);
+
+    std::vector<uint32_t> made;
+    for (const auto& [density, layout] : planned) {
+        Sheet& sheet = NewSheet(layout.width, layout.height, density);
+        for (const Placed& placed : layout.placed) {
+            sheet.pages.emplace_back(placed.page);
+            placed.page->sheet = sheet.id;
+            placed.page->onSheet = Vec2(placed.x, placed.y) / density;
+            placed.page->density = density;
+        }
+        made.push_back(sheet.id);
+    }
 
     std::vector<PicturePage*> failed;
     int top = 0;
@@ -306,18 +361,20 @@ std::vector<PicturePage*> Textures::Fill(Sheet& sheet, std::span<const Placed> p
             top = placed.y;
             whole = true;
         }
-        const std::optional<Bitmap> bitmap = decoding[band].get();
-        start(band + bandsDecodedAtOnce);
-        whole = whole && bitmap && bitmap->width == placed.width &&
-                top + bitmap->height <= placed.y + placed.height;
-        if (whole && sheet.handle) {
-            const SDL_Rect rows{placed.x, top, bitmap->width, bitmap->height};
-            SDL_UpdateTexture(sheet.handle.get(), &rows, bitmap->pixels.data(), bitmap->width * 4);
-            top += bitmap->height;
-        }
+        Surface surface = decoding[band].get();
         decoding[band] = {};
+        start(band + bandsDecodedAtOnce);
+        whole = whole && surface && surface->w == placed.width &&
+                top + surface->h <= placed.y + placed.height;
+        const Sheet* sheet = Find(made[bands[band].sheet]);
+        if (whole && sheet->handle) {
+            const SDL_Rect rows{placed.x, top, surface->w, surface->h};
+            SDL_UpdateTexture(sheet->handle.get(), &rows, surface->pixels, surface->pitch);
+            top += surface->h;
+        }
+        surface.reset();
         if (!bands[band].last || whole) continue;
-        Log::Error("the resource {} is missing or damaged", placed.page->file);
+        Log::Error("the resource {} is missing or damaged", placed.files.file);
         failed.push_back(placed.page);
     }
     return failed;
@@ -336,6 +393,7 @@ void Textures::CatchUp(PicturePage& page) {
         made.pages.emplace_back(&page);
         page.sheet = made.id;
         page.onSheet = Vec2(0);
+        page.density = 1;
         UploadRows(made.handle.get(), page.bitmap, 0, page.bitmap.height);
     }
     page.changedFrom = page.changedTo = 0;

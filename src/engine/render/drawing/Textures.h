@@ -21,16 +21,27 @@ public:
         uint32_t id = 0;
         /// None if it could not be made, or a page on it could not be loaded.
         std::shared_ptr<SDL_Texture> handle;
+        /// In the units of its pages' `onSheet` and pictures' pixels: those of the sharp pages,
+        /// which for pages of a lighter density are more than the texture has.
         Vec2 size{1};
         std::vector<Ref<PicturePage>> pages;
     };
 
     explicit Textures(SDL_Renderer* device);
+    /// The pages that it held are held nowhere.
+    ~Textures();
+    Textures(const Textures&) = delete;
+    Textures& operator=(const Textures&) = delete;
 
     /// Frees before it loads, so that two scenes' textures are never held at once. Afterwards
     /// each wanted page knows its sheet.
     void Refresh();
     const Sheet* Find(uint32_t sheet) const;
+    /// The share of a sharp page's pixels that the window shows of it: 2/3 for a window 720
+    /// pixels high.
+    float WantedDensity() const;
+    /// The lightest of a baked page's densities that still has all of the pixels wanted.
+    static PageFiles FilesFor(const PicturePage& page, float wanted);
     int Count() const { return static_cast<int>(sheets.size()); }
 
 private:
@@ -40,6 +51,8 @@ private:
         int height;
         int x = 0;
         int y = 0;
+        /// The files that it is loaded from, and their density.
+        PageFiles files;
     };
 
     struct Layout {
@@ -51,6 +64,12 @@ private:
         int64_t Area() const { return int64_t{width} * height; }
     };
 
+    /// A sheet to be made for pages of one density.
+    struct Planned {
+        float density;
+        Layout layout;
+    };
+
     void Forget(Sheet& sheet);
     void LoadBaked(const std::vector<PicturePage*>& pages);
     /// Lays the pages out on few sheets, each of them well filled.
@@ -60,9 +79,10 @@ private:
     static Layout Pack(std::span<const Placed> pages, int width, int height, int heuristic);
     /// In shelves from the widest down, which suits pages of about the same width.
     static Layout Shelve(std::vector<Placed> pages, int width, int height);
-    Sheet& NewSheet(int width, int height);
-    /// Those that could not be read.
-    std::vector<PicturePage*> Fill(Sheet& sheet, std::span<const Placed> pages);
+    /// Holds pages of this density.
+    Sheet& NewSheet(int width, int height, float density = 1);
+    /// Makes the sheets and loads their pages; returns those that could not be read.
+    std::vector<PicturePage*> Fill(std::span<const Planned> planned);
     /// Given a sheet without a texture, so that it is neither drawn nor tried again.
     void Unloadable(PicturePage& page);
     void CatchUp(PicturePage& page);
