@@ -99,12 +99,9 @@ void AddPicture(Bundle& bundle, const Cutout& cutout, const std::string& name, c
                         .opaque = OpaqueRows(bitmap) * pixelSize.y,
                         .strips = FrameStrips(bitmap, ink, pixelSize)};
     // A sliced picture's middle is stretched, and may be filled by its parts.
-    const bool framed = !cutout.slice && !record.strips.empty();
-    if (!framed) record.strips = InkStrips(bitmap, ink, pixelSize);
-    // A sliced picture is drawn in parts, and one in skyline strips is trimmed already. A frame is
-    // drawn whole when it is turned.
-    if (!cutout.slice && (framed || record.strips.empty()))
-        record.corners = EmptyCorners(bitmap, ink);
+    if (cutout.slice || record.strips.empty()) record.strips = InkStrips(bitmap, ink, pixelSize);
+    // A sliced picture is drawn in parts, and one in strips is trimmed already.
+    if (!cutout.slice && record.strips.empty()) record.corners = EmptyCorners(bitmap, ink);
     bundle[name + recordEnding] = ToJson(record);
     bundle[name + imageEnding] = ToPng(bitmap.Cropped(ink.x, ink.y, ink.width, ink.height));
 }

@@ -24,14 +24,10 @@ Vec2 TexelAt(const PictureEntry& entry, Vec2 point) {
     return texels.min + texels.Size() * fromTopLeft / entry.ink.Size();
 }
 
-bool IsUpright(const Affine& transform) {
-    return transform.x.y == 0 && transform.y.x == 0;
-}
-
 /// Whether to leave out the empty corners: each one cut off adds a triangle, which must save more
-/// pixels than it costs. Upright, a picture in strips leaves out more.
+/// pixels than it costs.
 bool TrimmingPays(const PictureEntry& entry, const Affine& toScreen) {
-    if (!entry.strips.empty() && IsUpright(toScreen)) return false;
+    if (!entry.strips.empty()) return false;
     float saved = 0;
     int cuts = 0;
     for (const Vec2 corner : entry.corners) {
@@ -40,6 +36,10 @@ bool TrimmingPays(const PictureEntry& entry, const Affine& toScreen) {
         ++cuts;
     }
     return cuts > 0 && saved * std::abs(toScreen.Determinant()) > pixelsPerTriangle * cuts;
+}
+
+bool IsUpright(const Affine& transform) {
+    return transform.x.y == 0 && transform.y.x == 0;
 }
 
 /// The part of `part` that is worth drawing unblended; it may be empty.
