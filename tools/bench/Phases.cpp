@@ -119,11 +119,8 @@ PlaytestSetup GameSetupIn(const TemporaryFolder& folder) {
 /// Draws what the game shows and waits until it is drawn, as a frame of the window would.
 void DrawFrame(Playtest& test) {
     test.TheRenderer().Draw();
-    const auto a = BenchClock::now();
     AwaitDevice(test.TheWindow().Device());
-    const double w = MillisecondsSince(a);
     test.TheWindow().Present();
-    if (std::getenv("KPROF")) fmt::print(stderr, "PROF await {:.2f}\n", w);
 }
 
 /// Every kind in turn, and one boss among them, beside the hero.
@@ -249,8 +246,6 @@ int RunHeavyBattle(const BenchPhase& phase, bool draws) {
         const BenchClock::time_point start = BenchClock::now();
         test.Step();
         steps.Add(MillisecondsSince(start));
-        if (std::getenv("KPROF"))
-            fmt::print(stderr, "PROF step {:.2f}\n", MillisecondsSince(start));
         if (draws) {
             DrawFrame(test);
             frames.Add(MillisecondsSince(start));

@@ -1,9 +1,6 @@
 #include "engine/render/Renderer.h"
 
 #include <SDL.h>
-#include <chrono>
-#include <cstdio>
-#include <cstdlib>
 
 #include "engine/render/Canvas.h"
 #include "engine/render/Footer.h"
@@ -134,16 +131,7 @@ Renderer::Renderer(Window& window) : parts(std::make_unique<Parts>(window)) {}
 
 Renderer::~Renderer() = default;
 
-namespace {
-double ProfNow() {
-    return std::chrono::duration<double, std::milli>(
-               std::chrono::steady_clock::now().time_since_epoch())
-        .count();
-}
-}  // namespace
 void Renderer::Draw() {
-    static const bool prof = std::getenv("KPROF");
-    double t0 = ProfNow();
     const Camera* camera = Camera::Main();
     const Rect view = Camera::View();
     parts->Begin(Scene::Root(), view);
@@ -153,11 +141,7 @@ void Renderer::Draw() {
         parts->painter.Fill({}, view, {camera->veil});
     }
     parts->PaintAll(parts->order.Interface());
-    double t1 = ProfNow();
     parts->Finish(camera ? camera->background : black);
-    double t2 = ProfNow();
-    if (prof)
-        std::fprintf(stderr, "PROF paint %.2f finish %.2f tri %d\n", t1 - t0, t2 - t1, Triangles());
 }
 
 void Renderer::DrawAlone(Node& root, Rect view, Color background, const Overlay& overlay) {
