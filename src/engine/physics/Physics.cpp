@@ -236,24 +236,31 @@ void Physics::ReportContacts() {
     // Exits come first, so that a box that was switched off and on again ends up as touching.
     for (const Contact& contact : before) {
         if (!std::binary_search(contacts.begin(), contacts.end(), contact))
-            Tell(contact, &Component::OnTriggerExit);
+            Tell(contact, &Component::OnTriggerExit, &Component::hearsExit);
     }
     for (const Contact& contact : contacts) {
         const bool isOld = std::binary_search(before.begin(), before.end(), contact);
-        Tell(contact, isOld ? &Component::OnTriggerStay : &Component::OnTriggerEnter);
+        if (isOld) {
+            Tell(contact, &Component::OnTriggerStay, &Component::hearsStay);
+        } else {
+            Tell(contact, &Component::OnTriggerEnter, &Component::hearsEnter);
+        }
     }
 }
 
 // A side hears of a contact as long as it is itself still switched on, whatever became of the
 // other.
-void Physics::Tell(const Contact& contact, void (Component::*callback)(Collider&)) {
+void Physics::Tell(const Contact& contact, void (Component::*callback)(Collider&),
+                   bool Component::*hears) {
     if (!contact.sides[0] || !contact.sides[1]) return;
     for (const size_t side : {0, 1}) {
         const Collider& own = *contact.sides[side];
         if (own.activation != contact.activations[side]) continue;
         const auto& components = own.node().Components();
         for (size_t i = 0, count = components.size(); i < count; ++i) {
-            if (components[i]->IsLive()) (*components[i].*callback)(*contact.sides[1 - side]);
+            Component& component = *components[i];
+            if (component.IsLive() && component.*hears)
+                (component.*callback)(*contact.sides[1 - side]);
         }
     }
 }

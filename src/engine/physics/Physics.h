@@ -65,7 +65,8 @@ private:
     void Step(float seconds);
     std::vector<Contact> FindContacts();
     void ReportContacts();
-    static void Tell(const Contact& contact, void (Component::*callback)(Collider&));
+    static void Tell(const Contact& contact, void (Component::*callback)(Collider&),
+                     bool Component::*hears);
 
     std::unique_ptr<Simulation> simulation;
     std::vector<Rigidbody*> bodies;

@@ -42,6 +42,7 @@ void Component::CatchUp() {
         Scene::Current().Enlist(*this);
         OnEnable();
     } else {
+        if (Scene::Exists()) Scene::Current().lapsed = true;
         OnDisable();
     }
 }

@@ -54,17 +54,19 @@ protected:
     virtual void OnEnable() {}
     /// Once, later, before the first update, and only if the component is still live by then.
     virtual void Start() {}
-    virtual void Update() {}
+    // Left as they are, these tell the scene that it need not call them again.
+    virtual void Update() { hasUpdate = false; }
     /// After all updates, routines and tweens of the frame.
-    virtual void LateUpdate() {}
+    virtual void LateUpdate() { hasLateUpdate = false; }
     virtual void OnDisable() {}
     /// After `OnDisable`, and only if `OnCreate` ran.
     virtual void OnDestroy() {}
 
-    // A collider on this very node touches another; at least one of the two is a trigger.
-    virtual void OnTriggerEnter(Collider& /*other*/) {}
-    virtual void OnTriggerStay(Collider& /*other*/) {}
-    virtual void OnTriggerExit(Collider& /*other*/) {}
+    // A collider on this very node touches another; at least one of the two is a trigger. Left as
+    // they are, these tell the physics that it need not call them again.
+    virtual void OnTriggerEnter(Collider& /*other*/) { hearsEnter = false; }
+    virtual void OnTriggerStay(Collider& /*other*/) { hearsStay = false; }
+    virtual void OnTriggerExit(Collider& /*other*/) { hearsExit = false; }
 
     /// The program went to the background, or came back. Closing counts as going there.
     virtual void OnBackground(bool /*away*/) {}
@@ -85,6 +87,11 @@ private:
     bool live = false;
     bool started = false;
     bool listed = false;
+    bool hasUpdate = true;
+    bool hasLateUpdate = true;
+    bool hearsEnter = true;
+    bool hearsStay = true;
+    bool hearsExit = true;
 };
 
 template <std::derived_from<Component> T>

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -168,18 +170,29 @@ private:
     /// Owned.
     std::vector<Node*> children;
     /// What `dynamic_cast` would give, without its walk through the classes each time: for each
-    /// kind of component, where its `T` lies (or that it has none) is found once and kept.
+    /// kind of component, where its `T` lies (or that it has none) is found once and kept. The
+    /// kinds last asked about are at hand without a search.
     template <class T, class Kind = Component>
     static T* As(Kind& component) {
         constexpr std::ptrdiff_t none = PTRDIFF_MIN;
+        struct Known {
+            const std::type_info* kind = nullptr;
+            std::ptrdiff_t offset = none;
+        };
+        thread_local std::array<Known, 16> recent{};
         thread_local std::unordered_map<const std::type_info*, std::ptrdiff_t> offsets;
         char* const start = reinterpret_cast<char*>(&component);
-        const auto [known, added] = offsets.try_emplace(&typeid(component), none);
-        if (added) {
-            if (T* cast = dynamic_cast<T*>(&component))
-                known->second = reinterpret_cast<char*>(cast) - start;
+        const std::type_info* kind = &typeid(component);
+        Known& slot = recent[(reinterpret_cast<std::uintptr_t>(kind) >> 4) % recent.size()];
+        if (slot.kind != kind) {
+            const auto [known, added] = offsets.try_emplace(kind, none);
+            if (added) {
+                if (T* cast = dynamic_cast<T*>(&component))
+                    known->second = reinterpret_cast<char*>(cast) - start;
+            }
+            slot = {kind, known->second};
         }
-        return known->second == none ? nullptr : reinterpret_cast<T*>(start + known->second);
+        return slot.offset == none ? nullptr : reinterpret_cast<T*>(start + slot.offset);
     }
 
     std::vector<std::unique_ptr<Component>> components;

@@ -46,7 +46,10 @@ Node& Scene::Instantiate(const Template& source, Node* parent,
 
 void Scene::Enlist(Component& component) {
     if (!component.started) unstarted.emplace_back(component);
-    if (!std::exchange(component.listed, true)) listed.emplace_back(component);
+    if (std::exchange(component.listed, true)) return;
+    listed.emplace_back(component);
+    if (component.hasUpdate) updating.emplace_back(component);
+    if (component.hasLateUpdate) lateUpdating.emplace_back(component);
 }
 
 void Scene::RunStarts() {
@@ -60,25 +63,31 @@ void Scene::RunStarts() {
 }
 
 template <class Call>
-void Scene::ForEachStarted(const Call& call) {
+void Scene::ForEachStarted(const std::vector<Ref<Component>>& among, const Call& call) {
     RunStarts();
-    for (size_t i = 0, count = listed.size(); i < count; ++i) {
-        Component* component = listed[i].get();
+    for (size_t i = 0, count = among.size(); i < count; ++i) {
+        Component* component = among[i].get();
         if (component && component->live && component->started) call(*component);
     }
     RunStarts();
 }
 
 void Scene::Update() {
-    ForEachStarted([](Component& component) { component.Update(); });
+    ForEachStarted(updating, [this](Component& component) {
+        component.Update();
+        lapsed |= !component.hasUpdate;
+    });
 }
 
 void Scene::LateUpdate() {
-    ForEachStarted([](Component& component) { component.LateUpdate(); });
+    ForEachStarted(lateUpdating, [this](Component& component) {
+        component.LateUpdate();
+        lapsed |= !component.hasLateUpdate;
+    });
 }
 
 void Scene::NotifyBackground(bool away) {
-    ForEachStarted([away](Component& component) { component.OnBackground(away); });
+    ForEachStarted(listed, [away](Component& component) { component.OnBackground(away); });
 }
 
 void Scene::EndFrame() {
@@ -91,9 +100,21 @@ void Scene::EndFrame() {
         LateUpdate();
         DestroyCondemned();
     }
+    DropLapsed();
+}
+
+void Scene::DropLapsed() {
+    // Only a component that stops being live, or finds that it has nothing to do, leaves a list.
+    if (!std::exchange(lapsed, false)) return;
     std::erase_if(listed, [](const Ref<Component>& component) {
         if (component) component->listed = component->live;
         return !component || !component->listed;
+    });
+    std::erase_if(updating, [](const Ref<Component>& component) {
+        return !component || !component->listed || !component->hasUpdate;
+    });
+    std::erase_if(lateUpdating, [](const Ref<Component>& component) {
+        return !component || !component->listed || !component->hasLateUpdate;
     });
 }
 

@@ -61,7 +61,8 @@ private:
     void Condemn(Component& component) { condemnedComponents.emplace_back(component); }
 
     template <class Call>
-    void ForEachStarted(const Call& call);
+    void ForEachStarted(const std::vector<Ref<Component>>& among, const Call& call);
+    void DropLapsed();
     void DestroyCondemned();
     void DestroyNodes(const std::vector<Ref<Node>>& nodes);
     void DestroyComponent(Component& component);
@@ -73,6 +74,11 @@ private:
     std::optional<std::string> pendingLoad;
     /// In the order of enabling. Those no longer live are dropped at the end of the frame.
     std::vector<Ref<Component>> listed;
+    /// The same, less those that are known to do nothing in that callback.
+    std::vector<Ref<Component>> updating;
+    std::vector<Ref<Component>> lateUpdating;
+    /// Whether the lists may hold a component that is no longer live, or does nothing.
+    bool lapsed = false;
     std::vector<Ref<Component>> unstarted;
     std::vector<Ref<Node>> condemnedNodes;
     std::vector<Ref<Component>> condemnedComponents;

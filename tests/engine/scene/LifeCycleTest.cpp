@@ -4,6 +4,27 @@
 namespace korvel {
 namespace {
 
+/// Writes "name.update " and "name.late " into a log, as it is called.
+class Ticker : public Component {
+public:
+    static inline std::string log;
+
+private:
+    void Update() override { log += node().name + ".update "; }
+    void LateUpdate() override { log += node().name + ".late "; }
+};
+
+class LateTicker : public Component {
+    void LateUpdate() override { Ticker::log += node().name + ".late "; }
+};
+
+/// Has nothing to do in either.
+class Idler : public Component {};
+
+REGISTER_COMPONENT(Ticker);
+REGISTER_COMPONENT(LateTicker);
+REGISTER_COMPONENT(Idler);
+
 class LifeCycle : public EngineTest {
 protected:
     LifeCycle() { Probe::TakeDiary(); }
@@ -103,6 +124,29 @@ TEST_F(LifeCycle, ASceneIsDisabledWholeBeforeAnyOfItIsDestroyed) {
 
     engine.reset();
     EXPECT_EQ(Probe::TakeDiary(), "c.disable c.destroy kept.disable kept.destroy ");
+}
+
+TEST_F(LifeCycle, UpdatesGoInTheOrderOfEnablingPastThoseWithNothingToDo) {
+    Node& root = Build(R"(<node name="root"><node name="a"><Ticker/></node>
+        <node name="b"><Idler/><LateTicker/></node><node name="c"><Idler/><Ticker/></node></node>)");
+    Node& a = *root.Find("a");
+    Ticker::log.clear();
+    Step(2);
+    EXPECT_EQ(Ticker::log,
+              "a.update c.update a.late b.late c.late a.update c.update a.late b.late "
+              "c.late ");
+
+    // Enabled again after the frame, it goes to the end; within the frame it keeps its place.
+    a.Restart();
+    Ticker::log.clear();
+    Step();
+    EXPECT_EQ(Ticker::log, "a.update c.update a.late b.late c.late ");
+    a.SetActive(false);
+    Step();
+    a.SetActive(true);
+    Ticker::log.clear();
+    Step();
+    EXPECT_EQ(Ticker::log, "c.update a.update b.late c.late a.late ");
 }
 
 TEST_F(LifeCycle, FacingMirrorsChildrenMovesAndAngles) {

@@ -64,41 +64,48 @@ std::vector<float> Motion::KeyTimes() const {
 }
 
 Pose Motion::At(float time, bool looped) const {
-    const bool closes = looped && spans.size() > openSpans;
-    if (time < firstTime) {
-        if (!closes) return first;
-        time += length;
-    }
-    if (time >= lastTime && !closes) return last;
-    size_t index = spans.size() - 1;
-    while (index > 0 && spans[index].start > time) --index;
-    return Within(index, Clamp01((time - spans[index].start) / spans[index].duration), looped);
-}
-
-Pose Motion::Within(size_t index, float share, bool looped) const {
-    const Span& span = spans[index];
-    Pose pose = span.from;
-    if (span.ease) {
-        Add(pose, span.change, Eased(*span.ease, share));
-        return pose;
-    }
-    // A cubic Hermite curve.
-    const float rest = 1 - share;
-    const size_t count = looped ? spans.size() : openSpans;
-    Add(pose, span.change, share * share * (3 - 2 * share));
-    if (looped || index > 0)
-        AddSlope(pose, span, spans[(index + count - 1) % count], share * rest * rest);
-    if (looped || index + 1 < count)
-        AddSlope(pose, span, spans[(index + 1) % count], -share * share * rest);
+    Pose pose;
+    At(time, looped, pose);
     return pose;
 }
 
+void Motion::At(float time, bool looped, Pose& into) const {
+    const bool closes = looped && spans.size() > openSpans;
+    if (time < firstTime) {
+        if (!closes) {
+            into = first;
+            return;
+        }
+        time += length;
+    }
+    if (time >= lastTime && !closes) {
+        into = last;
+        return;
+    }
+    size_t index = spans.size() - 1;
+    while (index > 0 && spans[index].start > time) --index;
+    Within(index, Clamp01((time - spans[index].start) / spans[index].duration), looped, into);
+}
+
+void Motion::Within(size_t index, float share, bool looped, Pose& into) const {
+    const Span& span = spans[index];
+    into = span.from;
+    if (span.ease) return Add(into, span.change, Eased(*span.ease, share));
+    // A cubic Hermite curve.
+    const float rest = 1 - share;
+    const size_t count = looped ? spans.size() : openSpans;
+    Add(into, span.change, share * share * (3 - 2 * share));
+    if (looped || index > 0)
+        AddSlope(into, span, spans[(index + count - 1) % count], share * rest * rest);
+    if (looped || index + 1 < count)
+        AddSlope(into, span, spans[(index + 1) % count], -share * share * rest);
+}
+
 void Motion::AddSlope(Pose& pose, const Span& span, const Span& neighbour, float weight) {
-    Pose slope = span.change;
-    ForEachNumber(slope, neighbour.change, [&](float& own, float other) {
-        own = SlopeBetween(own, other * span.duration / neighbour.duration);
+    ForEachNumber(pose, span.change, neighbour.change, [&](float& number, float own, float other) {
+        const float slope = SlopeBetween(own, other * span.duration / neighbour.duration);
+        number += slope * weight;
     });
-    Add(pose, slope, weight);
 }
 
 }  // namespace korvel

@@ -24,6 +24,8 @@ public:
 
     /// Its limbs have yet to reach. A loop goes on from its last key to its first.
     Pose At(float time, bool looped) const;
+    /// The same into a pose whose memory it reuses.
+    void At(float time, bool looped, Pose& into) const;
 
     /// Whether it is plainly made to loop: its first key is arrived at along a curve.
     bool IsCycle() const { return cycle; }
@@ -41,7 +43,7 @@ private:
 
     void AddSpan(const Rig& rig, const PosedKey& from, const PosedKey& to, float duration);
     static void AddSlope(Pose& pose, const Span& span, const Span& neighbour, float weight);
-    Pose Within(size_t index, float share, bool looped) const;
+    void Within(size_t index, float share, bool looped, Pose& into) const;
 
     Pose first;
     Pose last;

@@ -46,10 +46,14 @@ void Unname(Pose& pose) {
 }
 
 Pose Overlay(Pose base, const Pose& top) {
-    base = Unnamed(std::move(base));
+    OverlayOnto(base, top);
+    return base;
+}
+
+void OverlayOnto(Pose& base, const Pose& top) {
+    Unname(base);
     OverlayNamed(base.bones, top.bones);
     OverlayNamed(base.limbs, top.limbs);
-    return base;
 }
 
 }  // namespace korvel

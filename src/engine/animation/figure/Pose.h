@@ -58,6 +58,25 @@ void ForEachNumber(Pose& pose, const Pose& other, const Change& change) {
     }
 }
 
+/// The same with the numbers of two other poses: `change(float&, float, float)`.
+template <class Change>
+void ForEachNumber(Pose& pose, const Pose& first, const Pose& second, const Change& change) {
+    const auto changePoint = [&](Vec2& point, Vec2 firstPoint, Vec2 secondPoint) {
+        change(point.x, firstPoint.x, secondPoint.x);
+        change(point.y, firstPoint.y, secondPoint.y);
+    };
+    for (size_t i = 0; i < pose.bones.size(); ++i) {
+        change(pose.bones[i].angle, first.bones[i].angle, second.bones[i].angle);
+        changePoint(pose.bones[i].offset, first.bones[i].offset, second.bones[i].offset);
+        changePoint(pose.bones[i].scale, first.bones[i].scale, second.bones[i].scale);
+        change(pose.bones[i].alpha, first.bones[i].alpha, second.bones[i].alpha);
+    }
+    for (size_t i = 0; i < pose.limbs.size(); ++i) {
+        changePoint(pose.limbs[i].target, first.limbs[i].target, second.limbs[i].target);
+        change(pose.limbs[i].endAngle, first.limbs[i].endAngle, second.limbs[i].endAngle);
+    }
+}
+
 /// What a limb can keep reaching for on its way between two poses; otherwise its angles blend.
 void KeepSharedReach(LimbPose& from, const LimbPose& to);
 
@@ -70,5 +89,7 @@ void Unname(Pose& pose);
 
 /// `base`, with all that `top` names taken from it. Only that counts as named in the result.
 Pose Overlay(Pose base, const Pose& top);
+/// The same in place.
+void OverlayOnto(Pose& base, const Pose& top);
 
 }  // namespace korvel

@@ -70,23 +70,32 @@ float Track::ClipTime() const {
 }
 
 void Track::LayOver(Pose& pose, const Rig& rig) const {
-    if (!(holding && shown) && !playing.clip && !mixedFrom) return Unname(pose);
-    pose = Over(pose, rig);
+    // Scratch poses, whose memory serves every figure in turn.
+    static Pose sampled;
+    static Pose mixed;
+    const auto layOver = [&](Pose& onto, const Pose& top) {
+        OverlayOnto(onto, top);
+        rig.Reach(onto);
+    };
+    if (holding && shown) return layOver(pose, *shown);
+    if (mixedFrom) {
+        mixed = pose;
+        layOver(mixed, *mixedFrom);
+    }
+    if (playing.clip) {
+        playing.clip->motion.At(ClipTime(), playing.looped, sampled);
+        layOver(pose, sampled);
+    } else {
+        Unname(pose);
+    }
+    if (!mixedFrom) return;
+    pose = Mix(mixed, std::move(pose), Eased(Ease::outSine, age / playing.mixSeconds));
+    rig.Reach(pose);
 }
 
 Pose Track::Over(const Pose& base, const Rig& rig) const {
-    const auto layOver = [&](const Pose& top) {
-        Pose pose = Overlay(base, top);
-        rig.Reach(pose);
-        return pose;
-    };
-    if (holding && shown) return layOver(*shown);
-    Pose pose =
-        playing.clip ? layOver(playing.clip->motion.At(ClipTime(), playing.looped)) : Unnamed(base);
-    if (!mixedFrom) return pose;
-    pose =
-        Mix(layOver(*mixedFrom), std::move(pose), Eased(Ease::outSine, age / playing.mixSeconds));
-    rig.Reach(pose);
+    Pose pose = base;
+    LayOver(pose, rig);
     return pose;
 }
 

@@ -29,9 +29,18 @@ Node& ObjectPool::HandOut(const Template& source, Node* parent, Vec2 position, R
         instance.angle = rotation.angle;
         instance.flipped = rotation.flipped;
         tickets[&instance] = {instance, source, ++spawnCount};
+        spawnedObjects[source.name].emplace_back(instance);
     };
     Node* idle = PopIdle(source);
     if (!idle) return Scene::Instantiate(source, parent, prepare);
+    if (const Ticket* stocked = TicketOf(*idle); stocked && stocked->unused) {
+        // As though it were built now.
+        const bool active = stocked->activeWhenBuilt;
+        prepare(*idle);
+        idle->SetParent(parent);
+        idle->SetActive(active);
+        return *idle;
+    }
     // Whatever was scheduled on it while it lay idle was meant for its last life.
     idle->EndLife();
     prepare(*idle);
@@ -48,6 +57,25 @@ Node* ObjectPool::PopIdle(const Template& source) {
     return top && !top->IsCondemned() ? top : nullptr;
 }
 
+void ObjectPool::Stock(const Template& source, int count) {
+    ObjectPool& pool = Instance();
+    std::vector<Ref<Node>> built;
+    for (int i = 0; i < count; ++i) {
+        bool active = true;
+        Node& instance = Scene::Instantiate(source, &pool.node(), [&](Node& fresh) {
+            active = fresh.IsActiveSelf();
+            fresh.SetActive(false);
+        });
+        Ticket& ticket = pool.tickets[&instance] = {instance, source};
+        ticket.idle = ticket.unused = true;
+        ticket.activeWhenBuilt = active;
+        built.emplace_back(instance);
+    }
+    // Beneath those that have come back, which go out first.
+    std::vector<Ref<Node>>& stack = pool.pooledObjects[source.name];
+    stack.insert(stack.begin(), built.begin(), built.end());
+}
+
 ObjectPool::Ticket* ObjectPool::TicketOf(const Node& instance) {
     const auto entry = tickets.find(&instance);
     return entry != tickets.end() && entry->second.node ? &entry->second : nullptr;
@@ -60,6 +88,7 @@ void ObjectPool::Recycle(Node& instance) {
 
     // It joins the stack last, so that its disable callbacks cannot be handed the instance itself.
     const std::string source = ticket->source.name;
+    std::erase(current->spawnedObjects[source], &instance);
     instance.SetActive(false);
     instance.EndLife();
     instance.SetParent(&current->node());
@@ -71,6 +100,11 @@ void ObjectPool::Recycle(const Ref<Node>& instance) {
 }
 
 std::vector<Ref<Node>> ObjectPool::LiveInstances(const Template* source) {
+    if (source) {
+        std::vector<Ref<Node>>& live = spawnedObjects[source->name];
+        std::erase_if(live, [this](const Ref<Node>& node) { return !node || !TicketOf(*node); });
+        return live;
+    }
     std::erase_if(tickets, [](const auto& entry) { return !entry.second.node; });
     std::vector<Ref<Node>> live;
     for (const auto& [address, ticket] : tickets) {

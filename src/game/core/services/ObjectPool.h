@@ -57,6 +57,11 @@ public:
     /// Does nothing when there is none.
     static void Recycle(const Ref<Node>& instance);
 
+    /// Builds idle instances ahead of their first use, so that a crowd's deaths need not build them
+    /// in the middle of a fight. Nothing of theirs runs until they are handed out, as freshly built
+    /// ones, after every instance that has come back.
+    static void Stock(const Template& source, int count);
+
     static void RecycleAll(const Template& source);
     static void RecycleAll();
     /// Destroys the idle instances.
@@ -80,6 +85,9 @@ private:
         /// Counts the spawns, so that a run does not depend on the order of addresses.
         uint64_t serial = 0;
         bool idle = false;
+        /// Stocked and never handed out: it has had no life, and shows as its template says.
+        bool unused = false;
+        bool activeWhenBuilt = true;
     };
 
     void OnCreate() override { current = this; }
@@ -93,6 +101,8 @@ private:
     static inline Ref<ObjectPool> current;
 
     std::unordered_map<std::string, std::vector<Ref<Node>>> pooledObjects;
+    /// The live instances of each template, oldest first.
+    std::unordered_map<std::string, std::vector<Ref<Node>>> spawnedObjects;
     std::unordered_map<const Node*, Ticket> tickets;
     uint64_t spawnCount = 0;
 };

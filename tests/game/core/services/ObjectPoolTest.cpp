@@ -116,6 +116,33 @@ TEST_F(Pool, EndsWithItsSceneEvenIfUsedWhileThatGoes) {
     EXPECT_EQ(ObjectPool::CountPooled(coin), 0);
 }
 
+TEST_F(Pool, AStockedInstanceLiesStillAndComesOutAsAFreshOneAfterThoseThatCameBack) {
+    const Template hidden =
+        Define("hidden", R"(<node name="Hidden" active="false"><Probe/></node>)");
+    ObjectPool::Stock(shot, 2);
+    ObjectPool::Stock(hidden, 1);
+    Step();
+    EXPECT_EQ(Probe::TakeDiary(), "");
+    EXPECT_EQ(ObjectPool::CountSpawned(shot), 0);
+
+    const Ref<Node> used = ObjectPool::Spawn(shot, {1, 0});
+    EXPECT_EQ(Probe::TakeDiary(), "Shot.create Shot.enable ");
+    EXPECT_EQ(used->Life(), 0);
+    const Ref<Node> second = ObjectPool::Spawn(shot);
+    ObjectPool::Recycle(used);
+    EXPECT_EQ(&ObjectPool::Spawn(shot), used.get());
+    const Ref<Node> third = ObjectPool::Spawn(shot, {3, 0});
+    EXPECT_NE(third, used);
+    EXPECT_NE(third, second);
+    EXPECT_EQ(third->Get<PoolLandmark>()->shownAt, Vec2(3, 0));
+    EXPECT_EQ(ObjectPool::GetSpawned(shot), (std::vector<Ref<Node>>{second, used, third}));
+
+    // A template whose top node is hidden gives a hidden instance, as building it would.
+    Probe::TakeDiary();
+    EXPECT_FALSE(ObjectPool::Spawn(hidden).IsActiveSelf());
+    EXPECT_EQ(Probe::TakeDiary(), "");
+}
+
 TEST_F(Pool, AWorldRotationFacesAsTheNodeDoes) {
     const Node& tip = Build(R"(<node name="Body" angle="20" flipped="true">
         <node name="Arm" angle="35"><node name="Tip" angle="10" flipped="true"/></node></node>)")
