@@ -6,7 +6,11 @@ find_package(PNG REQUIRED)
 # The bake takes only the few pieces of the engine that it calls.
 add_library(korvel_engine_archive STATIC $<TARGET_OBJECTS:korvel_engine>)
 target_include_directories(korvel_engine_archive INTERFACE src)
-target_link_libraries(korvel_engine_archive INTERFACE fmt::fmt spdlog::spdlog PkgConfig::Io)
+# A shared library's reference can draw in a piece that it did not mean to, for an inline function
+# that the piece happens to hold a copy of; the window's libraries then resolve what that piece
+# calls, and stay unlinked when nothing does.
+target_link_libraries(korvel_engine_archive INTERFACE fmt::fmt spdlog::spdlog PkgConfig::Io
+                                                      PkgConfig::Sdl)
 
 file(GLOB_RECURSE sources CONFIGURE_DEPENDS tools/bake/*.cpp)
 add_executable(korvel-bake ${sources})

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <mutex>
+#include <set>
 #include <unordered_map>
 
 #include "engine/io/Files.h"
@@ -9,6 +11,15 @@
 namespace korvel {
 
 namespace fs = std::filesystem;
+
+const std::string& FileName::Kept(std::string_view file) {
+    // A few thousand names at most, never let go, so that a name's address stays put.
+    static std::mutex guard;
+    static std::set<std::string, std::less<>> names;
+    const std::scoped_lock lock(guard);
+    const auto found = names.find(file);
+    return found != names.end() ? *found : *names.emplace(file).first;
+}
 
 void ContentError(const Place& place, std::string_view field, std::string_view reason) {
     Log::Error("assets/{}:{}: {}: {}", place.file, place.line, field, reason);

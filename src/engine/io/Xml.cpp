@@ -32,6 +32,11 @@ private:
 
     XmlElement Convert(pugi::xml_node source) const {
         XmlElement element{source.name(), {}, {}, PlaceAt(source.name() - text.data())};
+        // Trees stay loaded, so each list is given just the room it needs.
+        element.attributes.reserve(std::ranges::distance(source.attributes()));
+        element.children.reserve(std::ranges::count_if(source.children(), [](pugi::xml_node child) {
+            return child.type() == pugi::node_element;
+        }));
         for (const pugi::xml_attribute attribute : source.attributes()) {
             const Place place = PlaceAt(attribute.name() - text.data());
             if (element.Find(attribute.name()))
@@ -45,7 +50,7 @@ private:
     }
 
     std::string text;
-    const std::string& file;
+    FileName file;
     std::vector<ptrdiff_t> lineEnds;
 };
 

@@ -53,6 +53,13 @@ XmlElement EmptyLike(const XmlElement& element) {
     return {element.tag, {}, {}, element.place};
 }
 
+/// A laid-out tree is kept while the game runs: the room its lists grew into goes.
+void Tighten(XmlElement& element) {
+    element.attributes.shrink_to_fit();
+    element.children.shrink_to_fit();
+    for (XmlElement& child : element.children) Tighten(child);
+}
+
 }  // namespace
 
 const XmlElement* TreeLibrary::Find(const std::string& name) {
@@ -66,6 +73,7 @@ const XmlElement* TreeLibrary::Find(const std::string& name) {
     Overlay(tree, source->second);
     inProgress.erase(name);
     sources.erase(source);
+    Tighten(tree);
     return &laidOut.emplace(name, std::move(tree)).first->second;
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/render/Pictures.h"
 #include "engine/render/Sprite.h"
+#include "engine/render/drawing/Textures.h"
 #include "support/RenderTest.h"
 
 namespace korvel {
@@ -449,6 +450,68 @@ TEST_F(RendererTest, PagesHaveTheDensityThatTheWindowShowsAndLookTheSame) {
     EXPECT_LT(static_cast<double>(difference) / light, 0.02);
     EXPECT_NEAR(centre.x, sharpCentre.x, 0.2);
     EXPECT_NEAR(centre.y, sharpCentre.y, 0.2);
+}
+
+TEST(SheetLayoutTest, PagesFillTheGapsBesideShorterOnesAndNeverOverlap) {
+    struct Case {
+        const char* what;
+        std::vector<PixelRect> sizes;
+        int width;
+        int height;
+        int tallest;
+        size_t unplaced;
+    };
+    const auto page = [](int width, int height) { return PixelRect{0, 0, width, height}; };
+    const std::vector<Case> cases = {
+        {"a small page goes below a shorter neighbour, beside the tall one",
+         {page(100, 100), page(50, 50), page(50, 50)},
+         150,
+         400,
+         100,
+         0},
+        {"what does not fit anywhere is left out",
+         {page(100, 100), page(120, 10)},
+         110,
+         400,
+         100,
+         1},
+        // The pages of the richest battle at 720p, which rows of pages laid side by side stack
+        // 4356 pixels high.
+        {"the richest battle",
+         {page(2685, 401), page(2602, 1150), page(2567, 788), page(2262, 340), page(982, 782),
+          page(1620, 379), page(2346, 249), page(1958, 266), page(1102, 380), page(465, 280)},
+         2727,
+         8192,
+         3976,
+         0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::vector<std::optional<PixelRect>> spots =
+            PlaceIntoGaps(c.sizes, c.width, c.height);
+        ASSERT_EQ(spots.size(), c.sizes.size());
+        int bottom = 0;
+        std::vector<PixelRect> placed;
+        for (size_t i = 0; i < spots.size(); ++i) {
+            if (!spots[i]) continue;
+            const PixelRect& spot = *spots[i];
+            EXPECT_EQ(spot.width, c.sizes[i].width);
+            EXPECT_EQ(spot.height, c.sizes[i].height);
+            EXPECT_GE(spot.x, 0);
+            EXPECT_GE(spot.y, 0);
+            EXPECT_LE(spot.x + spot.width, c.width);
+            for (const PixelRect& other : placed) {
+                const bool apart =
+                    spot.x >= other.x + other.width || other.x >= spot.x + spot.width ||
+                    spot.y >= other.y + other.height || other.y >= spot.y + spot.height;
+                EXPECT_TRUE(apart) << "page " << i << " overlaps another";
+            }
+            placed.push_back(spot);
+            bottom = std::max(bottom, spot.y + spot.height);
+        }
+        EXPECT_EQ(spots.size() - placed.size(), c.unplaced);
+        EXPECT_LE(bottom, c.tallest);
+    }
 }
 
 TEST(BitmapTest, ShrinksSoThatEachPointMovesByTheScale) {

@@ -6,6 +6,7 @@
 #include <fstream>
 #include <future>
 #include <map>
+#include <optional>
 
 #define STBRP_STATIC
 #define STB_RECT_PACK_IMPLEMENTATION
@@ -18,6 +19,31 @@
 
 namespace korvel {
 namespace {
+
+bool Holds(const PixelRect& outer, const PixelRect& inner) {
+    return inner.x >= outer.x && inner.y >= outer.y &&
+           inner.x + inner.width <= outer.x + outer.width &&
+           inner.y + inner.height <= outer.y + outer.height;
+}
+
+bool Overlap(const PixelRect& a, const PixelRect& b) {
+    return b.x < a.x + a.width && a.x < b.x + b.width && b.y < a.y + a.height &&
+           a.y < b.y + b.height;
+}
+
+/// What is left of `gap` around `taken`, which overlaps it: the largest rectangles on each side.
+void Around(const PixelRect& gap, const PixelRect& taken, std::vector<PixelRect>& left) {
+    const int gapRight = gap.x + gap.width;
+    const int gapBottom = gap.y + gap.height;
+    const int takenRight = taken.x + taken.width;
+    const int takenBottom = taken.y + taken.height;
+    if (taken.x > gap.x) left.push_back({gap.x, gap.y, taken.x - gap.x, gap.height});
+    if (takenRight < gapRight)
+        left.push_back({takenRight, gap.y, gapRight - takenRight, gap.height});
+    if (taken.y > gap.y) left.push_back({gap.x, gap.y, gap.width, taken.y - gap.y});
+    if (takenBottom < gapBottom)
+        left.push_back({gap.x, takenBottom, gap.width, gapBottom - takenBottom});
+}
 
 /// More would be quicker still, but each holds its rows in memory until they are uploaded.
 constexpr size_t bandsDecodedAtOnce = 6;
@@ -79,6 +105,45 @@ void UploadRows(SDL_Texture* texture, const Bitmap& bitmap, int from, int to) {
 }
 
 }  // namespace
+
+std::vector<std::optional<PixelRect>> PlaceIntoGaps(std::span<const PixelRect> sizes, int width,
+                                                    int height) {
+    std::vector<size_t> order(sizes.size());
+    for (size_t i = 0; i < order.size(); ++i) order[i] = i;
+    std::ranges::stable_sort(order, std::greater{},
+                             [&](size_t i) { return std::pair(sizes[i].height, sizes[i].width); });
+    // The largest empty rectangles, which may overlap one another.
+    std::vector<PixelRect> gaps{{0, 0, width, height}};
+    std::vector<std::optional<PixelRect>> spots(sizes.size());
+    for (const size_t i : order) {
+        const PixelRect& size = sizes[i];
+        const PixelRect* chosen = nullptr;
+        for (const PixelRect& gap : gaps) {
+            if (gap.width < size.width || gap.height < size.height) continue;
+            if (!chosen || std::pair(gap.y, gap.x) < std::pair(chosen->y, chosen->x)) chosen = &gap;
+        }
+        if (!chosen) continue;
+        const PixelRect taken{chosen->x, chosen->y, size.width, size.height};
+        std::vector<PixelRect> left;
+        for (const PixelRect& gap : gaps) {
+            if (Overlap(taken, gap)) {
+                Around(gap, taken, left);
+            } else {
+                left.push_back(gap);
+            }
+        }
+        gaps.clear();
+        for (size_t a = 0; a < left.size(); ++a) {
+            bool inside = false;
+            // Of two equal gaps the first is kept.
+            for (size_t b = 0; b < left.size() && !inside; ++b)
+                inside = a != b && Holds(left[b], left[a]) && (b < a || !Holds(left[a], left[b]));
+            if (!inside) gaps.push_back(left[a]);
+        }
+        spots[i] = taken;
+    }
+    return spots;
+}
 
 Textures::Textures(SDL_Renderer* device) : device(device) {
     SDL_RendererInfo info{};
@@ -225,6 +290,10 @@ Textures::Layout Textures::Smallest(std::span<const Placed> pages) const {
     for (const Placed& page : pages) widestPage = std::max(widestPage, page.width);
     Layout best = Shelve({pages.begin(), pages.end()}, widest, tallest);
     for (int width = widestPage; width <= widest; width += 64) {
+        Layout fitted = FitIntoGaps(pages, width, tallest);
+        if (fitted.leftOver.size() < best.leftOver.size() ||
+            (fitted.leftOver.empty() && fitted.Area() < best.Area()))
+            best = std::move(fitted);
         for (const int heuristic :
              {STBRP_HEURISTIC_Skyline_BL_sortHeight, STBRP_HEURISTIC_Skyline_BF_sortHeight}) {
             Layout layout = Pack(pages, width, tallest, heuristic);
@@ -246,20 +315,36 @@ Textures::Layout Textures::Pack(std::span<const Placed> pages, int width, int he
     stbrp_init_target(&context, width, height, nodes.data(), width);
     stbrp_setup_heuristic(&context, heuristic);
     stbrp_pack_rects(&context, boxes.data(), static_cast<int>(boxes.size()));
-    Layout layout;
+    std::vector<std::optional<PixelRect>> spots(pages.size());
     for (const stbrp_rect& box : boxes) {
-        Placed page = pages[static_cast<size_t>(box.id)];
-        if (!box.was_packed) {
+        if (box.was_packed)
+            spots[static_cast<size_t>(box.id)] = PixelRect{box.x, box.y, box.w, box.h};
+    }
+    return Spread(pages, spots);
+}
+
+Textures::Layout Textures::Spread(std::span<const Placed> pages,
+                                  std::span<const std::optional<PixelRect>> spots) {
+    Layout layout;
+    for (size_t i = 0; i < pages.size(); ++i) {
+        Placed page = pages[i];
+        if (!spots[i]) {
             layout.leftOver.push_back(page);
             continue;
         }
-        page.x = box.x;
-        page.y = box.y;
-        layout.width = std::max(layout.width, box.x + box.w);
-        layout.height = std::max(layout.height, box.y + box.h);
+        page.x = spots[i]->x;
+        page.y = spots[i]->y;
+        layout.width = std::max(layout.width, page.x + page.width);
+        layout.height = std::max(layout.height, page.y + page.height);
         layout.placed.push_back(page);
     }
     return layout;
+}
+
+Textures::Layout Textures::FitIntoGaps(std::span<const Placed> pages, int width, int height) {
+    std::vector<PixelRect> sizes;
+    for (const Placed& page : pages) sizes.push_back({0, 0, page.width, page.height});
+    return Spread(pages, PlaceIntoGaps(sizes, width, height));
 }
 
 Textures::Layout Textures::Shelve(std::vector<Placed> pages, int width, int height) {

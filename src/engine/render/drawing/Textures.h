@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -11,6 +12,12 @@ struct SDL_Renderer;
 struct SDL_Texture;
 
 namespace korvel {
+
+/// Where each of these sizes goes on a sheet of this size, if it fits: the tallest first, each
+/// where it reaches least far down and then as far left as it can, beside or below the others
+/// and into the gaps that they leave.
+std::vector<std::optional<PixelRect>> PlaceIntoGaps(std::span<const PixelRect> sizes, int width,
+                                                    int height);
 
 /// Keeps textures for the pages that are wanted, and for no other. The baked pages that a scene
 /// asks for together share as few textures as will hold them, so that pictures from different
@@ -77,6 +84,12 @@ private:
     /// The smallest sheet for all of them; those that it cannot hold are left over.
     Layout Smallest(std::span<const Placed> pages) const;
     static Layout Pack(std::span<const Placed> pages, int width, int height, int heuristic);
+    /// The tallest first, each where it reaches least far down, beside or below the others,
+    /// into the gaps that they leave.
+    static Layout FitIntoGaps(std::span<const Placed> pages, int width, int height);
+    /// The pages where they were given a place, and those left over.
+    static Layout Spread(std::span<const Placed> pages,
+                         std::span<const std::optional<PixelRect>> spots);
     /// In shelves from the widest down, which suits pages of about the same width.
     static Layout Shelve(std::vector<Placed> pages, int width, int height);
     /// Holds pages of this density.
