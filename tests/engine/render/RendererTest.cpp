@@ -25,6 +25,17 @@ int CountPixels(const Bitmap& bitmap, Predicate predicate) {
     return static_cast<int>(std::ranges::count_if(bitmap.pixels, predicate));
 }
 
+/// Those whose colour differs by more than rounding between two frames of one size.
+int CountDiffering(const Bitmap& one, const Bitmap& other) {
+    int differing = 0;
+    for (size_t i = 0; i < one.pixels.size(); ++i) {
+        const Pixel a = one.pixels[i];
+        const Pixel b = other.pixels[i];
+        differing += std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) > 3;
+    }
+    return differing;
+}
+
 TEST_F(RendererTest, SortsTheWorldByLayerOrderAndTreeWithCanvasesOnTop) {
     Build(R"(<node>
         <node position="0 200"><Canvas order="1"/><Sprite image="red"/>
@@ -325,13 +336,7 @@ TEST_F(RendererTest, APictureWithoutItsEmptyCornersLooksTheSame) {
             const auto corners = std::exchange(entry.corners, {});
             Shoot();
             entry.corners = corners;
-            int differing = 0;
-            for (size_t i = 0; i < frame.pixels.size(); ++i) {
-                const Pixel a = frame.pixels[i];
-                const Pixel b = trimmed.pixels[i];
-                differing += std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) > 3;
-            }
-            EXPECT_EQ(differing, 0) << name;
+            EXPECT_EQ(CountDiffering(frame, trimmed), 0) << name;
             EXPECT_GT(CountPixels(trimmed, [](Pixel pixel) { return pixel != nothing; }), 50);
         }
     }
@@ -359,13 +364,7 @@ TEST_F(RendererTest, APictureDrawnRoundItsEmptyMiddleLooksTheSame) {
             Shoot();
             entry.strips = strips;
             entry.corners = corners;
-            int differing = 0;
-            for (size_t i = 0; i < frame.pixels.size(); ++i) {
-                const Pixel a = frame.pixels[i];
-                const Pixel b = framed.pixels[i];
-                differing += std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) > 3;
-            }
-            EXPECT_EQ(differing, 0) << name << " turned by " << turn;
+            EXPECT_EQ(CountDiffering(frame, framed), 0) << name << " turned by " << turn;
             // Upright, the overlay is four quads round the middle; turned, strips would crack.
             if (turn == 0 && name == names[0]) {
                 EXPECT_EQ(triangles, 8);
