@@ -103,7 +103,8 @@ void Engine::Step(double elapsed) {
 
 void Engine::SetBackground(bool away) {
     services->scene.NotifyBackground(away);
-    services->prefs.Flush();
+    // The system may end an app in the background without warning.
+    services->prefs.Wait();
 }
 
 void Engine::RequestQuit() {

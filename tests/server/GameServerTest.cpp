@@ -11,6 +11,7 @@
 #include "game/online/client/RewardIntake.h"
 #include "game/online/client/ServerManager.h"
 #include "game/online/mail/MailDataInfos.h"
+#include "support/DataFiles.h"
 #include "support/GameTest.h"
 #include "support/Requests.h"
 
@@ -70,6 +71,7 @@ protected:
     }
 
     static std::string FileText(const std::string& file) {
+        SettlePrefs();
         return ReadFile(DataFolder::PathOf(file)).value_or("");
     }
 

@@ -49,14 +49,14 @@ std::error_code WriteNewFile(const std::string& path, std::string_view bytes, mo
 }
 
 /// A second link keeps the old content without there being a moment at which the file is absent.
-void KeepPreviousCopy(const std::string& path) {
-    if (!IsThere(path)) return;
+std::error_code KeepPreviousCopy(const std::string& path) {
+    if (!IsThere(path)) return {};
     const std::string previous = PreviousCopyOf(path);
     std::error_code error;
     fs::remove(previous, error);
     fs::create_hard_link(path, previous, error);
     if (error) fs::copy_file(path, previous, error);
-    if (error) Log::Warning("Cannot keep a copy of {}: {}", path, error.message());
+    return error;
 }
 
 void SyncFolder(const fs::path& folder) {
@@ -66,14 +66,16 @@ void SyncFolder(const fs::path& folder) {
     close(descriptor);
 }
 
-std::error_code Replace(const std::string& path, std::string_view bytes, mode_t mode, bool sync) {
+DataFolder::Outcome Replace(const std::string& path, std::string_view bytes, mode_t mode,
+                            bool sync) {
     const fs::path folder = fs::path(path).parent_path();
     const std::string temporary = path + ".tmp";
     std::error_code error;
+    std::error_code copyError;
     fs::create_directories(folder, error);
     if (!error) error = WriteNewFile(temporary, bytes, mode, sync);
     if (!error) {
-        KeepPreviousCopy(path);
+        copyError = KeepPreviousCopy(path);
         fs::rename(temporary, path, error);
     }
     if (error) {
@@ -81,7 +83,7 @@ std::error_code Replace(const std::string& path, std::string_view bytes, mode_t 
     } else if (sync) {
         SyncFolder(folder);
     }
-    return error;
+    return {.error = error, .copyError = copyError};
 }
 
 std::string FreeNameBeside(const std::string& path) {
@@ -102,16 +104,33 @@ bool DataFolder::Has(std::string_view file) {
 }
 
 bool DataFolder::Write(std::string_view file, std::string_view bytes, Access access) {
-    const std::string path = PathOf(file);
-    const mode_t mode = access == Access::OwnerOnly ? 0600 : 0666;
-    const std::error_code error = Current().stuck.contains(path)
-                                      ? std::make_error_code(std::errc::file_exists)
-                                      : Replace(path, bytes, mode, Current().syncWrites);
-    if (error) {
-        Log::Warning("Cannot save {}: {}", path, error.message());
-        Current().writeFailure = error;
-    }
-    return !error;
+    const Target target = TargetOf(file, access);
+    const Outcome outcome = WriteTo(target, bytes);
+    Report(target, outcome);
+    return !outcome.error;
+}
+
+DataFolder::Target DataFolder::TargetOf(std::string_view file, Access access) {
+    std::string path = PathOf(file);
+    const bool refused = Current().stuck.contains(path);
+    return {.path = std::move(path),
+            .access = access,
+            .sync = Current().syncWrites,
+            .refused = refused};
+}
+
+DataFolder::Outcome DataFolder::WriteTo(const Target& target, std::string_view bytes) {
+    if (target.refused) return {.error = std::make_error_code(std::errc::file_exists)};
+    const mode_t mode = target.access == Access::OwnerOnly ? 0600 : 0666;
+    return Replace(target.path, bytes, mode, target.sync);
+}
+
+void DataFolder::Report(const Target& target, const Outcome& outcome) {
+    if (outcome.copyError)
+        Log::Warning("Cannot keep a copy of {}: {}", target.path, outcome.copyError.message());
+    if (!outcome.error) return;
+    Log::Warning("Cannot save {}: {}", target.path, outcome.error.message());
+    Current().writeFailure = outcome.error;
 }
 
 std::optional<std::error_code> DataFolder::TakeWriteFailure() {

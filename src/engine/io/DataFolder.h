@@ -25,9 +25,32 @@ public:
     static std::string PathOf(std::string_view file);
     static bool Has(std::string_view file);
 
+    /// Where and how a file is to be written, settled on the main thread so that the writing
+    /// itself may happen on another.
+    struct Target {
+        std::string path;
+        Access access = Access::Ordinary;
+        bool sync = true;
+        /// The file could not be read or set aside, and so must not be replaced.
+        bool refused = false;
+    };
+
     /// Replaces the file whole or not at all, making folders as needed. A failure is logged.
     static bool Write(std::string_view file, std::string_view bytes,
                       Access access = Access::Ordinary);
+
+    struct Outcome {
+        std::error_code error;
+        /// Why the previous content could not be kept, which loses nothing that is on disk now.
+        std::error_code copyError;
+    };
+
+    static Target TargetOf(std::string_view file, Access access = Access::Ordinary);
+    /// Does what Write does, but touches nothing but the disk, so that any thread may call it. Its
+    /// outcome is for the main thread to hand to Report.
+    static Outcome WriteTo(const Target& target, std::string_view bytes);
+    /// Logs what went wrong, and keeps a failure for TakeWriteFailure.
+    static void Report(const Target& target, const Outcome& outcome);
 
     /// Gives the file to the reader. One that makes no sense is set aside, and its previous copy
     /// takes its place and is tried in turn. False when there was nothing that made sense.

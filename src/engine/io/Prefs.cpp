@@ -14,11 +14,21 @@ constexpr std::string_view fileName = "prefs.json";
 
 Prefs::Prefs() {
     DataFolder::Read(fileName, [this](const std::string& text) { return Parse(text); });
+    writer = std::thread([this] { WriteHanded(); });
 }
 
 Prefs::~Prefs() {
-    changed = changed || unsaved;
-    Flush();
+    Wait();
+    if (unsaved) {
+        changed = true;
+        Wait();
+    }
+    {
+        const std::scoped_lock hold(lock);
+        stopping = true;
+    }
+    handedOn.notify_one();
+    writer.join();
 }
 
 template <class T>
@@ -73,14 +83,60 @@ void Prefs::DeleteAll() {
 }
 
 void Prefs::Flush() {
+    TakeOutcomes();
     if (!std::exchange(changed, false)) return;
-    const std::string text = detail::WriteJson([this](FieldVisitor& field) {
+    Hand(detail::WriteJson([this](FieldVisitor& field) {
         field.BeginRecord();
         for (auto& entry : values)
             std::visit([&](auto& value) { field(entry.first, value); }, entry.second);
         field.EndRecord();
-    });
-    unsaved = !DataFolder::Write(fileName, text, DataFolder::Access::OwnerOnly);
+    }));
+}
+
+void Prefs::Wait() {
+    Flush();
+    {
+        std::unique_lock hold(lock);
+        written.wait(hold, [this] { return !waiting && !writing; });
+    }
+    TakeOutcomes();
+}
+
+void Prefs::Hand(std::string text) {
+    {
+        const std::scoped_lock hold(lock);
+        waiting =
+            Handed{DataFolder::TargetOf(fileName, DataFolder::Access::OwnerOnly), std::move(text)};
+    }
+    handedOn.notify_one();
+}
+
+/// The data folder and the log are the main thread's, so what went wrong is reported here.
+void Prefs::TakeOutcomes() {
+    std::vector<Ended> taken;
+    {
+        const std::scoped_lock hold(lock);
+        taken.swap(ended);
+        if (!waiting && !writing) unsaved = lastFailed;
+    }
+    for (const Ended& end : taken) DataFolder::Report(end.target, end.outcome);
+}
+
+void Prefs::WriteHanded() {
+    std::unique_lock hold(lock);
+    for (;;) {
+        handedOn.wait(hold, [this] { return waiting || stopping; });
+        if (!waiting) return;
+        const Handed handed = std::move(*std::exchange(waiting, std::nullopt));
+        writing = true;
+        hold.unlock();
+        const DataFolder::Outcome outcome = DataFolder::WriteTo(handed.target, handed.text);
+        hold.lock();
+        writing = false;
+        lastFailed = static_cast<bool>(outcome.error);
+        if (outcome.error || outcome.copyError) ended.push_back({handed.target, outcome});
+        written.notify_all();
+    }
 }
 
 bool Prefs::Parse(const std::string& text) {
