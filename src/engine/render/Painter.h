@@ -25,6 +25,8 @@ struct Vertex {
     /// A point of the picture's frame, from (0, 0) at its bottom left to (1, 1).
     Vec2 at{0.5f};
     Color color;
+
+    bool operator==(const Vertex&) const = default;
 };
 
 /// What a graphic draws with. Positions are in the space of the graphic's node.

@@ -50,10 +50,6 @@ Rect OpaqueBand(const PictureEntry& entry, Rect part, const Affine& toScreen) {
     return band.Size().y * std::abs(toScreen.y.y) >= minOpaqueHeight ? band : Rect{};
 }
 
-bool operator==(const Vertex& a, const Vertex& b) {
-    return a.position == b.position && a.at == b.at && a.color == b.color;
-}
-
 /// Whether two triangles are a quad's halves, (a, b, c) and (a, c, d).
 bool IsQuadAfter(std::span<const Vertex> six) {
     return six[3] == six[0] && six[4] == six[2];
