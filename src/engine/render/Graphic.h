@@ -30,13 +30,19 @@ public:
     bool visible = true;
 };
 
-/// Preloads the graphics of a node and of all below it, hidden ones too.
-inline void PreloadGraphics(Node& root) {
-    root.ForEach([](Node& node) {
+/// Each graphic of a node and of all below it, hidden ones too.
+template <class Visit>
+void ForEachGraphic(Node& root, const Visit& visit) {
+    root.ForEach([&visit](Node& node) {
         for (const auto& component : node.Components()) {
-            if (auto* graphic = dynamic_cast<Graphic*>(component.get())) graphic->Preload();
+            if (auto* graphic = dynamic_cast<Graphic*>(component.get())) visit(*graphic);
         }
     });
+}
+
+/// Preloads the graphics of a node and of all below it, hidden ones too.
+inline void PreloadGraphics(Node& root) {
+    ForEachGraphic(root, [](Graphic& graphic) { graphic.Preload(); });
 }
 
 }  // namespace korvel

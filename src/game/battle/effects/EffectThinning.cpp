@@ -45,14 +45,10 @@ void EffectThinning::OnEnable() {
 }
 
 void EffectThinning::Show(bool on) {
-    const auto show = [on](Node& each) {
-        for (const auto& component : each.Components()) {
-            if (auto* graphic = dynamic_cast<Graphic*>(component.get())) graphic->visible = on;
-        }
-    };
-    if (parts.empty()) return node().ForEach(show);
+    const auto show = [on](Graphic& graphic) { graphic.visible = on; };
+    if (parts.empty()) return ForEachGraphic(node(), show);
     for (const std::string& part : parts) {
-        if (Node* below = node().Find(part)) below->ForEach(show);
+        if (Node* below = node().Find(part)) ForEachGraphic(*below, show);
     }
 }
 
