@@ -29,7 +29,7 @@ Node& ObjectPool::HandOut(const Template& source, Node* parent, Vec2 position, R
         instance.angle = rotation.angle;
         instance.flipped = rotation.flipped;
         tickets[&instance] = {instance, source, ++spawnCount};
-        spawnedObjects[source.name].emplace_back(instance);
+        liveBySource[source.name].emplace_back(instance);
     };
     Node* idle = PopIdle(source);
     if (!idle) return Scene::Instantiate(source, parent, prepare);
@@ -88,7 +88,7 @@ void ObjectPool::Recycle(Node& instance) {
 
     // It joins the stack last, so that its disable callbacks cannot be handed the instance itself.
     const std::string source = ticket->source.name;
-    std::erase(current->spawnedObjects[source], &instance);
+    std::erase(current->liveBySource[source], &instance);
     instance.SetActive(false);
     instance.EndLife();
     instance.SetParent(&current->node());
@@ -101,7 +101,7 @@ void ObjectPool::Recycle(const Ref<Node>& instance) {
 
 std::vector<Ref<Node>> ObjectPool::LiveInstances(const Template* source) {
     if (source) {
-        std::vector<Ref<Node>>& live = spawnedObjects[source->name];
+        std::vector<Ref<Node>>& live = liveBySource[source->name];
         std::erase_if(live, [this](const Ref<Node>& node) { return !node || !TicketOf(*node); });
         return live;
     }

@@ -102,7 +102,7 @@ private:
 
     std::unordered_map<std::string, std::vector<Ref<Node>>> pooledObjects;
     /// The live instances of each template, oldest first.
-    std::unordered_map<std::string, std::vector<Ref<Node>>> spawnedObjects;
+    std::unordered_map<std::string, std::vector<Ref<Node>>> liveBySource;
     std::unordered_map<const Node*, Ticket> tickets;
     uint64_t spawnCount = 0;
 };
