@@ -35,19 +35,9 @@ Pose Mix(const Pose& from, Pose to, float share) {
     return to;
 }
 
-Pose Unnamed(Pose pose) {
-    Unname(pose);
-    return pose;
-}
-
 void Unname(Pose& pose) {
     for (BonePose& bone : pose.bones) bone.named = false;
     for (LimbPose& limb : pose.limbs) limb.named = false;
-}
-
-Pose Overlay(Pose base, const Pose& top) {
-    OverlayOnto(base, top);
-    return base;
 }
 
 void OverlayOnto(Pose& base, const Pose& top) {

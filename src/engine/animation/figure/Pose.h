@@ -83,13 +83,10 @@ void KeepSharedReach(LimbPose& from, const LimbPose& to);
 /// Blends two poses, turning each bone the short way.
 Pose Mix(const Pose& from, Pose to, float share);
 
-/// The same pose, with nothing counting as named.
-Pose Unnamed(Pose pose);
+/// Leaves nothing of the pose counting as named.
 void Unname(Pose& pose);
 
-/// `base`, with all that `top` names taken from it. Only that counts as named in the result.
-Pose Overlay(Pose base, const Pose& top);
-/// The same in place.
+/// Takes all that `top` names into `base`. Only that counts as named afterwards.
 void OverlayOnto(Pose& base, const Pose& top);
 
 }  // namespace korvel
