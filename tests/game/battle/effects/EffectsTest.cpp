@@ -168,6 +168,31 @@ TEST_F(EffectsTest, BlowsBornTogetherOnOneSpotDrawTheirGlowOnlyAFewTimes) {
     EXPECT_FALSE(glows(spawn({0, 0})));
 }
 
+TEST_F(EffectsTest, BlowsInQuickSuccessionThinTheirLongerPartsOverAWhile) {
+    // Glows are counted over a tenth of a second, and sprays in each frame on their own.
+    const Template blow = Define("blow", R"(
+        <node name="Blow">
+          <EffectThinning radius="0.5" most="2" parts="Spray"/>
+          <EffectThinning radius="0.5" most="2" seconds="0.1" parts="Glow"/>
+          <node name="Spray"><Sprite image="battle/effects/particles/dot"/></node>
+          <node name="Glow"><Sprite image="battle/effects/particles/dot"/></node>
+        </node>)");
+    const auto shown = [&](Vec2 at) {
+        const Node& node = ObjectPool::Spawn(blow, at);
+        return std::string(node.Find("Spray")->Get<Sprite>()->visible ? "S" : "") +
+               (node.Find("Glow")->Get<Sprite>()->visible ? "G" : "");
+    };
+    EXPECT_EQ(shown({0, 0}), "SG");
+    EXPECT_EQ(shown({0, 0}), "SG");
+    EXPECT_EQ(shown({0, 0}), "");
+    Advance(0.04f);
+    EXPECT_EQ(shown({0, 0}), "S") << "the glows of a moment ago still count";
+    EXPECT_EQ(shown({2, 0}), "SG") << "a blow elsewhere is drawn in full";
+    Advance(0.12f);
+    EXPECT_EQ(shown({0, 0}), "SG");
+    EXPECT_EQ(shown({0, 0}), "SG");
+}
+
 TEST_F(EffectsTest, AWaveOnOneSpotOpensAFewRiftsAndTheRestPlayOutUnseen) {
     const Template rift{"battle/effects/Rift"};
     const auto drawn = [](Node& node) {
