@@ -148,23 +148,21 @@ bool ShapeList::Occluder::CutAway(std::vector<Polygon>& pieces, std::vector<Poly
         return std::pair(least, most);
     };
     const std::span<const Line> lines = std::span(sides).first(sideCount);
-    spare.clear();
     bool took = false;
-    for (const Polygon& piece : pieces) {
+    for (size_t i = 0, count = pieces.size(); i < count; ++i) {
+        const Polygon& piece = pieces[i];
         const bool apart =
             !piece.Bounds().Overlaps(bounds) || std::ranges::any_of(lines, [&](const Line& line) {
                 return reach(piece, line).second <= 0;
             });
-        if (apart) {
-            spare.push_back(piece);
-            continue;
-        }
+        if (apart) continue;
         // What lies outside each side in turn, and inside those before it, is left.
-        const size_t before = spare.size();
+        spare.clear();
         Polygon inside = piece;
         bool cut = true;
         for (const Line& line : lines) {
             if (reach(inside, line).first >= 0) continue;
+            // Too finely cut already to be cut again.
             if (inside.Vertices().size() >= Polygon::mostCorners) {
                 cut = false;
                 break;
@@ -172,15 +170,17 @@ bool ShapeList::Occluder::CutAway(std::vector<Polygon>& pieces, std::vector<Poly
             spare.push_back(KeptSide(inside, line.from, line.to, -line.inside));
             inside = KeptSide(inside, line.from, line.to, line.inside);
         }
-        if (cut && !inside.IsEmpty()) {
-            took = true;
-        } else {
-            // Too finely cut already to be cut again.
-            spare.erase(spare.begin() + static_cast<ptrdiff_t>(before), spare.end());
-            spare.push_back(piece);
+        if (!cut || inside.IsEmpty()) continue;
+        took = true;
+        // The pieces do not overlap, so their order does not matter.
+        if (spare.empty()) {
+            pieces[i] = Polygon({});
+            continue;
         }
+        pieces[i] = spare.back();
+        pieces.insert(pieces.end(), spare.begin(), spare.end() - 1);
     }
-    pieces.swap(spare);
+    std::erase_if(pieces, [](const Polygon& piece) { return piece.IsEmpty(); });
     return took;
 }
 

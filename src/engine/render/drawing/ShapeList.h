@@ -57,7 +57,7 @@ private:
         float turn = 1;
 
         bool Hides(Rect shape) const;
-        /// Cuts what it hides out of the pieces. Whether it hid any of them.
+        /// Cuts what it hides out of the pieces, with `spare` to work in. Whether it hid any.
         bool CutAway(std::vector<Polygon>& pieces, std::vector<Polygon>& spare) const;
     };
 
