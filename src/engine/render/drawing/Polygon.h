@@ -19,6 +19,9 @@ struct ScreenVertex {
 /// A convex shape on the screen that can be cut down.
 class Polygon {
 public:
+    /// Each straight cut adds at most one corner, and a shape meets no more than ten.
+    static constexpr size_t mostCorners = 16;
+
     explicit Polygon(std::span<const ScreenVertex> vertices);
 
     /// Keeps the part whose `position`, or whose `texel`, lies within the rectangle.
@@ -29,8 +32,7 @@ public:
     std::span<const ScreenVertex> Vertices() const { return {corners.data(), count}; }
 
 private:
-    /// Each straight cut adds at most one corner, and a shape meets no more than ten.
-    using Corners = std::array<ScreenVertex, 16>;
+    using Corners = std::array<ScreenVertex, mostCorners>;
 
     void CutAt(Vec2 ScreenVertex::*space, int axis, float limit, float side);
 
