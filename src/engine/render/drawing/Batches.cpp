@@ -1,5 +1,7 @@
 #include "engine/render/drawing/Batches.h"
 
+#include <algorithm>
+
 #include "engine/render/drawing/PictureEntry.h"
 
 namespace korvel {
@@ -19,16 +21,16 @@ void Batches::Begin(Vec2 screenSize) {
 }
 
 template <class Visit>
-void Batches::ForCells(Rect area, const Visit& visit) {
+void Batches::ForRows(Rect area, const Visit& visit) {
     const Vec2 from = area.min * cellsPerPixel;
     const Vec2 to = area.max * cellsPerPixel;
     const int firstColumn = std::max(static_cast<int>(from.x), 0);
     const int lastColumn = std::min(static_cast<int>(to.x), columns - 1);
+    if (firstColumn > lastColumn) return;
     const int lastRow = std::min(static_cast<int>(to.y), rows - 1);
-    for (int row = std::max(static_cast<int>(from.y), 0); row <= lastRow; ++row) {
-        for (int column = firstColumn; column <= lastColumn; ++column)
-            visit(topmost[static_cast<size_t>(row) * columns + column]);
-    }
+    const auto width = static_cast<size_t>(lastColumn - firstColumn + 1);
+    for (int row = std::max(static_cast<int>(from.y), 0); row <= lastRow; ++row)
+        visit(std::span(&topmost[static_cast<size_t>(row) * columns + firstColumn], width));
 }
 
 size_t Batches::BatchFor(Kind kind, PicturePage* page, size_t earliest) {
@@ -48,9 +50,21 @@ void Batches::Add(std::span<const ScreenVertex> corners, Rect area, PicturePage*
                   bool nothingBehind) {
     const Kind kind{page ? page->sheet : 0, opaque};
     uint16_t earliest = 0;
-    if (!nothingBehind) ForCells(area, [&](uint16_t cell) { earliest = std::max(earliest, cell); });
+    if (!nothingBehind) {
+        ForRows(area, [&](std::span<uint16_t> cells) {
+            earliest = std::max(earliest, std::ranges::max(cells));
+        });
+    }
     const auto chosen = static_cast<uint16_t>(BatchFor(kind, page, earliest));
-    ForCells(area, [chosen](uint16_t& cell) { cell = std::max(cell, chosen); });
+    // A shape that may lie over others is drawn after everything in its cells, and so is now
+    // the last there.
+    ForRows(area, [&](std::span<uint16_t> cells) {
+        if (!nothingBehind) {
+            std::ranges::fill(cells, chosen);
+        } else {
+            for (uint16_t& cell : cells) cell = std::max(cell, chosen);
+        }
+    });
 
     Batch& batch = batches[chosen];
     const size_t first = batch.vertices.size();

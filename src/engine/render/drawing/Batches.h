@@ -43,8 +43,9 @@ private:
     static constexpr int columns = 128;
     static constexpr int rows = 72;
 
+    /// Visits the cells that the area covers, a row at a time.
     template <class Visit>
-    void ForCells(Rect area, const Visit& visit);
+    void ForRows(Rect area, const Visit& visit);
     size_t BatchFor(Kind kind, PicturePage* page, size_t earliest);
 
     /// Those beyond `used` only keep their memory for later frames.
