@@ -10,11 +10,14 @@
 namespace korvel {
 namespace {
 
-/// Where the effects of each name were born this frame.
-struct Births {
+struct Birth {
+    Vec2 place;
+    double time = 0;
     uint64_t frame = 0;
-    std::map<std::string, std::vector<Vec2>, std::less<>> places;
 };
+
+/// Where and when the effects of each kind were born lately.
+using Births = std::map<std::string, std::vector<Birth>, std::less<>>;
 
 RunLocal<Births> births;
 
@@ -25,21 +28,25 @@ REGISTER_COMPONENT(EffectThinning);
 void EffectThinning::Fields(FieldVisitor& field) {
     field("radius", radius);
     field("most", most);
+    field("seconds", seconds);
     field("parts", parts);
 }
 
 void EffectThinning::OnEnable() {
-    if (births->frame != Time::Frame()) {
-        births->frame = Time::Frame();
-        births->places.clear();
+    if (kind.empty()) {
+        kind = node().name;
+        for (const std::string& part : parts) kind += " " + part;
     }
-    std::vector<Vec2>& places = births->places[node().name];
-    const Vec2 here = node().WorldPosition();
+    std::vector<Birth>& lately = (*births)[kind];
+    const Birth now{node().WorldPosition(), Time::PreciseNow(), Time::Frame()};
+    std::erase_if(lately, [&](const Birth& birth) {
+        return birth.frame != now.frame && now.time - birth.time >= seconds;
+    });
     int near = 0;
-    for (const Vec2 place : places) {
-        if (glm::distance(place, here) <= radius) ++near;
+    for (const Birth& birth : lately) {
+        if (glm::distance(birth.place, now.place) <= radius) ++near;
     }
-    places.push_back(here);
+    lately.push_back(now);
     thinned = near >= most;
     Show(!thinned);
 }

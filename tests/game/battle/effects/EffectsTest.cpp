@@ -1,4 +1,5 @@
 #include "engine/physics/Collider.h"
+#include "engine/render/Graphic.h"
 #include "engine/render/Sprite.h"
 #include "game/battle/effects/EffectSkill.h"
 #include "game/battle/effects/EffectThinning.h"
@@ -165,6 +166,55 @@ TEST_F(EffectsTest, BlowsBornTogetherOnOneSpotDrawTheirGlowOnlyAFewTimes) {
     EXPECT_TRUE(glows(spawn({0, 0})));
     EXPECT_TRUE(glows(spawn({0, 0})));
     EXPECT_FALSE(glows(spawn({0, 0})));
+}
+
+TEST_F(EffectsTest, BlowsInQuickSuccessionThinTheirLongerPartsOverAWhile) {
+    // Glows are counted over a tenth of a second, and sprays in each frame on their own.
+    const Template blow = Define("blow", R"(
+        <node name="Blow">
+          <EffectThinning radius="0.5" most="2" parts="Spray"/>
+          <EffectThinning radius="0.5" most="2" seconds="0.1" parts="Glow"/>
+          <node name="Spray"><Sprite image="battle/effects/particles/dot"/></node>
+          <node name="Glow"><Sprite image="battle/effects/particles/dot"/></node>
+        </node>)");
+    const auto shown = [&](Vec2 at) {
+        const Node& node = ObjectPool::Spawn(blow, at);
+        return std::string(node.Find("Spray")->Get<Sprite>()->visible ? "S" : "") +
+               (node.Find("Glow")->Get<Sprite>()->visible ? "G" : "");
+    };
+    EXPECT_EQ(shown({0, 0}), "SG");
+    EXPECT_EQ(shown({0, 0}), "SG");
+    EXPECT_EQ(shown({0, 0}), "");
+    Advance(0.04f);
+    EXPECT_EQ(shown({0, 0}), "S") << "the glows of a moment ago still count";
+    EXPECT_EQ(shown({2, 0}), "SG") << "a blow elsewhere is drawn in full";
+    Advance(0.12f);
+    EXPECT_EQ(shown({0, 0}), "SG");
+    EXPECT_EQ(shown({0, 0}), "SG");
+}
+
+TEST_F(EffectsTest, AWaveOnOneSpotOpensAFewRiftsAndTheRestPlayOutUnseen) {
+    const Template rift{"battle/effects/Rift"};
+    const auto drawn = [](Node& node) {
+        int visible = 0;
+        ForEachGraphic(node, [&](const Graphic& graphic) { visible += graphic.visible ? 1 : 0; });
+        return visible;
+    };
+    std::vector<Node*> rifts;
+    for (int i = 0; i < 5; ++i) {
+        auto& one = ObjectPool::Spawn<EffectSkill>(rift, {2, 0});
+        one.Play();
+        rifts.push_back(&one.node());
+    }
+    EXPECT_EQ(ObjectPool::CountSpawned(rift), 5);
+    const int whole = drawn(*rifts[0]);
+    EXPECT_GT(whole, 1);
+    EXPECT_EQ(drawn(*rifts[2]), whole);
+    EXPECT_EQ(drawn(*rifts[3]), 0);
+    EXPECT_EQ(drawn(*rifts[4]), 0);
+
+    // Unseen, they run their course and go back to the pool with the others.
+    EXPECT_TRUE(AdvanceUntil([&] { return ObjectPool::CountSpawned(rift) == 0; }, 3));
 }
 
 }  // namespace
