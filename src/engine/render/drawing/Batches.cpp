@@ -14,6 +14,12 @@ bool Accepts(const Batches::Batch& batch, Batches::Kind shape) {
 
 }  // namespace
 
+Pixel ToBytes(Color color) {
+    // Rounds to the nearest byte, as the values are never below 0.
+    const auto byte = [](float value) { return static_cast<uint8_t>(Clamp01(value) * 255 + 0.5f); };
+    return {byte(color.r), byte(color.g), byte(color.b), byte(color.a)};
+}
+
 void Batches::Begin(Vec2 screenSize) {
     used = 0;
     cellsPerPixel = Vec2(columns, rows) / screenSize;
@@ -103,6 +109,7 @@ size_t Batches::BatchFor(Kind kind, PicturePage* page, size_t earliest) {
     batch.page = page;
     batch.vertices.clear();
     batch.indices.clear();
+    batch.sheetSize = kind.sheet ? sheetSize(kind.sheet) : Vec2(1);
     return used++;
 }
 
@@ -121,11 +128,10 @@ void Batches::Add(std::span<const ScreenVertex> corners, Rect area, PicturePage*
     const Vec2 white =
         batch.page && batch.page->white ? *batch.page->white + batch.page->onSheet : Vec2(0);
     batch.vertices.resize(first + corners.size());
-    ScreenVertex* vertex = &batch.vertices[first];
+    DeviceVertex* vertex = &batch.vertices[first];
     for (const ScreenVertex& corner : corners) {
-        *vertex = corner;
-        vertex->texel = page ? corner.texel + page->onSheet : white;
-        ++vertex;
+        const Vec2 at = (page ? corner.texel + page->onSheet : white) / batch.sheetSize;
+        *vertex++ = {corner.position, ToBytes(corner.color), {Clamp01(at.x), Clamp01(at.y)}};
     }
     const size_t triangles = corners.size() - 2;
     const size_t firstIndex = batch.indices.size();
