@@ -61,38 +61,10 @@ public:
 private:
     static constexpr int columns = 128;
     static constexpr int rows = 72;
-    /// Cells are summed up in square blocks, so that a large shape need not visit them all.
-    static constexpr int blockSide = 8;
-    static constexpr int blockColumns = columns / blockSide;
-    static constexpr int blockRows = rows / blockSide;
 
-    /// Inclusive.
-    struct CellRange {
-        int firstColumn = 0;
-        int lastColumn = -1;
-        int firstRow = 0;
-        int lastRow = -1;
-    };
-
-    struct Block {
-        /// The last batch that draws in any of its cells.
-        uint16_t highest = 0;
-        /// All its cells hold `highest`, whatever they say.
-        bool even = true;
-    };
-
-    CellRange CellsOf(Rect area) const;
-    /// Visits each block that the cells meet, with the cells within it and whether that is all
-    /// of them.
+    /// Visits the cells that the area covers, a row at a time.
     template <class Visit>
-    void ForBlocks(CellRange cells, const Visit& visit);
-    template <class Visit>
-    void ForCells(CellRange cells, const Visit& visit);
-    /// Writes the even value into its cells, before they are told apart.
-    void Unfold(int blockColumn, int blockRow);
-    uint16_t HighestIn(CellRange cells);
-    /// Makes `chosen` the last in those cells, when `raise` only where it is higher.
-    void Mark(CellRange cells, uint16_t chosen, bool raise);
+    void ForRows(Rect area, const Visit& visit);
     size_t BatchFor(Kind kind, PicturePage* page, size_t earliest);
 
     SheetSize sheetSize;
@@ -100,9 +72,8 @@ private:
     std::vector<Batch> batches;
     size_t used = 0;
     Vec2 cellsPerPixel{0};
-    /// The last batch that draws in each cell of the screen, where its block is not even.
+    /// The last batch that draws in each cell of the screen.
     std::array<uint16_t, columns * rows> topmost{};
-    std::array<Block, blockColumns * blockRows> blocks{};
 };
 
 }  // namespace korvel
