@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <cstddef>
+
 #include "engine/render/Canvas.h"
 #include "engine/render/Footer.h"
 #include "engine/render/Graphic.h"
@@ -16,11 +18,11 @@
 namespace korvel {
 namespace {
 
-SDL_Color ToBytes(Color color) {
-    // Rounds to the nearest byte, as the values are never below 0.
-    const auto byte = [](float value) { return static_cast<Uint8>(Clamp01(value) * 255 + 0.5f); };
-    return {byte(color.r), byte(color.g), byte(color.b), byte(color.a)};
-}
+// The batches are handed over as they stand.
+static_assert(sizeof(DeviceVertex) == sizeof(SDL_Vertex));
+static_assert(offsetof(DeviceVertex, position) == offsetof(SDL_Vertex, position));
+static_assert(offsetof(DeviceVertex, color) == offsetof(SDL_Vertex, color));
+static_assert(offsetof(DeviceVertex, at) == offsetof(SDL_Vertex, tex_coord));
 
 SDL_BlendMode PremultipliedBlend() {
     return SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA,
@@ -48,9 +50,11 @@ struct Renderer::Parts {
     DrawOrder order;
     ShapeList shapes;
     ScreenPainter painter{shapes};
-    Batches batches;
     Textures textures{device};
-    std::vector<SDL_Vertex> vertices;
+    Batches batches{[this](uint32_t sheet) {
+        const Textures::Sheet* found = textures.Find(sheet);
+        return found ? found->size : Vec2(1);
+    }};
 };
 
 void Renderer::Parts::Begin(Node& root, Rect view) {
@@ -91,7 +95,7 @@ void Renderer::Parts::Clear(Color background) {
         SDL_SetRenderDrawColor(device, 0, 0, 0, 255);
         SDL_RenderClear(device);
     }
-    const SDL_Color bytes = ToBytes(background);
+    const Pixel bytes = ToBytes(background);
     SDL_SetRenderDrawColor(device, bytes.r, bytes.g, bytes.b, 255);
     SDL_SetRenderDrawBlendMode(device, SDL_BLENDMODE_NONE);
     if (!hasBars) {
@@ -104,26 +108,16 @@ void Renderer::Parts::Clear(Color background) {
 void Renderer::Parts::Submit(const Batches::Batch& batch) {
     const SDL_BlendMode blend = batch.kind.opaque ? SDL_BLENDMODE_NONE : PremultipliedBlend();
     SDL_Texture* handle = nullptr;
-    Vec2 sheetSize(1);
     if (batch.kind.sheet) {
         const Textures::Sheet* sheet = textures.Find(batch.kind.sheet);
         if (!sheet || !sheet->handle) return;
         handle = sheet->handle.get();
-        sheetSize = sheet->size;
         SDL_SetTextureBlendMode(handle, blend);
     } else {
         SDL_SetRenderDrawBlendMode(device, blend);
     }
-
-    vertices.resize(batch.vertices.size());
-    SDL_Vertex* out = vertices.data();
-    for (const ScreenVertex& vertex : batch.vertices) {
-        const Vec2 at = vertex.texel / sheetSize;
-        *out++ = {{vertex.position.x, vertex.position.y},
-                  ToBytes(vertex.color),
-                  {Clamp01(at.x), Clamp01(at.y)}};
-    }
-    SDL_RenderGeometry(device, handle, vertices.data(), static_cast<int>(vertices.size()),
+    const auto* vertices = reinterpret_cast<const SDL_Vertex*>(batch.vertices.data());
+    SDL_RenderGeometry(device, handle, vertices, static_cast<int>(batch.vertices.size()),
                        batch.indices.data(), static_cast<int>(batch.indices.size()));
 }
 

@@ -1,5 +1,7 @@
 #include "engine/render/drawing/Batches.h"
 
+#include <algorithm>
+
 #include "engine/render/drawing/PictureEntry.h"
 
 namespace korvel {
@@ -12,6 +14,12 @@ bool Accepts(const Batches::Batch& batch, Batches::Kind shape) {
 
 }  // namespace
 
+Pixel ToBytes(Color color) {
+    // Rounds to the nearest byte, as the values are never below 0.
+    const auto byte = [](float value) { return static_cast<uint8_t>(Clamp01(value) * 255 + 0.5f); };
+    return {byte(color.r), byte(color.g), byte(color.b), byte(color.a)};
+}
+
 void Batches::Begin(Vec2 screenSize) {
     used = 0;
     cellsPerPixel = Vec2(columns, rows) / screenSize;
@@ -19,16 +27,16 @@ void Batches::Begin(Vec2 screenSize) {
 }
 
 template <class Visit>
-void Batches::ForCells(Rect area, const Visit& visit) {
+void Batches::ForRows(Rect area, const Visit& visit) {
     const Vec2 from = area.min * cellsPerPixel;
     const Vec2 to = area.max * cellsPerPixel;
     const int firstColumn = std::max(static_cast<int>(from.x), 0);
     const int lastColumn = std::min(static_cast<int>(to.x), columns - 1);
+    if (firstColumn > lastColumn) return;
     const int lastRow = std::min(static_cast<int>(to.y), rows - 1);
-    for (int row = std::max(static_cast<int>(from.y), 0); row <= lastRow; ++row) {
-        for (int column = firstColumn; column <= lastColumn; ++column)
-            visit(topmost[static_cast<size_t>(row) * columns + column]);
-    }
+    const auto width = static_cast<size_t>(lastColumn - firstColumn + 1);
+    for (int row = std::max(static_cast<int>(from.y), 0); row <= lastRow; ++row)
+        visit(std::span(&topmost[static_cast<size_t>(row) * columns + firstColumn], width));
 }
 
 size_t Batches::BatchFor(Kind kind, PicturePage* page, size_t earliest) {
@@ -41,6 +49,7 @@ size_t Batches::BatchFor(Kind kind, PicturePage* page, size_t earliest) {
     batch.page = page;
     batch.vertices.clear();
     batch.indices.clear();
+    batch.sheetSize = kind.sheet ? sheetSize(kind.sheet) : Vec2(1);
     return used++;
 }
 
@@ -48,20 +57,31 @@ void Batches::Add(std::span<const ScreenVertex> corners, Rect area, PicturePage*
                   bool nothingBehind) {
     const Kind kind{page ? page->sheet : 0, opaque};
     uint16_t earliest = 0;
-    if (!nothingBehind) ForCells(area, [&](uint16_t cell) { earliest = std::max(earliest, cell); });
+    if (!nothingBehind) {
+        ForRows(area, [&](std::span<uint16_t> cells) {
+            for (const uint16_t cell : cells) earliest = std::max(earliest, cell);
+        });
+    }
     const auto chosen = static_cast<uint16_t>(BatchFor(kind, page, earliest));
-    ForCells(area, [chosen](uint16_t& cell) { cell = std::max(cell, chosen); });
+    // A shape that may lie over others is drawn after everything in its cells, and so becomes
+    // the last there.
+    ForRows(area, [&](std::span<uint16_t> cells) {
+        if (!nothingBehind) {
+            std::ranges::fill(cells, chosen);
+        } else {
+            for (uint16_t& cell : cells) cell = std::max(cell, chosen);
+        }
+    });
 
     Batch& batch = batches[chosen];
     const size_t first = batch.vertices.size();
     const Vec2 white =
         batch.page && batch.page->white ? *batch.page->white + batch.page->onSheet : Vec2(0);
     batch.vertices.resize(first + corners.size());
-    ScreenVertex* vertex = &batch.vertices[first];
+    DeviceVertex* vertex = &batch.vertices[first];
     for (const ScreenVertex& corner : corners) {
-        *vertex = corner;
-        vertex->texel = page ? corner.texel + page->onSheet : white;
-        ++vertex;
+        const Vec2 at = (page ? corner.texel + page->onSheet : white) / batch.sheetSize;
+        *vertex++ = {corner.position, ToBytes(corner.color), {Clamp01(at.x), Clamp01(at.y)}};
     }
     const size_t triangles = corners.size() - 2;
     const size_t firstIndex = batch.indices.size();

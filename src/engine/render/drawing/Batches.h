@@ -2,14 +2,27 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <span>
+#include <utility>
 #include <vector>
 
+#include "engine/render/Bitmap.h"
 #include "engine/render/drawing/Polygon.h"
 
 namespace korvel {
 
 struct PicturePage;
+
+/// A corner as the device takes it: its texel a share of the sheet, its colour in bytes.
+struct DeviceVertex {
+    Vec2 position;
+    Pixel color;
+    Vec2 at;
+};
+
+/// To the nearest byte.
+Pixel ToBytes(Color color);
 
 /// Gathers shapes into as few draw calls as it can. A shape joins the earliest batch of its kind
 /// that is not drawn before anything that the shape may overlap.
@@ -27,10 +40,16 @@ public:
         Kind kind;
         /// That of its first shape, whose white paints plain colour.
         PicturePage* page = nullptr;
-        /// Texels are in the sheet's pixels.
-        std::vector<ScreenVertex> vertices;
+        std::vector<DeviceVertex> vertices;
         std::vector<int> indices;
+        /// In the units of its pages' texels.
+        Vec2 sheetSize{1};
     };
+
+    /// The size of a sheet, in the units of its pages' texels.
+    using SheetSize = std::function<Vec2(uint32_t sheet)>;
+
+    explicit Batches(SheetSize sheetSize) : sheetSize(std::move(sheetSize)) {}
 
     void Begin(Vec2 screenSize);
     /// A convex polygon with its bounds. It must lie on the screen, and its page on a sheet.
@@ -43,10 +62,12 @@ private:
     static constexpr int columns = 128;
     static constexpr int rows = 72;
 
+    /// Visits the cells that the area covers, a row at a time.
     template <class Visit>
-    void ForCells(Rect area, const Visit& visit);
+    void ForRows(Rect area, const Visit& visit);
     size_t BatchFor(Kind kind, PicturePage* page, size_t earliest);
 
+    SheetSize sheetSize;
     /// Those beyond `used` only keep their memory for later frames.
     std::vector<Batch> batches;
     size_t used = 0;

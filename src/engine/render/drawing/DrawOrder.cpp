@@ -1,9 +1,22 @@
 #include "engine/render/drawing/DrawOrder.h"
 
+#include <algorithm>
+#include <cstdint>
+
 #include "engine/render/Canvas.h"
 #include "engine/render/Graphic.h"
 
 namespace korvel {
+namespace {
+
+/// Equal depths stay in the order in which they were found.
+void SortByDepth(std::vector<DrawOrder::Item>& items) {
+    std::ranges::sort(items, [](const DrawOrder::Item& a, const DrawOrder::Item& b) {
+        return std::tie(a.depth, a.found) < std::tie(b.depth, b.found);
+    });
+}
+
+}  // namespace
 
 void DrawOrder::Collect(Node& root, const Placement& worldSpace, const Placement& canvasSpace) {
     world.clear();
@@ -15,31 +28,61 @@ void DrawOrder::Collect(Node& root, const Placement& worldSpace, const Placement
     if (root.Parent())
         context.placement.toScreen = worldSpace.toScreen * root.Parent()->WorldTransform();
     if (root.IsActive()) Visit(root, context);
-    std::ranges::stable_sort(world, {}, &Item::depth);
-    std::ranges::stable_sort(interface, {}, &Item::depth);
+    SortByDepth(world);
+    SortByDepth(interface);
+}
+
+DrawOrder::Role DrawOrder::RoleOf(const Component& component) {
+    const std::type_info* kind = &typeid(component);
+    Known& recent = recentRoles[(reinterpret_cast<std::uintptr_t>(kind) >> 4) % recentRoles.size()];
+    if (recent.kind == kind) return recent.role;
+    auto [known, added] = roles.try_emplace(kind);
+    if (added) {
+        known->second = {.graphic = dynamic_cast<const Graphic*>(&component) != nullptr,
+                         .canvas = dynamic_cast<const Canvas*>(&component) != nullptr,
+                         .group = dynamic_cast<const Group*>(&component) != nullptr,
+                         .clip = dynamic_cast<const Clip*>(&component) != nullptr};
+    }
+    recent = {kind, known->second};
+    return known->second;
 }
 
 void DrawOrder::Visit(Node& node, Context context) {
-    if (node.Components().empty() && node.Children().empty()) return;
+    const auto& components = node.Components();
+    if (components.empty() && node.Children().empty()) return;
     Placement& placement = context.placement;
     placement.toScreen = placement.toScreen * node.LocalTransform();
 
-    if (const Canvas* canvas = node.Get<Canvas>()) {
+    // The first of each kind counts, as `Node::Get` would find it.
+    const Canvas* canvas = nullptr;
+    const Group* group = nullptr;
+    const Clip* clip = nullptr;
+    bool hasGraphics = false;
+    for (const auto& component : components) {
+        const Role role = RoleOf(*component);
+        if (role.canvas && !canvas) canvas = static_cast<const Canvas*>(component.get());
+        if (role.group && !group) group = static_cast<const Group*>(component.get());
+        if (role.clip && !clip) clip = static_cast<const Clip*>(component.get());
+        hasGraphics = hasGraphics || role.graphic;
+    }
+
+    if (canvas) {
         if (!canvas->IsLive()) return;
         placement = {screen.toScreen * node.WorldTransform(), screen.clip, 1, placement.alpha};
         context.onCanvas = true;
         context.canvasDepth = {canvas->order, canvasCount++};
     }
-    if (const Group* group = node.Get<Group>(); group && group->IsLive())
-        placement.alpha *= group->alpha;
+    if (group && group->IsLive()) placement.alpha *= group->alpha;
     if (placement.alpha <= 0) return;
 
-    for (const auto& component : node.Components()) {
-        if (auto* graphic = dynamic_cast<Graphic*>(component.get())) Enlist(*graphic, context);
+    if (hasGraphics) {
+        for (const auto& component : components) {
+            if (RoleOf(*component).graphic) Enlist(static_cast<Graphic&>(*component), context);
+        }
     }
     if (node.Children().empty()) return;
 
-    if (const Clip* clip = node.Get<Clip>(); clip && clip->IsLive())
+    if (clip && clip->IsLive())
         placement.clip = placement.clip.Intersection(placement.toScreen.Bounds(node.LocalRect()));
     for (Node* child : node.Children()) {
         if (child->IsActive()) Visit(*child, context);
@@ -48,11 +91,11 @@ void DrawOrder::Visit(Node& node, Context context) {
 
 void DrawOrder::Enlist(Graphic& graphic, const Context& context) {
     if (!graphic.IsLive() || !graphic.visible || context.placement.clip.IsEmpty()) return;
-    if (context.onCanvas) {
-        interface.push_back({&graphic, context.placement, context.canvasDepth});
-    } else {
-        world.push_back({&graphic, context.placement, {graphic.sortingLayer.rank, graphic.order}});
-    }
+    std::vector<Item>& items = context.onCanvas ? interface : world;
+    const std::pair<int, int> depth = context.onCanvas
+                                          ? context.canvasDepth
+                                          : std::pair(graphic.sortingLayer.rank, graphic.order);
+    items.push_back({&graphic, context.placement, depth, static_cast<int>(items.size())});
 }
 
 }  // namespace korvel

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <array>
+#include <typeinfo>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -7,6 +10,7 @@
 
 namespace korvel {
 
+class Component;
 class Graphic;
 class Node;
 
@@ -18,6 +22,8 @@ public:
         Placement placement;
         /// Sorting layer and order in the world; the canvas's order and number on a canvas.
         std::pair<int, int> depth;
+        /// Where it was found, which settles equal depths.
+        int found = 0;
     };
 
     /// The placements are those of world space and of canvas space.
@@ -33,13 +39,31 @@ private:
         std::pair<int, int> canvasDepth;
     };
 
+    /// What a kind of component means to the drawing.
+    struct Role {
+        bool graphic = false;
+        bool canvas = false;
+        bool group = false;
+        bool clip = false;
+    };
+
     void Visit(Node& node, Context context);
     void Enlist(Graphic& graphic, const Context& context);
+    /// Found once for each kind of component, as a tree holds thousands of a few dozen kinds.
+    Role RoleOf(const Component& component);
 
     std::vector<Item> world;
     std::vector<Item> interface;
     Placement screen;
     int canvasCount = 0;
+
+    std::unordered_map<const std::type_info*, Role> roles;
+    /// The kinds met last, at hand without a search.
+    struct Known {
+        const std::type_info* kind = nullptr;
+        Role role;
+    };
+    std::array<Known, 64> recentRoles;
 };
 
 }  // namespace korvel

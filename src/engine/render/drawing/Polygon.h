@@ -23,16 +23,25 @@ public:
     static constexpr size_t mostCorners = 16;
 
     explicit Polygon(std::span<const ScreenVertex> vertices);
+    // Only the corners in use are copied, as a shape seldom has more than eight.
+    Polygon(const Polygon& other) : Polygon(other.Vertices()) {}
+    Polygon& operator=(const Polygon& other);
 
     /// Keeps the part whose `position`, or whose `texel`, lies within the rectangle.
     void Cut(Vec2 ScreenVertex::*space, Rect rect);
     Rect Bounds(Vec2 ScreenVertex::*space = &ScreenVertex::position) const;
 
     bool IsEmpty() const { return count < 3; }
-    std::span<const ScreenVertex> Vertices() const { return {corners.data(), count}; }
+    std::span<const ScreenVertex> Vertices() const { return {corners.at.data(), count}; }
 
 private:
-    using Corners = std::array<ScreenVertex, mostCorners>;
+    /// Left unset until written, as most shapes use four of them.
+    struct Corners {
+        Corners() {}
+        union {
+            std::array<ScreenVertex, mostCorners> at;
+        };
+    };
 
     void CutAt(Vec2 ScreenVertex::*space, int axis, float limit, float side);
 
