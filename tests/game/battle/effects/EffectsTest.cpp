@@ -1,3 +1,4 @@
+#include "engine/animation/AnimatedFigure.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Graphic.h"
 #include "engine/render/Sprite.h"
@@ -193,9 +194,9 @@ TEST_F(EffectsTest, BlowsInQuickSuccessionThinTheirLongerPartsOverAWhile) {
     EXPECT_EQ(shown({0, 0}), "SG");
 }
 
-TEST_F(EffectsTest, AWaveOnOneSpotDrawsAFewRiftsVeilsButHidesEveryNewcomer) {
+TEST_F(EffectsTest, AWaveOnOneSpotDrawsAFewRiftsButHidesEveryNewcomer) {
     const Template rift{"battle/effects/Rift"};
-    // Whether the veil and the wisps of a rift are drawn.
+    // Whether the figure, the veil and the wisps of a rift are drawn.
     const auto shown = [](const Node& node) {
         const auto drawn = [&](const char* part) {
             bool any = false;
@@ -203,7 +204,8 @@ TEST_F(EffectsTest, AWaveOnOneSpotDrawsAFewRiftsVeilsButHidesEveryNewcomer) {
                            [&](const Graphic& graphic) { any |= graphic.visible; });
             return any;
         };
-        return std::string(drawn("Veil") ? "V" : "") + (drawn("Wisps") ? "W" : "");
+        return std::string(node.Get<AnimatedFigure>()->visible ? "F" : "") +
+               (drawn("Veil") ? "V" : "") + (drawn("Wisps") ? "W" : "");
     };
     std::vector<const Node*> rifts;
     for (int i = 0; i < 5; ++i) {
@@ -211,7 +213,7 @@ TEST_F(EffectsTest, AWaveOnOneSpotDrawsAFewRiftsVeilsButHidesEveryNewcomer) {
         one.Play();
         rifts.push_back(&one.node());
     }
-    EXPECT_EQ(shown(*rifts[2]), "VW");
+    EXPECT_EQ(shown(*rifts[2]), "FVW");
     EXPECT_EQ(shown(*rifts[3]), "W");
     EXPECT_EQ(shown(*rifts[4]), "W");
 
