@@ -1,4 +1,5 @@
 option(KORVEL_SANITIZE "Build with the address and undefined-behaviour sanitizers" OFF)
+option(KORVEL_TSAN "Build with the thread sanitizer" OFF)
 option(KORVEL_FUZZ "Build the fuzz targets of tests/fuzz, which need clang" OFF)
 
 set(CMAKE_CXX_STANDARD 20)
@@ -17,12 +18,16 @@ if(KORVEL_SANITIZE)
                         -fno-omit-frame-pointer -Wno-maybe-uninitialized)
     add_compile_definitions(_GLIBCXX_ASSERTIONS)
     add_link_options(-fsanitize=address,undefined)
+elseif(KORVEL_TSAN)
+    add_compile_options(-O1 -g1 -fsanitize=thread -fno-omit-frame-pointer -Wno-maybe-uninitialized)
+    add_link_options(-fsanitize=thread)
 elseif(KORVEL_FUZZ)
     if(NOT CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
         message(FATAL_ERROR "The fuzz targets are built with clang: CXX=clang++ cmake ...")
     endif()
-    # Clang warns of other things than g++, which the code is kept clean for.
-    add_compile_options(-O1 -g -fsanitize=fuzzer-no-link,address,undefined
+    # Clang warns of other things than g++, which the code is kept clean for. Clang 14 cannot
+    # emit a coroutine that is instrumented for coverage and checked for function types at once.
+    add_compile_options(-O1 -g -fsanitize=fuzzer-no-link,address,undefined -fno-sanitize=function
                         -fno-sanitize-recover=all -fno-omit-frame-pointer -Wno-error)
     add_link_options(-fsanitize=address,undefined)
 elseif(NOT CMAKE_BUILD_TYPE)

@@ -1,45 +1,38 @@
-// A save file as the game reads it back, and as its previous copy, and enciphered text as a level
-// file may hold it. What cannot be read must be set aside and the shipped record used.
+// A save file as the game reads it back at its start, or its previous copy when the file itself is
+// damaged, and enciphered text as a level file may hold it. What cannot be read must be set aside
+// and the shipped record used; what can is played on, over the map and the screens that show it.
 
-#include "engine/io/DataFolder.h"
-#include "game/core/heroes/HeroInfo2.h"
-#include "game/core/items/DataItem2.h"
-#include "game/core/progress/DataCoin.h"
-#include "game/core/progress/DataListMap.h"
 #include "game/core/saves/AES.h"
-#include "game/core/saves/SaveFiles.h"
-#include "game/online/mail/MailDataInfos.h"
+#include "playtest/Playtest.h"
 #include "tests/fuzz/FuzzSetup.h"
 
 using namespace korvel;
 
 namespace {
 
-template <class T>
-void Load(std::string_view file, std::string_view bytes) {
-    DataFolder::Write(file, bytes);
-    MyUtils::LoadGameData<T>(file);
-    DataFolder::Write(std::string(file) + ".bak", bytes);
-    DataFolder::Write(file, "");
-    MyUtils::LoadGameData<T>(file);
-}
+constexpr const char* files[] = {
+    "DataCoin.json",  "DataMap.json",   "DataItem.json",  "DataHero1.json", "DataHero2.json",
+    "DataHero3.json", "DataHero4.json", "DataHero5.json", "DataMail.json",  "DataHighHistory.json"};
 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    fuzz::SetUp();
-    const std::string_view bytes = fuzz::TextOf(data, size);
-    // The first byte says which file.
-    const uint8_t choice = size > 0 ? data[0] : 0;
-    const std::string_view rest = size > 0 ? bytes.substr(1) : bytes;
-    switch (choice % 5) {
-        case 0: Load<DataCoin>("DataCoin.json", rest); break;
-        case 1: Load<DataListMap>("DataMap.json", rest); break;
-        case 2: Load<DataItem2>("DataItem.json", rest); break;
-        case 3: Load<HeroInfo2>("DataHero1.json", rest); break;
-        case 4: Load<MailDataInfos>("DataMail.json", rest); break;
+    Playtest& game = fuzz::Game();
+    if (size == 0) return 0;
+    // The first byte says which file, and whether the bytes are its previous copy.
+    const std::string file = files[(data[0] & 0x7f) % std::size(files)];
+    const std::string_view bytes = fuzz::TextOf(data + 1, size - 1);
+    fuzz::ForgetSaves();
+    if (data[0] & 0x80) {
+        fuzz::PutGameFile(file + ".bak", bytes);
+        fuzz::PutGameFile(file, "{");
+    } else {
+        fuzz::PutGameFile(file, bytes);
     }
-    AES::Decrypt(rest, "a password");
-    fuzz::EmptyDataFolder();
+    game.Relaunch();
+    fuzz::Try(game, {"menu", "tap Doors/BtnEquipment", "wait 0.3", "key back", "tap Doors/BtnMail",
+                     "wait 0.3", "key back", "tap Page/Level1", "wait 0.3"});
+    AES::Decrypt(bytes, "a password");
+    game.Finish();
     return 0;
 }

@@ -173,6 +173,32 @@ TEST_F(PictureBakeTest, EmptyCornersAreMarkedForCuttingWhereNoInkIsNearThem) {
     EXPECT_THAT(Find("art/sheet/plate").corners, ElementsAre(0, 0, 0, 0)) << "drawn in slices";
 }
 
+TEST_F(PictureBakeTest, ASolidPartLeavesOutEveryPixelThatFilteringMixesWithLessThanOpaque) {
+    Write("assets/art/sheet.svg", Svg(R"svg(
+      <g id="block" data-frame="0 0 40 40"><rect width="40" height="40" fill="#f00"/></g>
+      <g id="disc" data-frame="50 0 40 40"><circle cx="70" cy="20" r="20" fill="#f00"/></g>
+      <g id="veil" data-frame="100 0 40 40">
+        <rect x="100" width="40" height="40" fill="#f00" fill-opacity="0.98"/>
+      </g>
+      <g id="speck" data-frame="150 0 40 40"><rect x="165" y="15" width="8" height="8"/></g>
+      <g id="plate" data-frame="200 0 40 40" data-slice="4 4 4 4">
+        <rect x="200" width="40" height="40" fill="#f00"/>
+      </g>)svg"));
+    BakeAtlas();
+
+    // Three pixels in from the edge, at one and a half to a unit.
+    const auto near = [](float value) { return FloatNear(value, 0.01f); };
+    EXPECT_THAT(Find("art/sheet/block").solid, ElementsAre(near(2), near(2), near(36), near(36)));
+    // Inside the disc's soft rim, and most of the square that fits in it.
+    const auto [x, y, width, height] = Find("art/sheet/disc").solid;
+    for (const Vec2 corner : {Vec2(x, y), Vec2(x + width, y + height)})
+        EXPECT_LE(glm::length(corner - Vec2(20)), 19) << corner.x << " " << corner.y;
+    EXPECT_GT(width * height, 0.7f * 2 * 19 * 19);
+    // Nothing is wholly opaque, too little is, or the middle is stretched.
+    for (const std::string name : {"art/sheet/veil", "art/sheet/speck", "art/sheet/plate"})
+        EXPECT_THAT(Find(name).solid, ElementsAre(0, 0, 0, 0)) << name;
+}
+
 TEST_F(PictureBakeTest, ALargePictureWithAnEmptyMiddleIsDrawnRoundIt) {
     const auto rim = [](int x) {
         return fmt::format(

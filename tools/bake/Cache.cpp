@@ -17,7 +17,7 @@ namespace {
 namespace fs = std::filesystem;
 
 /// Raise this whenever the same sources should bake to something else.
-constexpr int formatVersion = 11;
+constexpr int formatVersion = 12;
 
 constexpr uintmax_t maxBytes = 1 << 30;
 constexpr std::string_view endMark = "end";

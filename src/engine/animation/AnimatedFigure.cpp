@@ -52,14 +52,21 @@ struct AnimatedFigure::State {
 
     /// With `remember`, this is the pose that later clips blend from.
     const Pose& CurrentPose(bool remember = false) {
-        if (!stale && !remember) return pose;
+        if (!stale && !remember) return *current;
+        current = &pose;
         pose = rest;
         for (Layer& layer : layers) {
             layer.track.LayOver(pose, figure->rig);
-            if (remember) layer.track.Remember(pose);
+            if (!remember) continue;
+            // What the top track remembers is the whole pose, which it can keep without a copy.
+            if (&layer == &layers.back()) {
+                current = &layer.track.Keep(pose);
+            } else {
+                layer.track.Remember(pose);
+            }
         }
         stale = false;
-        return pose;
+        return *current;
     }
 
     bool IsSweeping(int trail) const {
@@ -100,7 +107,9 @@ struct AnimatedFigure::State {
     const Figure* figure = nullptr;
     std::array<Layer, trackCount> layers;
     Pose rest;
+    /// Where the pose is worked out. Once the top track keeps it, `current` is that track's.
     Pose pose;
+    const Pose* current = &pose;
     /// The pose with the springs' sways on it, kept between updates for its memory.
     Pose swayed;
     bool stale = true;

@@ -80,6 +80,13 @@ public:
     }
     T& operator*() const { return *operator->(); }
 
+    /// Asks the processor to start fetching what `get` and a call on the target will read, for a
+    /// walk over many references. It reads nothing itself, so a gone target does no harm.
+    void Prefetch() const {
+        __builtin_prefetch(tombstone);
+        __builtin_prefetch(target);
+    }
+
     bool operator==(const Ref& other) const { return get() == other.get(); }
     bool operator==(const T* other) const { return get() == other; }
 

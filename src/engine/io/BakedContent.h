@@ -23,6 +23,7 @@ struct BakedPicture {
         field("opaque", opaque);
         field("strips", strips);
         field("corners", corners);
+        field("solid", solid);
     }
 
     std::string name;
@@ -44,6 +45,9 @@ struct BakedPicture {
     /// How far the corners of `pixels` are empty, from the top left clockwise: the length along
     /// each side, in pixels, of a square cut that leaves all ink.
     std::array<int, 4> corners{};
+    /// For a large picture: a part of the frame, given like `ink`, that hides all behind it however
+    /// it is filtered. Empty for one too small to count.
+    std::array<float, 4> solid{};
 };
 
 /// An atlas's pages again with fewer pixels, for a window that has fewer: the same pictures at

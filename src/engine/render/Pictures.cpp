@@ -66,7 +66,8 @@ PictureEntry EntryOf(const BakedPicture& baked, PicturePage& page) {
             .opaqueBottom = baked.origin.y - baked.opaque.y,
             .opaqueTop = baked.origin.y - baked.opaque.x,
             .strips = std::move(strips),
-            .corners = CornersOf(baked)};
+            .corners = CornersOf(baked),
+            .solid = rectOf(baked.solid)};
 }
 
 }  // namespace

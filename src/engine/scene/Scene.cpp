@@ -64,8 +64,12 @@ void Scene::RunStarts() {
 
 template <class Call>
 void Scene::ForEachStarted(const std::vector<Ref<Component>>& among, const Call& call) {
+    // The components lie all over the heap, and a frame's drawing has usually pushed them out of
+    // the caches: those a few places ahead are fetched while this one runs.
+    constexpr size_t ahead = 4;
     RunStarts();
     for (size_t i = 0, count = among.size(); i < count; ++i) {
+        if (i + ahead < count) among[i + ahead].Prefetch();
         Component* component = among[i].get();
         if (component && component->live && component->started) call(*component);
     }

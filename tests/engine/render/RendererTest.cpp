@@ -394,6 +394,70 @@ TEST_F(RendererTest, CutsOffEmptyCornersOnlyWhereThatSavesMorePixelsThanItCosts)
     }
 }
 
+TEST_F(RendererTest, WhatLiesBehindOpaquePicturesIsLeftOutOrCutAwayAndTheFrameLooksTheSame) {
+    const Picture portrait("enemies/roller/roller/portrait");
+    const Picture chief("enemies/warchief/warchief/15");
+    const Picture pouncer("enemies/pouncer/pouncer/14");
+    const Picture plain;
+    std::map<const PictureEntry*, Rect> solids;
+    for (const Picture* picture : {&portrait, &chief, &pouncer})
+        solids[picture->Entry()] = picture->Entry()->solid;
+    bool alone = false;
+    Build("<node><Canvas/></node>").Add<Sketch>([&](Painter& painter) {
+        // Plain specks drawn just before the picture: in the middle of what it hides, and in the
+        // corners of that part's bounds, which a turned picture does not hide.
+        const auto overSpeck = [&](const Picture& picture, const Affine& place, Paint paint,
+                                   std::optional<Rect> clip = {}) {
+            const Rect hidden = place.Bounds(solids[picture.Entry()]);
+            painter.Fill(plain, Rect::Around(hidden.Center(), Vec2(20)), {Color(1, 0, 1)});
+            for (const Vec2 corner : {hidden.min, hidden.max, Vec2(hidden.min.x, hidden.max.y),
+                                      Vec2(hidden.max.x, hidden.min.y)}) {
+                const Vec2 inward = glm::sign(hidden.Center() - corner) * 5.0f;
+                painter.Fill(plain, Rect::Around(corner + inward, Vec2(6)), {Color(1, 0, 0)});
+            }
+            if (clip) painter.PushClip(*clip);
+            painter.Draw(picture, place, paint);
+            if (clip) painter.PopClip();
+        };
+        overSpeck(portrait, Affine::Of({-200, 0}, 0, Vec2(3)), {});
+        if (alone) return;
+        // Large plain shapes behind the rest, which are cut round them where that pays.
+        painter.Fill(plain, {{-600, -300}, {600, 300}}, {Color(0, 1, 1)});
+        painter.Fill(plain, {{100, -150}, {500, 150}}, {Color(1, 1, 0)});
+        overSpeck(chief, Affine::Of({300, 0}, 0, {-3, 3}), {});
+        overSpeck(portrait, Affine::Of({300, 100}, 25, Vec2(2.5f)), {});
+        overSpeck(pouncer, Affine::Of({-350, 100}, -40, Vec2(4)), {});
+        // Faded or lit, they hide nothing; clipped, only as far as they are seen.
+        overSpeck(portrait, Affine::Of({-200, -150}, 0, Vec2(2)), {Color(1, 1, 1, 0.6f)});
+        overSpeck(chief, Affine::Of({-300, 200}, 10, Vec2(2)), {white, Blend::add});
+        const Affine clipped = Affine::Of({-400, -100}, 0, Vec2(3));
+        const float clipEdge = clipped.Bounds(solids[portrait.Entry()]).Center().x - 15;
+        overSpeck(portrait, clipped, {}, Rect{{-640, -360}, {clipEdge, 360}});
+        painter.Fill(plain, {{-620, 200}, {620, 260}}, {Color(1, 1, 0)});
+        overSpeck(chief, Affine::Of({0, 230}, 180, Vec2(2, 2.2f)), {});
+    });
+    for (const auto& [entry, solid] : solids) ASSERT_FALSE(solid.IsEmpty());
+    const auto shootWithSolids = [&](bool kept) {
+        for (const auto& [entry, solid] : solids)
+            const_cast<PictureEntry*>(entry)->solid = kept ? solid : Rect{};
+        Shoot();
+        return std::pair(frame, renderer->Triangles());
+    };
+    // At both densities of page, since filtering reaches further on the lighter ones.
+    for (const auto& [width, height] : {std::pair(1280, 720), std::pair(1920, 1080)}) {
+        OpenWindow(width, height);
+        alone = true;
+        const int withSpeck = shootWithSolids(false).second;
+        // Upright, the portrait hides all five specks.
+        EXPECT_EQ(shootWithSolids(true).second, withSpeck - 5 * 2) << width;
+        alone = false;
+        const auto [occluded, triangles] = shootWithSolids(true);
+        const auto [whole, wholeTriangles] = shootWithSolids(false);
+        EXPECT_EQ(CountDiffering(occluded, whole), 0) << width;
+        EXPECT_NE(triangles, wholeTriangles) << "cut round what hides it";
+    }
+}
+
 TEST_F(RendererTest, PagesHaveTheDensityThatTheWindowShowsAndLookTheSame) {
     const Picture figure("enemies/lancer/lancer/19");
     const Picture plate("core/ui/buttons/amber");

@@ -87,17 +87,33 @@ std::vector<std::array<float, 4>> FrameStrips(const Bitmap& bitmap, PixelBox ink
     return strips;
 }
 
+/// Where the picture hides what lies behind it, so that the game need not draw that. Filtering
+/// mixes an opaque pixel with those up to a pixel away, and further on the lighter pages, whose
+/// pixels are each half as large again.
+std::array<float, 4> SolidPart(const Bitmap& bitmap, Vec2 pixelSize) {
+    constexpr int reach = 3;
+    constexpr int smallestSide = 8;
+    constexpr int smallestArea = 400;
+    const PixelBox solid = SolidBox(bitmap, reach);
+    if (std::min(solid.width, solid.height) < smallestSide ||
+        solid.width * solid.height < smallestArea)
+        return {};
+    return InUnits(solid, pixelSize);
+}
+
 void AddPicture(Bundle& bundle, const Cutout& cutout, const std::string& name, const Bitmap& bitmap,
                 Vec2 pixelSize) {
     const PixelBox whole{0, 0, bitmap.width, bitmap.height};
     const PixelBox ink = cutout.slice ? whole : InkBox(bitmap);
-    BakedPicture record{.name = name,
-                        .size = cutout.frame.Size(),
-                        .origin = cutout.origin - cutout.frame.min,
-                        .ink = InUnits(ink, pixelSize),
-                        .slice = cutout.slice.value_or(std::array<float, 4>{}),
-                        .opaque = OpaqueRows(bitmap) * pixelSize.y,
-                        .strips = FrameStrips(bitmap, ink, pixelSize)};
+    BakedPicture record{
+        .name = name,
+        .size = cutout.frame.Size(),
+        .origin = cutout.origin - cutout.frame.min,
+        .ink = InUnits(ink, pixelSize),
+        .slice = cutout.slice.value_or(std::array<float, 4>{}),
+        .opaque = OpaqueRows(bitmap) * pixelSize.y,
+        .strips = FrameStrips(bitmap, ink, pixelSize),
+        .solid = cutout.slice ? std::array<float, 4>{} : SolidPart(bitmap, pixelSize)};
     // A sliced picture's middle is stretched, and may be filled by its parts.
     if (cutout.slice || record.strips.empty()) record.strips = InkStrips(bitmap, ink, pixelSize);
     // A sliced picture is drawn in parts, and one in strips is trimmed already.

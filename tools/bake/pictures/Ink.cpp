@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <span>
+#include <vector>
 
 namespace korvel::bake {
 
@@ -104,6 +105,35 @@ PixelBox OpaqueBand(const Bitmap& bitmap) {
         }
     }
     return tallest;
+}
+
+PixelBox SolidBox(const Bitmap& bitmap, int inset) {
+    // Row by row, how many opaque pixels stand in each column down to that row; the largest box
+    // ends on some row, as wide as the columns to either side of one of them are at least as tall.
+    std::vector<int> heights(static_cast<size_t>(bitmap.width) + 1);
+    std::vector<int> rising;
+    PixelBox largest;
+    for (int y = 0; y < bitmap.height; ++y) {
+        for (int x = 0; x < bitmap.width; ++x) {
+            int& height = heights[static_cast<size_t>(x)];
+            height = bitmap.At(x, y).a == UINT8_MAX ? height + 1 : 0;
+        }
+        rising.clear();
+        for (int x = 0; x <= bitmap.width; ++x) {
+            const int height = heights[static_cast<size_t>(x)];
+            while (!rising.empty() && heights[static_cast<size_t>(rising.back())] >= height) {
+                const int top = heights[static_cast<size_t>(rising.back())];
+                rising.pop_back();
+                const int left = rising.empty() ? 0 : rising.back() + 1;
+                if (top * (x - left) > largest.width * largest.height)
+                    largest = {left, y + 1 - top, x - left, top};
+            }
+            rising.push_back(x);
+        }
+    }
+    if (largest.width <= 2 * inset || largest.height <= 2 * inset) return {};
+    return {largest.x + inset, largest.y + inset, largest.width - 2 * inset,
+            largest.height - 2 * inset};
 }
 
 Bitmap HalfSilhouette(const Bitmap& bitmap) {

@@ -25,6 +25,9 @@ std::array<int, 4> EmptyCorners(const Bitmap& bitmap, PixelBox box);
 PixelBox EmptyMiddle(const Bitmap& bitmap, PixelBox box);
 /// The tallest band of rows in which every pixel is opaque.
 PixelBox OpaqueBand(const Bitmap& bitmap);
+/// The largest box in which every pixel is opaque, less `inset` pixels along each side; empty if
+/// nothing is left.
+PixelBox SolidBox(const Bitmap& bitmap, int inset);
 /// Half as wide and high, and premultiplied white wherever there is ink.
 Bitmap HalfSilhouette(const Bitmap& bitmap);
 

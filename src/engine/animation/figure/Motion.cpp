@@ -44,6 +44,10 @@ Motion::Motion(const Rig& rig, std::vector<PosedKey> keys, float length) : lengt
         AddSpan(rig, keys[i - 1], keys[i], keys[i].time - keys[i - 1].time);
     openSpans = spans.size();
     AddSpan(rig, keys.back(), keys.front(), length - lastTime + firstTime);
+    for (size_t i = 0, count = spans.size(); i < count; ++i) {
+        spans[i].slopeIn = SlopeAgainst(spans[i], spans[(i + count - 1) % count]);
+        spans[i].slopeOut = SlopeAgainst(spans[i], spans[(i + 1) % count]);
+    }
 }
 
 void Motion::AddSpan(const Rig& rig, const PosedKey& from, const PosedKey& to, float duration) {
@@ -95,17 +99,16 @@ void Motion::Within(size_t index, float share, bool looped, Pose& into) const {
     const float rest = 1 - share;
     const size_t count = looped ? spans.size() : openSpans;
     Add(into, span.change, share * share * (3 - 2 * share));
-    if (looped || index > 0)
-        AddSlope(into, span, spans[(index + count - 1) % count], share * rest * rest);
-    if (looped || index + 1 < count)
-        AddSlope(into, span, spans[(index + 1) % count], -share * share * rest);
+    if (looped || index > 0) Add(into, span.slopeIn, share * rest * rest);
+    if (looped || index + 1 < count) Add(into, span.slopeOut, -share * share * rest);
 }
 
-void Motion::AddSlope(Pose& pose, const Span& span, const Span& neighbour, float weight) {
-    ForEachNumber(pose, span.change, neighbour.change, [&](float& number, float own, float other) {
-        const float slope = SlopeBetween(own, other * span.duration / neighbour.duration);
-        number += slope * weight;
+Pose Motion::SlopeAgainst(const Span& span, const Span& neighbour) {
+    Pose slope = span.change;
+    ForEachNumber(slope, span.change, neighbour.change, [&](float& number, float own, float other) {
+        number = SlopeBetween(own, other * span.duration / neighbour.duration);
     });
+    return slope;
 }
 
 }  // namespace korvel

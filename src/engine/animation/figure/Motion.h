@@ -39,10 +39,14 @@ private:
         std::optional<Ease> ease;
         Pose from;
         Pose change;
+        /// The curve's slopes at its start and its end, worked out once from the neighbours that
+        /// a loop has: those of an open clip are the same where it has any.
+        Pose slopeIn;
+        Pose slopeOut;
     };
 
     void AddSpan(const Rig& rig, const PosedKey& from, const PosedKey& to, float duration);
-    static void AddSlope(Pose& pose, const Span& span, const Span& neighbour, float weight);
+    static Pose SlopeAgainst(const Span& span, const Span& neighbour);
     void Within(size_t index, float share, bool looped, Pose& into) const;
 
     Pose first;

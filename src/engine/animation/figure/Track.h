@@ -40,6 +40,16 @@ public:
     void LayOver(Pose& pose, const Rig& rig) const;
     /// Notes what was shown, for the next clip to blend from.
     void Remember(const Pose& pose) { shown = pose; }
+    /// The same, taking the pose's memory in exchange for what it remembered before, which is left
+    /// in `pose` to be written over.
+    const Pose& Keep(Pose& pose) {
+        if (shown) {
+            std::swap(*shown, pose);
+        } else {
+            shown = pose;
+        }
+        return *shown;
+    }
     const std::vector<int>& Trails() const { return trails; }
 
     std::deque<Request> queue;

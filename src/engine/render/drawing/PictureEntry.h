@@ -72,6 +72,9 @@ struct PictureEntry {
     /// How far each corner of `ink` may be cut off square across, from the top left clockwise;
     /// zero where it may not. In drawing units, along x and along y.
     std::array<Vec2, 4> corners{};
+    /// A part of `ink` that hides whatever lies behind it, when drawn whole, opaque and unlit;
+    /// empty for a picture too small to count.
+    Rect solid;
     /// Its white twin, if it has one.
     Picture silhouette;
 };

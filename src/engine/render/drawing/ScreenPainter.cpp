@@ -107,8 +107,16 @@ Color ScreenPainter::Premultiplied(Color color, Blend blend) const {
 void ScreenPainter::Draw(const Picture& picture, const Affine& place, Paint paint) {
     const PictureEntry* entry = picture.Entry();
     if (!entry || paint.color.a <= 0) return;
-    DrawPart(*entry, entry->ink, placement.toScreen * place,
-             Premultiplied(paint.color, paint.blend));
+    const Affine toScreen = placement.toScreen * place;
+    const Color color = Premultiplied(paint.color, paint.blend);
+    // Only what lets nothing through, over its whole solid part, hides what lies behind it.
+    if (color.a == 1 && !entry->solid.IsEmpty()) {
+        const Rect solid = entry->solid;
+        shapes.Hide({toScreen.Point(solid.min), toScreen.Point({solid.max.x, solid.min.y}),
+                     toScreen.Point(solid.max), toScreen.Point({solid.min.x, solid.max.y})},
+                    placement.clip);
+    }
+    DrawPart(*entry, entry->ink, toScreen, color);
 }
 
 void ScreenPainter::Fill(const Picture& picture, Rect rect, Paint paint) {

@@ -1,5 +1,6 @@
 #include "engine/render/drawing/ShapeList.h"
 
+#include <cmath>
 #include <utility>
 
 #include "engine/render/drawing/Batches.h"
@@ -16,7 +17,103 @@ bool Continues(Rect row, Rect tile) {
            std::abs(tile.min.x - row.max.x) < tolerance;
 }
 
+/// What the rasteriser spends on a triangle would fill about this many pixels.
+constexpr float pixelsPerTriangle = 400;
+/// Cutting a shape costs at least two triangles; round a smaller part of it, it cannot pay.
+constexpr float leastCutArea = 2 * pixelsPerTriangle;
+/// Past this many pieces, a shape is cut round no more occluders.
+constexpr size_t mostPieces = 8;
+
+float AreaOf(const Polygon& polygon) {
+    const std::span<const ScreenVertex> corners = polygon.Vertices();
+    float twice = 0;
+    for (size_t i = 0; i < corners.size(); ++i) {
+        const Vec2 from = corners[i].position;
+        const Vec2 to = corners[(i + 1) % corners.size()].position;
+        twice += from.x * to.y - from.y * to.x;
+    }
+    return std::abs(twice) / 2;
+}
+
+float AreaOf(Rect rect) {
+    const Vec2 size = rect.Size();
+    return rect.IsEmpty() ? 0 : size.x * size.y;
+}
+
+/// Takes the hole out of each rectangle, leaving what is above and below it and to either side.
+/// Whether it took anything.
+bool Subtract(std::vector<Rect>& rects, Rect hole, std::vector<Rect>& spare) {
+    spare.clear();
+    bool took = false;
+    for (const Rect rect : rects) {
+        const Rect overlap = rect.Intersection(hole);
+        if (overlap.IsEmpty()) {
+            spare.push_back(rect);
+            continue;
+        }
+        took = true;
+        for (const Rect left :
+             {Rect{rect.min, {rect.max.x, overlap.min.y}},
+              Rect{{rect.min.x, overlap.max.y}, rect.max},
+              Rect{{rect.min.x, overlap.min.y}, {overlap.min.x, overlap.max.y}},
+              Rect{{overlap.max.x, overlap.min.y}, {rect.max.x, overlap.max.y}}}) {
+            if (!left.IsEmpty()) spare.push_back(left);
+        }
+    }
+    rects.swap(spare);
+    return took;
+}
+
+/// The largest upright rectangle about the middle of a parallelogram, given by its corners in
+/// order. A point is inside where it is within one half-edge of the middle along both edges: for
+/// half-sizes (x, y), where px + qy <= 1 for each edge's pair (p, q).
+Rect UprightInside(const std::array<Vec2, 4>& quad) {
+    const Vec2 middle = (quad[0] + quad[2]) / 2.0f;
+    const Vec2 along = (quad[1] - quad[0]) / 2.0f;
+    const Vec2 across = (quad[3] - quad[0]) / 2.0f;
+    const float determinant = along.x * across.y - along.y * across.x;
+    if (determinant == 0) return {};
+    const std::array<Vec2, 2> limits = {
+        Vec2(std::abs(across.y), std::abs(across.x)) / std::abs(determinant),
+        Vec2(std::abs(along.y), std::abs(along.x)) / std::abs(determinant)};
+    const auto fits = [&](Vec2 half) {
+        return std::ranges::all_of(
+            limits, [&](Vec2 limit) { return limit.x * half.x + limit.y * half.y <= 1.0001f; });
+    };
+    Vec2 best(0);
+    const auto consider = [&](Vec2 half) {
+        if (half.x >= 0 && half.y >= 0 && fits(half) && half.x * half.y > best.x * best.y)
+            best = half;
+    };
+    // The best lies where both limits meet, or at the best that one of them allows alone.
+    const Vec2 first = limits[0];
+    const Vec2 second = limits[1];
+    if (const float both = first.x * second.y - first.y * second.x; both != 0)
+        consider(Vec2(second.y - first.y, first.x - second.x) / both);
+    for (const Vec2 limit : limits) {
+        if (limit.x > 0 && limit.y > 0) consider(Vec2(0.5f) / limit);
+    }
+    return Rect::Around(middle, 2.0f * best);
+}
+
+/// Positive where `point` lies to the left of the line from `from` to `to`, with y down.
+float Side(Vec2 from, Vec2 to, Vec2 point) {
+    return (to.x - from.x) * (point.y - from.y) - (to.y - from.y) * (point.x - from.x);
+}
+
 }  // namespace
+
+bool ShapeList::Occluder::Hides(Rect shape) const {
+    if (!bounds.Contains(shape.min) || !bounds.Contains(shape.max)) return false;
+    const std::array<Vec2, 4> corners = {shape.min, Vec2(shape.max.x, shape.min.y), shape.max,
+                                         Vec2(shape.min.x, shape.max.y)};
+    for (size_t i = 0; i < 4; ++i) {
+        for (const Vec2 corner : corners) {
+            if (Side(quad[i], quad[(i + 1) % 4], corner) * turn < 0) return false;
+        }
+    }
+    return true;
+}
 
 void ShapeList::Begin(Vec2 screenSize) {
     size = screenSize;
@@ -24,6 +121,18 @@ void ShapeList::Begin(Vec2 screenSize) {
     shapes.clear();
     covers.clear();
     growing = {};
+    occluders.clear();
+}
+
+void ShapeList::Hide(const std::array<Vec2, 4>& quad, Rect clip) {
+    Rect bounds{quad[0], quad[0]};
+    for (const Vec2 corner : quad) bounds = bounds.Including(corner);
+    bounds = bounds.Intersection(clip).Intersection({Vec2(0), size});
+    // Twice the area; one of less than a pixel hides nothing worth the test.
+    const float turn = Side(quad[0], quad[1], quad[2]) + Side(quad[0], quad[2], quad[3]);
+    if (bounds.IsEmpty() || std::abs(turn) < 2) return;
+    const Rect inner = UprightInside(quad).Intersection(bounds);
+    occluders.push_back({quad, bounds, inner, shapes.size(), turn > 0 ? 1.0f : -1.0f});
 }
 
 void ShapeList::Add(const Polygon& polygon, PicturePage* page) {
@@ -74,27 +183,157 @@ void ShapeList::FindGaps(size_t firstCover) {
     }
 }
 
+void ShapeList::FindHidden() {
+    if (occluders.empty()) return;
+    columns = static_cast<int>(std::ceil(size.x / tileSide));
+    rows = static_cast<int>(std::ceil(size.y / tileSide));
+    tiles.assign(static_cast<size_t>(columns) * rows, {});
+    nearOccluders.clear();
+    // From the front back, so that the tiles hold only occluders drawn after the shape at hand.
+    size_t entered = occluders.size();
+    for (size_t i = shapes.size(); i-- > 0;) {
+        while (entered > 0 && occluders[entered - 1].firstAfter > i)
+            Enter(static_cast<uint32_t>(--entered));
+        Shape& shape = shapes[i];
+        shape.hidden = IsHidden(shape.bounds);
+        if (!shape.hidden) FindNear(shape);
+    }
+}
+
+void ShapeList::FindNear(Shape& shape) {
+    shape.firstNear = static_cast<uint32_t>(nearOccluders.size());
+    const auto near = [&] { return std::span(nearOccluders).subspan(shape.firstNear); };
+    const Rect bounds = shape.bounds;
+    const int firstColumn = std::max(static_cast<int>(bounds.min.x / tileSide), 0);
+    const int lastColumn = std::min(static_cast<int>(bounds.max.x / tileSide), columns - 1);
+    const int lastRow = std::min(static_cast<int>(bounds.max.y / tileSide), rows - 1);
+    for (int row = std::max(static_cast<int>(bounds.min.y / tileSide), 0); row <= lastRow; ++row) {
+        for (int column = firstColumn; column <= lastColumn; ++column) {
+            const Tile& tile = tiles[static_cast<size_t>(row) * columns + column];
+            for (size_t slot = 0; slot < occludersPerTile && tile.covered[slot] > 0; ++slot) {
+                const uint32_t occluder = tile.occluders[slot];
+                if (AreaOf(occluders[occluder].inner.Intersection(bounds)) < leastCutArea ||
+                    std::ranges::find(near(), occluder) != near().end())
+                    continue;
+                nearOccluders.push_back(occluder);
+                if (near().size() == mostNear) return void(shape.nearCount = mostNear);
+            }
+        }
+    }
+    shape.nearCount = static_cast<uint32_t>(near().size());
+}
+
+void ShapeList::Enter(uint32_t occluder) {
+    const Rect bounds = occluders[occluder].bounds;
+    const int lastColumn = std::min(static_cast<int>(bounds.max.x / tileSide), columns - 1);
+    const int lastRow = std::min(static_cast<int>(bounds.max.y / tileSide), rows - 1);
+    for (int row = static_cast<int>(bounds.min.y / tileSide); row <= lastRow; ++row) {
+        for (int column = static_cast<int>(bounds.min.x / tileSide); column <= lastColumn;
+             ++column) {
+            const Rect area{Vec2(column, row) * tileSide, Vec2(column + 1, row + 1) * tileSide};
+            const Vec2 inside = area.Intersection(bounds).Size();
+            float covered = inside.x * inside.y;
+            uint32_t entering = occluder;
+            Tile& tile = tiles[static_cast<size_t>(row) * columns + column];
+            for (size_t slot = 0; slot < occludersPerTile; ++slot) {
+                if (covered <= tile.covered[slot]) continue;
+                std::swap(covered, tile.covered[slot]);
+                std::swap(entering, tile.occluders[slot]);
+            }
+        }
+    }
+}
+
+bool ShapeList::IsHidden(Rect bounds) const {
+    const Vec2 middle = bounds.Center();
+    const int column = static_cast<int>(middle.x / tileSide);
+    const int row = static_cast<int>(middle.y / tileSide);
+    if (middle.x < 0 || middle.y < 0 || column >= columns || row >= rows) return false;
+    const Tile& tile = tiles[static_cast<size_t>(row) * columns + column];
+    for (size_t slot = 0; slot < occludersPerTile && tile.covered[slot] > 0; ++slot) {
+        if (occluders[tile.occluders[slot]].Hides(bounds)) return true;
+    }
+    return false;
+}
+
+bool ShapeList::CutsRoundNear(const Shape& shape) {
+    const std::span<const ScreenVertex> corners(&vertices[shape.firstVertex], shape.vertexCount);
+    const Polygon whole(corners);
+    // What the gaps alone leave of it.
+    float gapsArea = 0;
+    size_t gapsTriangles = 0;
+    visible.clear();
+    for (const Rect gap : gaps) {
+        const Rect part = gap.Intersection(shape.bounds);
+        if (part.IsEmpty()) continue;
+        visible.push_back(part);
+        if (part.Contains(shape.bounds.min) && part.Contains(shape.bounds.max)) {
+            gapsArea += AreaOf(whole);
+            gapsTriangles += shape.vertexCount - 2;
+            continue;
+        }
+        Polygon piece = whole;
+        piece.Cut(&ScreenVertex::position, part);
+        if (piece.IsEmpty()) continue;
+        gapsArea += AreaOf(piece);
+        gapsTriangles += piece.Vertices().size() - 2;
+    }
+    bool cut = false;
+    for (const uint32_t occluder :
+         std::span(nearOccluders).subspan(shape.firstNear, shape.nearCount)) {
+        if (visible.size() > mostPieces) break;
+        cut |= Subtract(visible, occluders[occluder].inner, spare);
+    }
+    if (!cut) return false;
+
+    pieces.clear();
+    float area = 0;
+    size_t triangles = 0;
+    for (const Rect part : visible) {
+        Polygon piece = whole;
+        piece.Cut(&ScreenVertex::position, part);
+        if (piece.IsEmpty()) continue;
+        area += AreaOf(piece);
+        triangles += piece.Vertices().size() - 2;
+        pieces.push_back(piece);
+    }
+    return gapsArea - area >
+           pixelsPerTriangle * (static_cast<float>(triangles) - static_cast<float>(gapsTriangles));
+}
+
+void ShapeList::AddInGaps(Batches& batches, const Shape& shape) {
+    const std::span<const ScreenVertex> corners(&vertices[shape.firstVertex], shape.vertexCount);
+    for (const Rect gap : gaps) {
+        if (!gap.Overlaps(shape.bounds)) continue;
+        if (gap.Contains(shape.bounds.min) && gap.Contains(shape.bounds.max)) {
+            batches.Add(corners, shape.bounds, shape.page, shape.opaque, shape.covers);
+            continue;
+        }
+        Polygon polygon(corners);
+        polygon.Cut(&ScreenVertex::position, gap);
+        if (!polygon.IsEmpty()) {
+            batches.Add(polygon.Vertices(), polygon.Bounds(), shape.page, shape.opaque,
+                        shape.covers);
+        }
+    }
+}
+
 void ShapeList::Flush(Batches& batches) {
+    FindHidden();
     size_t nextCover = 0;
     FindGaps(nextCover);
     for (size_t i = 0; i < shapes.size(); ++i) {
         if (nextCover < covers.size() && covers[nextCover].firstShape == i) FindGaps(++nextCover);
         const Shape& shape = shapes[i];
-        const std::span<const ScreenVertex> corners(&vertices[shape.firstVertex],
-                                                    shape.vertexCount);
-        for (Rect gap : gaps) {
-            if (!gap.Overlaps(shape.bounds)) continue;
-            if (gap.Contains(shape.bounds.min) && gap.Contains(shape.bounds.max)) {
-                batches.Add(corners, shape.bounds, shape.page, shape.opaque, shape.covers);
-                continue;
-            }
-            Polygon polygon(corners);
-            polygon.Cut(&ScreenVertex::position, gap);
-            if (!polygon.IsEmpty()) {
-                batches.Add(polygon.Vertices(), polygon.Bounds(), shape.page, shape.opaque,
+        if (shape.hidden) continue;
+        if (shape.nearCount > 0 && CutsRoundNear(shape)) {
+            for (const Polygon& piece : pieces) {
+                batches.Add(piece.Vertices(), piece.Bounds(), shape.page, shape.opaque,
                             shape.covers);
             }
+            continue;
         }
+        AddInGaps(batches, shape);
     }
 }
 

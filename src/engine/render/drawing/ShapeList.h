@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <vector>
 
 #include "engine/render/drawing/Polygon.h"
@@ -10,7 +11,8 @@ class Batches;
 struct PicturePage;
 
 /// The shapes of a frame from back to front. Filling pixels is what a frame costs, so whatever
-/// lies behind an opaque band that spans the screen is cut away.
+/// lies behind an opaque band that spans the screen is cut away; so is what lies behind the solid
+/// parts of pictures drawn later, where that saves more pixels than the extra triangles cost.
 class ShapeList {
 public:
     void Begin(Vec2 screenSize);
@@ -18,6 +20,9 @@ public:
     void Add(const Polygon& polygon, PicturePage* page);
     /// For an upright rectangle that nothing shows through.
     void AddOpaque(const Polygon& rectangle, PicturePage* page);
+    /// What is drawn next hides every pixel of the parallelogram, given by its corners in order,
+    /// that lies within `clip`.
+    void Hide(const std::array<Vec2, 4>& quad, Rect clip);
 
     /// Marks the pages that the shapes are drawn from, so that they are given textures.
     void WantPages() const;
@@ -33,6 +38,25 @@ private:
         bool opaque = false;
         /// Part of a cover, so that nothing is left behind it.
         bool covers = false;
+        /// Behind one of the occluders that come after it.
+        bool hidden = false;
+        /// The occluders after it that may hide part of it, in `nearOccluders`.
+        uint32_t firstNear = 0;
+        uint32_t nearCount = 0;
+    };
+
+    /// Where a picture hides what was drawn before it: the quad as far as `bounds` reaches.
+    struct Occluder {
+        std::array<Vec2, 4> quad;
+        Rect bounds;
+        /// An upright rectangle inside, which shapes can be cut round.
+        Rect inner;
+        /// The shapes that it may hide are those before this one.
+        size_t firstAfter = 0;
+        /// Which way round the quad goes: 1 or -1.
+        float turn = 1;
+
+        bool Hides(Rect shape) const;
     };
 
     /// Opaque shapes side by side, which hide those before `firstShape`.
@@ -41,8 +65,30 @@ private:
         size_t firstShape = 0;
     };
 
+    /// A screen's worth of tiles of this many pixels each remembers the largest of the occluders
+    /// that reach it, so that a shape meets only a few of them.
+    static constexpr float tileSide = 64;
+    static constexpr size_t occludersPerTile = 4;
+    /// A shape is cut round no more of them than this.
+    static constexpr size_t mostNear = 6;
+
+    struct Tile {
+        /// The occluders' numbers, and how much of the tile each covers, largest first.
+        std::array<uint32_t, occludersPerTile> occluders{};
+        std::array<float, occludersPerTile> covered{};
+    };
+
     void Store(const Polygon& polygon, Rect bounds, PicturePage* page, bool opaque);
     void FindGaps(size_t firstCover);
+    void FindHidden();
+    void Enter(uint32_t occluder);
+    bool IsHidden(Rect bounds) const;
+    void FindNear(Shape& shape);
+    /// Hands on the parts of the shape that lie in the gaps between covers.
+    void AddInGaps(Batches& batches, const Shape& shape);
+    /// Whether cutting the shape round its near occluders saves more than the triangles cost;
+    /// if so, `pieces` holds what is left of it.
+    bool CutsRoundNear(const Shape& shape);
 
     Vec2 size{0};
     std::vector<ScreenVertex> vertices;
@@ -51,6 +97,15 @@ private:
     /// The row of tiles being laid, which becomes a cover once it spans the screen.
     Cover growing;
     std::vector<Rect> gaps;
+    std::vector<Occluder> occluders;
+    int columns = 0;
+    int rows = 0;
+    std::vector<Tile> tiles;
+    std::vector<uint32_t> nearOccluders;
+    /// What the gaps and occluders leave of a shape, and the pieces that it is cut into.
+    std::vector<Rect> visible;
+    std::vector<Rect> spare;
+    std::vector<Polygon> pieces;
 };
 
 }  // namespace korvel

@@ -19,12 +19,19 @@ private:
         constexpr float fadePerUnit = 0.2f;
         constexpr float faintest = 0.35f;
         if (!GameManager::Ins) return;
+        if (!sprite) sprite = node().Get<Sprite>();
 
+        // The parent's place is worked out once, not again for each world position of the node.
         const float ground = GameManager::Ins->spawnManager->GetPosFround().y;
-        const float height = node().Parent()->WorldPosition().y - ground;
-        node().SetWorldPosition({node().WorldPosition().x, ground});
-        node().Get<Sprite>()->color.a = std::clamp(1 - height * fadePerUnit, faintest, 1.0f);
+        const Affine parentPlace = node().Parent()->WorldTransform();
+        const Affine local = node().LocalTransform();
+        const float height = parentPlace.origin.y - ground;
+        const Vec2 onGround{(parentPlace * local).origin.x, ground};
+        node().position = parentPlace.Inverse().Point(onGround) - (local.origin - node().position);
+        sprite->color.a = std::clamp(1 - height * fadePerUnit, faintest, 1.0f);
     }
+
+    Ref<Sprite> sprite;
 };
 
 REGISTER_COMPONENT(GroundShadow);
