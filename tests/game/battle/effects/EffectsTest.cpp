@@ -1,6 +1,7 @@
 #include "engine/animation/AnimatedFigure.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Graphic.h"
+#include "engine/render/Particles.h"
 #include "engine/render/Sprite.h"
 #include "game/battle/effects/EffectSkill.h"
 #include "game/battle/effects/EffectThinning.h"
@@ -192,6 +193,19 @@ TEST_F(EffectsTest, BlowsInQuickSuccessionThinTheirLongerPartsOverAWhile) {
     Advance(0.12f);
     EXPECT_EQ(shown({0, 0}), "SG");
     EXPECT_EQ(shown({0, 0}), "SG");
+}
+
+TEST_F(EffectsTest, HitSparksOnOneSpotGoBackToThePoolWhenTheirDropsAreDone) {
+    const Template spark{"battle/effects/HitSpark"};
+    std::vector<const Particles*> drops;
+    for (int i = 0; i < 5; ++i) drops.push_back(ObjectPool::Spawn(spark, {1, 0}).Get<Particles>());
+    EXPECT_TRUE(drops[2]->visible);
+    EXPECT_FALSE(drops[3]->visible);
+    EXPECT_FALSE(drops[4]->visible);
+
+    Advance(0.5f);
+    EXPECT_EQ(ObjectPool::CountSpawned(spark), 5);
+    EXPECT_TRUE(AdvanceUntil([&] { return ObjectPool::CountSpawned(spark) == 0; }, 0.2f));
 }
 
 TEST_F(EffectsTest, AWaveOnOneSpotDrawsAFewRiftsButHidesEveryNewcomer) {
