@@ -462,6 +462,27 @@ TEST_F(RendererTest, WhatLiesBehindOpaquePicturesIsLeftOutOrCutAwayAndTheFrameLo
     }
 }
 
+TEST_F(RendererTest, AnOpaqueViewCutRoundManyTurnedPicturesLeavesNoCrackBetweenItsPieces) {
+    const Picture view("frontend/title/road/dusk-view");
+    const Picture portrait("enemies/roller/roller/portrait");
+    Build("<node><Canvas/></node>").Add<Sketch>([&](Painter& painter) {
+        painter.Draw(view, Affine::Of(Vec2(0)), {});
+        for (int i = 0; i < 160; ++i) {
+            const Vec2 at(-600 + 60.3f * static_cast<float>(i % 20), -300 + 83.7f * (i / 20));
+            painter.Draw(portrait, Affine::Of(at, 7.3f * static_cast<float>(i), Vec2(0.7f)), {});
+        }
+    });
+    auto& entry = const_cast<PictureEntry&>(*portrait.Entry());
+    const Rect solid = entry.solid;
+    OpenWindow(1280, 720);
+    Shoot();
+    const Bitmap cut = frame;
+    entry.solid = {};
+    Shoot();
+    entry.solid = solid;
+    EXPECT_EQ(CountDiffering(cut, frame), 0);
+}
+
 TEST_F(RendererTest, PagesHaveTheDensityThatTheWindowShowsAndLookTheSame) {
     const Picture figure("enemies/lancer/lancer/19");
     const Picture plate("core/ui/buttons/amber");
