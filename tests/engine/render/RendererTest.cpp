@@ -409,33 +409,33 @@ TEST_F(RendererTest, WhatLiesBehindOpaquePicturesIsLeftOutOrCutAwayAndTheFrameLo
         const auto overSpeck = [&](const Picture& picture, const Affine& place, Paint paint,
                                    std::optional<Rect> clip = {}) {
             const Rect hidden = place.Bounds(solids[picture.Entry()]);
-            painter.Fill(plain, Rect::Around(hidden.Center(), Vec2(20)), {Color(1, 0, 1)});
+            painter.Fill(plain, Rect::Around(hidden.Center(), Vec2(20)), {Color{1, 0, 1}});
             for (const Vec2 corner : {hidden.min, hidden.max, Vec2(hidden.min.x, hidden.max.y),
                                       Vec2(hidden.max.x, hidden.min.y)}) {
                 const Vec2 inward = glm::sign(hidden.Center() - corner) * 5.0f;
-                painter.Fill(plain, Rect::Around(corner + inward, Vec2(6)), {Color(1, 0, 0)});
+                painter.Fill(plain, Rect::Around(corner + inward, Vec2(6)), {Color{1, 0, 0}});
             }
             if (clip) painter.PushClip(*clip);
             painter.Draw(picture, place, paint);
             if (clip) painter.PopClip();
         };
         if (shown != Shown::specks)
-            painter.Fill(plain, {{-600, -300}, {600, 300}}, {Color(0, 1, 1)});
+            painter.Fill(plain, {{-600, -300}, {600, 300}}, {Color{0, 1, 1}});
         overSpeck(portrait, Affine::Of({-200, 0}, 0, Vec2(3)), {});
         if (shown != Shown::all) return;
         // Large plain shapes behind the rest, which are cut round them where that pays.
-        painter.Fill(plain, {{100, -150}, {500, 150}}, {Color(1, 1, 0)});
+        painter.Fill(plain, {{100, -150}, {500, 150}}, {Color{1, 1, 0}});
         overSpeck(chief, Affine::Of({300, 0}, 0, {-3, 3}), {});
         overSpeck(portrait, Affine::Of({300, 100}, 25, Vec2(2.5f)), {});
         overSpeck(pouncer, Affine::Of({-350, 100}, -40, Vec2(4)), {});
         // Faded or lit, they hide nothing; clipped, only as far as they are seen.
-        overSpeck(portrait, Affine::Of({-200, -150}, 0, Vec2(2)), {Color(1, 1, 1, 0.6f)});
+        overSpeck(portrait, Affine::Of({-200, -150}, 0, Vec2(2)), {Color{1, 1, 1, 0.6f}});
         overSpeck(chief, Affine::Of({-300, 200}, 10, Vec2(2)), {white, Blend::add});
         const Affine clipped = Affine::Of({-400, -100}, 0, Vec2(3));
         const float clipEdge = clipped.Bounds(solids[portrait.Entry()]).Center().x - 15;
-        painter.Fill(plain, clipped.Bounds(portrait.Entry()->ink), {Color(0, 0, 1)});
+        painter.Fill(plain, clipped.Bounds(portrait.Entry()->ink), {Color{0, 0, 1}});
         overSpeck(portrait, clipped, {}, Rect{{-640, -360}, {clipEdge, 360}});
-        painter.Fill(plain, {{-620, 200}, {620, 260}}, {Color(1, 1, 0)});
+        painter.Fill(plain, {{-620, 200}, {620, 260}}, {Color{1, 1, 0}});
         overSpeck(chief, Affine::Of({0, 230}, 180, Vec2(2, 2.2f)), {});
     });
     for (const auto& [entry, solid] : solids) ASSERT_FALSE(solid.IsEmpty());
@@ -460,6 +460,32 @@ TEST_F(RendererTest, WhatLiesBehindOpaquePicturesIsLeftOutOrCutAwayAndTheFrameLo
         const Bitmap whole = shootWithSolids(false).first;
         EXPECT_EQ(CountDiffering(occluded, whole), 0) << width;
     }
+}
+
+TEST_F(RendererTest, AnOpaqueViewCutRoundManyTurnedPicturesLeavesNoCrackBetweenItsPieces) {
+    const Picture view("frontend/title/road/dusk-view");
+    const Picture portrait("enemies/roller/roller/portrait");
+    Build("<node><Canvas/></node>").Add<Sketch>([&](Painter& painter) {
+        painter.Draw(view, Affine::Of(Vec2(0)), {});
+        // Twenty to a row, each turned a little further.
+        for (int row = 0; row < 8; ++row) {
+            for (int column = 0; column < 20; ++column) {
+                const Vec2 at(-600 + 60.3f * static_cast<float>(column),
+                              -300 + 83.7f * static_cast<float>(row));
+                const auto turn = 7.3f * static_cast<float>(row * 20 + column);
+                painter.Draw(portrait, Affine::Of(at, turn, Vec2(0.7f)), {});
+            }
+        }
+    });
+    auto& entry = const_cast<PictureEntry&>(*portrait.Entry());
+    const Rect solid = entry.solid;
+    OpenWindow(1280, 720);
+    Shoot();
+    const Bitmap cut = frame;
+    entry.solid = {};
+    Shoot();
+    entry.solid = solid;
+    EXPECT_EQ(CountDiffering(cut, frame), 0);
 }
 
 TEST_F(RendererTest, PagesHaveTheDensityThatTheWindowShowsAndLookTheSame) {

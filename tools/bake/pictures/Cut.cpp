@@ -59,6 +59,7 @@ std::vector<std::array<float, 4>> InkStrips(const Bitmap& bitmap, PixelBox ink, 
         }
     }
     std::vector<std::array<float, 4>> strips;
+    strips.reserve(boxes.size());
     for (const PixelBox& box : boxes) strips.push_back(InUnits(box, pixelSize));
     return strips;
 }

@@ -22,6 +22,10 @@ bool Continues(Rect row, Rect tile) {
 constexpr float pixelsPerTriangle = 400;
 /// Cutting a shape costs at least two triangles; round a smaller part of it, it cannot pay.
 constexpr float leastCutArea = 2 * pixelsPerTriangle;
+/// Where a cut meets one made before it, the rasteriser's rounding can leave a crack of single
+/// pixels between their pieces. An opaque shape's pieces may overlap, since drawing its pixels
+/// twice changes nothing, so they reach this far over each other; a blended shape's may not.
+constexpr float seamOverlap = 0.02f;
 /// Past this many pieces, a shape is cut round no more occluders.
 constexpr size_t mostPieces = 8;
 
@@ -112,7 +116,8 @@ bool ShapeList::Occluder::Hides(Rect shape) const {
     return true;
 }
 
-bool ShapeList::Occluder::CutAway(std::vector<Polygon>& pieces, std::vector<Polygon>& spare) const {
+bool ShapeList::Occluder::CutAway(std::vector<Polygon>& pieces, std::vector<Polygon>& spare,
+                                  float overlap) const {
     // Its sides, each with the side of it that is inside: the quad's, and the clip's where that
     // cuts the quad.
     struct Line {
@@ -168,7 +173,10 @@ bool ShapeList::Occluder::CutAway(std::vector<Polygon>& pieces, std::vector<Poly
                 break;
             }
             spare.push_back(KeptSide(inside, line.from, line.to, -line.inside));
-            inside = KeptSide(inside, line.from, line.to, line.inside);
+            // Moved out by the overlap, so that the pieces still to come reach over this one.
+            const Vec2 along = line.to - line.from;
+            const Vec2 out = Vec2(along.y, -along.x) * (line.inside * overlap / glm::length(along));
+            inside = KeptSide(inside, line.from + out, line.to + out, line.inside);
         }
         if (!cut || inside.IsEmpty()) continue;
         took = true;
@@ -347,7 +355,7 @@ bool ShapeList::CutsRoundNear(const Shape& shape) {
     for (const uint32_t occluder :
          std::span(nearOccluders).subspan(shape.firstNear, shape.nearCount)) {
         if (pieces.size() > mostPieces) break;
-        cut |= occluders[occluder].CutAway(pieces, spare);
+        cut |= occluders[occluder].CutAway(pieces, spare, shape.opaque ? seamOverlap : 0);
     }
     if (!cut) return false;
 

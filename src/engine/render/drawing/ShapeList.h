@@ -57,8 +57,10 @@ private:
         float turn = 1;
 
         bool Hides(Rect shape) const;
-        /// Cuts what it hides out of the pieces, with `spare` to work in. Whether it hid any.
-        bool CutAway(std::vector<Polygon>& pieces, std::vector<Polygon>& spare) const;
+        /// Cuts what it hides out of the pieces, with `spare` to work in; those left overlap by
+        /// `overlap` pixels. Whether it hid any.
+        bool CutAway(std::vector<Polygon>& pieces, std::vector<Polygon>& spare,
+                     float overlap) const;
     };
 
     /// Opaque shapes side by side, which hide those before `firstShape`.
