@@ -113,6 +113,7 @@ PlaytestSetup GameSetupIn(const TemporaryFolder& folder) {
                                             .dataFolder = folder.Path(),
                                             .seed = 1}}};
     setup.height = height;
+    setup.settlesWrites = false;
     return setup;
 }
 

@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "engine/input/Input.h"
+#include "engine/io/Prefs.h"
 #include "engine/io/http/Http.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Window.h"
@@ -52,6 +53,7 @@ void Playtest::Step() {
     const double frame = 1.0 / setup.fps;
     environment.localSeconds += frame;
     Http::WaitForTransfers();
+    if (setup.settlesWrites && Prefs::Exists()) Prefs::Current().Wait();
     game->Step(frame);
     FailOnLoggedError();
 }

@@ -23,6 +23,9 @@ struct PlaytestSetup {
     int fps = 60;
     /// Of screenshots.
     int height = 720;
+    /// Whether each frame starts once the preferences' last write has ended, so that what a failed
+    /// write shows comes at the same moment in every run. A measure of speed does without.
+    bool settlesWrites = true;
 };
 
 /// The real game on a simulated clock, drawn off screen and only when asked. An error in the game's

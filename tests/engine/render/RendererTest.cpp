@@ -402,7 +402,7 @@ TEST_F(RendererTest, WhatLiesBehindOpaquePicturesIsLeftOutOrCutAwayAndTheFrameLo
     std::map<const PictureEntry*, Rect> solids;
     for (const Picture* picture : {&portrait, &chief, &pouncer})
         solids[picture->Entry()] = picture->Entry()->solid;
-    bool alone = false;
+    enum class Shown { specks, backdrop, all } shown = Shown::all;
     Build("<node><Canvas/></node>").Add<Sketch>([&](Painter& painter) {
         // Plain specks drawn just before the picture: in the middle of what it hides, and in the
         // corners of that part's bounds, which a turned picture does not hide.
@@ -419,10 +419,11 @@ TEST_F(RendererTest, WhatLiesBehindOpaquePicturesIsLeftOutOrCutAwayAndTheFrameLo
             painter.Draw(picture, place, paint);
             if (clip) painter.PopClip();
         };
+        if (shown != Shown::specks)
+            painter.Fill(plain, {{-600, -300}, {600, 300}}, {Color(0, 1, 1)});
         overSpeck(portrait, Affine::Of({-200, 0}, 0, Vec2(3)), {});
-        if (alone) return;
+        if (shown != Shown::all) return;
         // Large plain shapes behind the rest, which are cut round them where that pays.
-        painter.Fill(plain, {{-600, -300}, {600, 300}}, {Color(0, 1, 1)});
         painter.Fill(plain, {{100, -150}, {500, 150}}, {Color(1, 1, 0)});
         overSpeck(chief, Affine::Of({300, 0}, 0, {-3, 3}), {});
         overSpeck(portrait, Affine::Of({300, 100}, 25, Vec2(2.5f)), {});
@@ -432,6 +433,7 @@ TEST_F(RendererTest, WhatLiesBehindOpaquePicturesIsLeftOutOrCutAwayAndTheFrameLo
         overSpeck(chief, Affine::Of({-300, 200}, 10, Vec2(2)), {white, Blend::add});
         const Affine clipped = Affine::Of({-400, -100}, 0, Vec2(3));
         const float clipEdge = clipped.Bounds(solids[portrait.Entry()]).Center().x - 15;
+        painter.Fill(plain, clipped.Bounds(portrait.Entry()->ink), {Color(0, 0, 1)});
         overSpeck(portrait, clipped, {}, Rect{{-640, -360}, {clipEdge, 360}});
         painter.Fill(plain, {{-620, 200}, {620, 260}}, {Color(1, 1, 0)});
         overSpeck(chief, Affine::Of({0, 230}, 180, Vec2(2, 2.2f)), {});
@@ -446,15 +448,17 @@ TEST_F(RendererTest, WhatLiesBehindOpaquePicturesIsLeftOutOrCutAwayAndTheFrameLo
     // At both densities of page, since filtering reaches further on the lighter ones.
     for (const auto& [width, height] : {std::pair(1280, 720), std::pair(1920, 1080)}) {
         OpenWindow(width, height);
-        alone = true;
-        const int withSpeck = shootWithSolids(false).second;
-        // Upright, the portrait hides all five specks.
-        EXPECT_EQ(shootWithSolids(true).second, withSpeck - 5 * 2) << width;
-        alone = false;
-        const auto [occluded, triangles] = shootWithSolids(true);
-        const auto [whole, wholeTriangles] = shootWithSolids(false);
+        // Upright, the portrait hides all five specks, and leaves four quads of the backdrop.
+        shown = Shown::specks;
+        const int withSpecks = shootWithSolids(false).second;
+        EXPECT_EQ(shootWithSolids(true).second, withSpecks - 5 * 2) << width;
+        shown = Shown::backdrop;
+        const int withBackdrop = shootWithSolids(false).second;
+        EXPECT_EQ(shootWithSolids(true).second, withBackdrop - 5 * 2 + 3 * 2) << width;
+        shown = Shown::all;
+        const Bitmap occluded = shootWithSolids(true).first;
+        const Bitmap whole = shootWithSolids(false).first;
         EXPECT_EQ(CountDiffering(occluded, whole), 0) << width;
-        EXPECT_NE(triangles, wholeTriangles) << "cut round what hides it";
     }
 }
 

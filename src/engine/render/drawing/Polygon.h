@@ -19,6 +19,9 @@ struct ScreenVertex {
 /// A convex shape on the screen that can be cut down.
 class Polygon {
 public:
+    /// Each straight cut adds at most one corner, and a shape meets no more than ten.
+    static constexpr size_t mostCorners = 16;
+
     explicit Polygon(std::span<const ScreenVertex> vertices);
     // Only the corners in use are copied, as a shape seldom has more than eight.
     Polygon(const Polygon& other) : Polygon(other.Vertices()) {}
@@ -32,12 +35,11 @@ public:
     std::span<const ScreenVertex> Vertices() const { return {corners.at.data(), count}; }
 
 private:
-    /// Each straight cut adds at most one corner, and a shape meets no more than ten. They are
-    /// left unset until written, as most shapes use four of them.
+    /// Left unset until written, as most shapes use four of them.
     struct Corners {
         Corners() {}
         union {
-            std::array<ScreenVertex, 16> at;
+            std::array<ScreenVertex, mostCorners> at;
         };
     };
 

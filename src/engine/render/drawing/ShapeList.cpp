@@ -1,5 +1,6 @@
 #include "engine/render/drawing/ShapeList.h"
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
@@ -40,30 +41,6 @@ float AreaOf(Rect rect) {
     return rect.IsEmpty() ? 0 : size.x * size.y;
 }
 
-/// Takes the hole out of each rectangle, leaving what is above and below it and to either side.
-/// Whether it took anything.
-bool Subtract(std::vector<Rect>& rects, Rect hole, std::vector<Rect>& spare) {
-    spare.clear();
-    bool took = false;
-    for (const Rect rect : rects) {
-        const Rect overlap = rect.Intersection(hole);
-        if (overlap.IsEmpty()) {
-            spare.push_back(rect);
-            continue;
-        }
-        took = true;
-        for (const Rect left :
-             {Rect{rect.min, {rect.max.x, overlap.min.y}},
-              Rect{{rect.min.x, overlap.max.y}, rect.max},
-              Rect{{rect.min.x, overlap.min.y}, {overlap.min.x, overlap.max.y}},
-              Rect{{overlap.max.x, overlap.min.y}, {rect.max.x, overlap.max.y}}}) {
-            if (!left.IsEmpty()) spare.push_back(left);
-        }
-    }
-    rects.swap(spare);
-    return took;
-}
-
 /// The largest upright rectangle about the middle of a parallelogram, given by its corners in
 /// order. A point is inside where it is within one half-edge of the middle along both edges: for
 /// half-sizes (x, y), where px + qy <= 1 for each edge's pair (p, q).
@@ -101,6 +78,26 @@ float Side(Vec2 from, Vec2 to, Vec2 point) {
     return (to.x - from.x) * (point.y - from.y) - (to.y - from.y) * (point.x - from.x);
 }
 
+/// The part of the polygon on one side of the line through two points: where `Side` times `sign`
+/// is not negative. The polygon must have room for one more corner.
+Polygon KeptSide(const Polygon& polygon, Vec2 from, Vec2 to, float sign) {
+    const std::span<const ScreenVertex> corners = polygon.Vertices();
+    std::array<ScreenVertex, Polygon::mostCorners> kept;
+    size_t count = 0;
+    for (size_t i = 0; i < corners.size(); ++i) {
+        const ScreenVertex& start = corners[i];
+        const ScreenVertex& end = corners[(i + 1) % corners.size()];
+        const float startInside = Side(from, to, start.position) * sign;
+        const float endInside = Side(from, to, end.position) * sign;
+        if (startInside >= 0) kept[count++] = start;
+        if (startInside * endInside >= 0) continue;
+        const float t = startInside / (startInside - endInside);
+        kept[count++] = {Lerp(start.position, end.position, t), Lerp(start.texel, end.texel, t),
+                         Lerp(start.color, end.color, t)};
+    }
+    return Polygon(std::span<const ScreenVertex>(kept.data(), count));
+}
+
 }  // namespace
 
 bool ShapeList::Occluder::Hides(Rect shape) const {
@@ -113,6 +110,78 @@ bool ShapeList::Occluder::Hides(Rect shape) const {
         }
     }
     return true;
+}
+
+bool ShapeList::Occluder::CutAway(std::vector<Polygon>& pieces, std::vector<Polygon>& spare) const {
+    // Its sides, each with the side of it that is inside: the quad's, and the clip's where that
+    // cuts the quad.
+    struct Line {
+        Vec2 from;
+        Vec2 to;
+        float inside;
+    };
+    std::array<Line, 8> sides;
+    size_t sideCount = 0;
+    for (size_t i = 0; i < 4; ++i) sides[sideCount++] = {quad[i], quad[(i + 1) % 4], turn};
+    Rect quadBounds{quad[0], quad[0]};
+    for (const Vec2 corner : quad) quadBounds = quadBounds.Including(corner);
+    const Vec2 middle = bounds.Center();
+    for (int axis : {0, 1}) {
+        const Vec2 along = axis == 0 ? Vec2(0, 1) : Vec2(1, 0);
+        for (const float edge : {bounds.min[axis], bounds.max[axis]}) {
+            if (edge <= quadBounds.min[axis] || edge >= quadBounds.max[axis]) continue;
+            Vec2 from(0);
+            from[axis] = edge;
+            sides[sideCount++] = {from, from + along,
+                                  Side(from, from + along, middle) > 0 ? 1.0f : -1.0f};
+        }
+    }
+
+    const auto reach = [&](const Polygon& polygon, const Line& line) {
+        float least = 0;
+        float most = 0;
+        for (const ScreenVertex& corner : polygon.Vertices()) {
+            const float inside = Side(line.from, line.to, corner.position) * line.inside;
+            least = std::min(least, inside);
+            most = std::max(most, inside);
+        }
+        return std::pair(least, most);
+    };
+    const std::span<const Line> lines = std::span(sides).first(sideCount);
+    bool took = false;
+    for (size_t i = 0, count = pieces.size(); i < count; ++i) {
+        const Polygon& piece = pieces[i];
+        const bool apart =
+            !piece.Bounds().Overlaps(bounds) || std::ranges::any_of(lines, [&](const Line& line) {
+                return reach(piece, line).second <= 0;
+            });
+        if (apart) continue;
+        // What lies outside each side in turn, and inside those before it, is left.
+        spare.clear();
+        Polygon inside = piece;
+        bool cut = true;
+        for (const Line& line : lines) {
+            if (reach(inside, line).first >= 0) continue;
+            // Too finely cut already to be cut again.
+            if (inside.Vertices().size() >= Polygon::mostCorners) {
+                cut = false;
+                break;
+            }
+            spare.push_back(KeptSide(inside, line.from, line.to, -line.inside));
+            inside = KeptSide(inside, line.from, line.to, line.inside);
+        }
+        if (!cut || inside.IsEmpty()) continue;
+        took = true;
+        // The pieces do not overlap, so their order does not matter.
+        if (spare.empty()) {
+            pieces[i] = Polygon({});
+            continue;
+        }
+        pieces[i] = spare.back();
+        pieces.insert(pieces.end(), spare.begin(), spare.end() - 1);
+    }
+    std::erase_if(pieces, [](const Polygon& piece) { return piece.IsEmpty(); });
+    return took;
 }
 
 void ShapeList::Begin(Vec2 screenSize) {
@@ -196,7 +265,7 @@ void ShapeList::FindHidden() {
             Enter(static_cast<uint32_t>(--entered));
         Shape& shape = shapes[i];
         shape.hidden = IsHidden(shape.bounds);
-        if (!shape.hidden) FindNear(shape);
+        if (!shape.hidden && AreaOf(shape.bounds) >= leastCutArea) FindNear(shape);
     }
 }
 
@@ -262,40 +331,31 @@ bool ShapeList::CutsRoundNear(const Shape& shape) {
     // What the gaps alone leave of it.
     float gapsArea = 0;
     size_t gapsTriangles = 0;
-    visible.clear();
+    pieces.clear();
     for (const Rect gap : gaps) {
         const Rect part = gap.Intersection(shape.bounds);
         if (part.IsEmpty()) continue;
-        visible.push_back(part);
-        if (part.Contains(shape.bounds.min) && part.Contains(shape.bounds.max)) {
-            gapsArea += AreaOf(whole);
-            gapsTriangles += shape.vertexCount - 2;
-            continue;
-        }
         Polygon piece = whole;
-        piece.Cut(&ScreenVertex::position, part);
+        if (!part.Contains(shape.bounds.min) || !part.Contains(shape.bounds.max))
+            piece.Cut(&ScreenVertex::position, part);
         if (piece.IsEmpty()) continue;
         gapsArea += AreaOf(piece);
         gapsTriangles += piece.Vertices().size() - 2;
+        pieces.push_back(piece);
     }
     bool cut = false;
     for (const uint32_t occluder :
          std::span(nearOccluders).subspan(shape.firstNear, shape.nearCount)) {
-        if (visible.size() > mostPieces) break;
-        cut |= Subtract(visible, occluders[occluder].inner, spare);
+        if (pieces.size() > mostPieces) break;
+        cut |= occluders[occluder].CutAway(pieces, spare);
     }
     if (!cut) return false;
 
-    pieces.clear();
     float area = 0;
     size_t triangles = 0;
-    for (const Rect part : visible) {
-        Polygon piece = whole;
-        piece.Cut(&ScreenVertex::position, part);
-        if (piece.IsEmpty()) continue;
+    for (const Polygon& piece : pieces) {
         area += AreaOf(piece);
         triangles += piece.Vertices().size() - 2;
-        pieces.push_back(piece);
     }
     return gapsArea - area >
            pixelsPerTriangle * (static_cast<float>(triangles) - static_cast<float>(gapsTriangles));

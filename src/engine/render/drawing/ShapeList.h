@@ -49,7 +49,7 @@ private:
     struct Occluder {
         std::array<Vec2, 4> quad;
         Rect bounds;
-        /// An upright rectangle inside, which shapes can be cut round.
+        /// An upright rectangle inside, by which to judge how much of a shape it may hide.
         Rect inner;
         /// The shapes that it may hide are those before this one.
         size_t firstAfter = 0;
@@ -57,6 +57,8 @@ private:
         float turn = 1;
 
         bool Hides(Rect shape) const;
+        /// Cuts what it hides out of the pieces, with `spare` to work in. Whether it hid any.
+        bool CutAway(std::vector<Polygon>& pieces, std::vector<Polygon>& spare) const;
     };
 
     /// Opaque shapes side by side, which hide those before `firstShape`.
@@ -102,10 +104,9 @@ private:
     int rows = 0;
     std::vector<Tile> tiles;
     std::vector<uint32_t> nearOccluders;
-    /// What the gaps and occluders leave of a shape, and the pieces that it is cut into.
-    std::vector<Rect> visible;
-    std::vector<Rect> spare;
+    /// What the gaps and occluders leave of a shape.
     std::vector<Polygon> pieces;
+    std::vector<Polygon> spare;
 };
 
 }  // namespace korvel

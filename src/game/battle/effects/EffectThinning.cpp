@@ -55,7 +55,13 @@ void EffectThinning::Show(bool on) {
     const auto show = [on](Graphic& graphic) { graphic.visible = on; };
     if (parts.empty()) return ForEachGraphic(node(), show);
     for (const std::string& part : parts) {
-        if (Node* below = node().Find(part)) ForEachGraphic(*below, show);
+        if (part == ".") {
+            for (const auto& component : node().Components()) {
+                if (auto* graphic = dynamic_cast<Graphic*>(component.get())) show(*graphic);
+            }
+        } else if (Node* below = node().Find(part)) {
+            ForEachGraphic(*below, show);
+        }
     }
 }
 

@@ -8,11 +8,11 @@
 namespace korvel {
 
 /// Of the instances of one effect that are born within `radius` of each other in the same frame,
-/// or within `seconds`, only the first `most` draw their `parts` (the names of nodes below it, or
-/// all of it if none are given); the others play on without them. A blow that lands on a packed
-/// crowd many times at once then draws the glows and shapes that pile up into one only a few
-/// times, and looks the same. An effect may thin its parts in more than one way, with one of these
-/// for each list of parts.
+/// or within `seconds`, only the first `most` draw their `parts` (the names of nodes below it, "."
+/// for its own graphics, or all of it if none are given); the others play on without them. A blow
+/// that lands on a packed crowd many times at once then draws the glows and shapes that pile up
+/// into one only a few times, and looks the same. An effect may thin its parts in more than one
+/// way, with one of these for each list of parts.
 class EffectThinning : public Component {
 public:
     void Fields(FieldVisitor& field) override;

@@ -1,5 +1,7 @@
+#include "engine/animation/AnimatedFigure.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Graphic.h"
+#include "engine/render/Particles.h"
 #include "engine/render/Sprite.h"
 #include "game/battle/effects/EffectSkill.h"
 #include "game/battle/effects/EffectThinning.h"
@@ -193,27 +195,44 @@ TEST_F(EffectsTest, BlowsInQuickSuccessionThinTheirLongerPartsOverAWhile) {
     EXPECT_EQ(shown({0, 0}), "SG");
 }
 
-TEST_F(EffectsTest, AWaveOnOneSpotOpensAFewRiftsAndTheRestPlayOutUnseen) {
+TEST_F(EffectsTest, HitSparksOnOneSpotGoBackToThePoolWhenTheirDropsAreDone) {
+    const Template spark{"battle/effects/HitSpark"};
+    std::vector<const Particles*> drops;
+    for (int i = 0; i < 5; ++i) drops.push_back(ObjectPool::Spawn(spark, {1, 0}).Get<Particles>());
+    EXPECT_TRUE(drops[2]->visible);
+    EXPECT_FALSE(drops[3]->visible);
+    EXPECT_FALSE(drops[4]->visible);
+
+    Advance(0.5f);
+    EXPECT_EQ(ObjectPool::CountSpawned(spark), 5);
+    EXPECT_TRUE(AdvanceUntil([&] { return ObjectPool::CountSpawned(spark) == 0; }, 0.2f));
+}
+
+TEST_F(EffectsTest, AWaveOnOneSpotDrawsAFewRiftsButHidesEveryNewcomer) {
     const Template rift{"battle/effects/Rift"};
-    const auto drawn = [](Node& node) {
-        int visible = 0;
-        ForEachGraphic(node, [&](const Graphic& graphic) { visible += graphic.visible ? 1 : 0; });
-        return visible;
+    // Whether the figure, the veil and the wisps of a rift are drawn.
+    const auto shown = [](const Node& node) {
+        const auto drawn = [&](const char* part) {
+            bool any = false;
+            ForEachGraphic(*node.Find(part),
+                           [&](const Graphic& graphic) { any |= graphic.visible; });
+            return any;
+        };
+        return std::string(node.Get<AnimatedFigure>()->visible ? "F" : "") +
+               (drawn("Veil") ? "V" : "") + (drawn("Wisps") ? "W" : "");
     };
-    std::vector<Node*> rifts;
+    std::vector<const Node*> rifts;
     for (int i = 0; i < 5; ++i) {
         auto& one = ObjectPool::Spawn<EffectSkill>(rift, {2, 0});
         one.Play();
         rifts.push_back(&one.node());
     }
-    EXPECT_EQ(ObjectPool::CountSpawned(rift), 5);
-    const int whole = drawn(*rifts[0]);
-    EXPECT_GT(whole, 1);
-    EXPECT_EQ(drawn(*rifts[2]), whole);
-    EXPECT_EQ(drawn(*rifts[3]), 0);
-    EXPECT_EQ(drawn(*rifts[4]), 0);
+    EXPECT_EQ(shown(*rifts[2]), "FVW");
+    EXPECT_EQ(shown(*rifts[3]), "W");
+    EXPECT_EQ(shown(*rifts[4]), "W");
 
-    // Unseen, they run their course and go back to the pool with the others.
+    // Thinned, they run their course and go back to the pool with the others.
+    EXPECT_EQ(ObjectPool::CountSpawned(rift), 5);
     EXPECT_TRUE(AdvanceUntil([&] { return ObjectPool::CountSpawned(rift) == 0; }, 3));
 }
 
