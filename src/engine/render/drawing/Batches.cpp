@@ -15,8 +15,11 @@ bool Accepts(const Batches::Batch& batch, Batches::Kind shape) {
 }  // namespace
 
 Pixel ToBytes(Color color) {
-    // Rounds to the nearest byte, as the values are never below 0.
-    const auto byte = [](float value) { return static_cast<uint8_t>(Clamp01(value) * 255 + 0.5f); };
+    const auto byte = [](float value) {
+        // Rounds to the nearest byte, as the values are never below 0.
+        // NOLINTNEXTLINE(bugprone-incorrect-roundings)
+        return static_cast<uint8_t>(Clamp01(value) * 255 + 0.5f);
+    };
     return {byte(color.r), byte(color.g), byte(color.b), byte(color.a)};
 }
 
@@ -34,7 +37,7 @@ void Batches::ForRows(Rect area, const Visit& visit) {
     const int lastColumn = std::min(static_cast<int>(to.x), columns - 1);
     if (firstColumn > lastColumn) return;
     const int lastRow = std::min(static_cast<int>(to.y), rows - 1);
-    const auto width = static_cast<size_t>(lastColumn - firstColumn + 1);
+    const size_t width = static_cast<size_t>(lastColumn - firstColumn) + 1;
     for (int row = std::max(static_cast<int>(from.y), 0); row <= lastRow; ++row)
         visit(std::span(&topmost[static_cast<size_t>(row) * columns + firstColumn], width));
 }

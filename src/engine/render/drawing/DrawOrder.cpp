@@ -1,7 +1,6 @@
 #include "engine/render/drawing/DrawOrder.h"
 
 #include <algorithm>
-#include <cstdint>
 
 #include "engine/render/Canvas.h"
 #include "engine/render/Graphic.h"
@@ -32,10 +31,14 @@ void DrawOrder::Collect(Node& root, const Placement& worldSpace, const Placement
     SortByDepth(interface);
 }
 
-DrawOrder::Role DrawOrder::RoleOf(const Component& component) {
+inline DrawOrder::Role DrawOrder::RoleOf(const Component& component) {
     const std::type_info* kind = &typeid(component);
-    Known& recent = recentRoles[(reinterpret_cast<std::uintptr_t>(kind) >> 4) % recentRoles.size()];
-    if (recent.kind == kind) return recent.role;
+    const Known& recent = recentRoles[RecentSlot(kind)];
+    return recent.kind == kind ? recent.role : LearnRole(component);
+}
+
+DrawOrder::Role DrawOrder::LearnRole(const Component& component) {
+    const std::type_info* kind = &typeid(component);
     auto [known, added] = roles.try_emplace(kind);
     if (added) {
         known->second = {.graphic = dynamic_cast<const Graphic*>(&component) != nullptr,
@@ -43,7 +46,7 @@ DrawOrder::Role DrawOrder::RoleOf(const Component& component) {
                          .group = dynamic_cast<const Group*>(&component) != nullptr,
                          .clip = dynamic_cast<const Clip*>(&component) != nullptr};
     }
-    recent = {kind, known->second};
+    recentRoles[RecentSlot(kind)] = {kind, known->second};
     return known->second;
 }
 

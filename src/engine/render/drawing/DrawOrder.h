@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <typeinfo>
 #include <unordered_map>
 #include <utility>
@@ -51,6 +52,10 @@ private:
     void Enlist(Graphic& graphic, const Context& context);
     /// Found once for each kind of component, as a tree holds thousands of a few dozen kinds.
     Role RoleOf(const Component& component);
+    Role LearnRole(const Component& component);
+    static size_t RecentSlot(const std::type_info* kind) {
+        return (reinterpret_cast<std::uintptr_t>(kind) >> 4) % std::tuple_size_v<RecentRoles>;
+    }
 
     std::vector<Item> world;
     std::vector<Item> interface;
@@ -63,7 +68,8 @@ private:
         const std::type_info* kind = nullptr;
         Role role;
     };
-    std::array<Known, 64> recentRoles;
+    using RecentRoles = std::array<Known, 64>;
+    RecentRoles recentRoles;
 };
 
 }  // namespace korvel
