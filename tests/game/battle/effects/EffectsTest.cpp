@@ -198,7 +198,10 @@ TEST_F(EffectsTest, BlowsInQuickSuccessionThinTheirLongerPartsOverAWhile) {
 TEST_F(EffectsTest, HitSparksOnOneSpotGoBackToThePoolWhenTheirDropsAreDone) {
     const Template spark{"battle/effects/HitSpark"};
     std::vector<const Particles*> drops;
-    for (int i = 0; i < 5; ++i) drops.push_back(ObjectPool::Spawn(spark, {1, 0}).Get<Particles>());
+    for (int i = 0; i < 5; ++i) {
+        drops.push_back(ObjectPool::Spawn(spark, {1, 0}).Get<Particles>());
+        ASSERT_TRUE(drops.back()) << "the drops tell the spark's length to its recycler";
+    }
     EXPECT_TRUE(drops[2]->visible);
     EXPECT_FALSE(drops[3]->visible);
     EXPECT_FALSE(drops[4]->visible);
