@@ -22,9 +22,10 @@ void Pays(const GiftCodeInfor& code) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     Playtest& game = fuzz::Game();
-    // Paid codes pile up in the saves, so every so often the player starts again.
+    // Paid codes pile up in the saves, so every so often, and after a code that filled the bag,
+    // the player starts again.
     static int runs = 0;
-    if (runs++ % 100 == 0) {
+    if (runs++ % 100 == 0 || fuzz::GameFile("DataItem.json").value_or("").size() > 100'000) {
         fuzz::ForgetSaves();
         game.Relaunch();
         fuzz::Try(game, {"menu", "wait 0.5"});

@@ -1,3 +1,5 @@
+#include <chrono>
+
 #include "engine/ui/TextField.h"
 #include "game/core/DataControl.h"
 #include "game/core/items/DataItem2.h"
@@ -6,6 +8,7 @@
 #include "game/online/client/Account.h"
 #include "game/online/client/RewardIntake.h"
 #include "game/online/mail/MailDataInfos.h"
+#include "game/online/rewards/Gift.h"
 #include "game/online/rewards/GiftControl.h"
 #include "support/MenuTest.h"
 
@@ -52,6 +55,27 @@ TEST_F(Rewards, ThingsGoIntoTheBagAndALegendaryEntryCountsOnce) {
     EXPECT_EQ(DataItem2::Load().listData.back().typeItemDetail, TypeItemDetail::Legendary);
     EXPECT_EQ(posts, 1);
     EXPECT_EQ(Stock::CountBosster(2), 4);
+}
+
+TEST_F(Rewards, AGreatManyCopiesOfAnItemArePaidAtOnce) {
+    // As a damaged code may bring it: the first digits of each text are the id and the count.
+    const std::string found("{\"Va6=:0=ooNVa1N6k=,ovqvkl=el5Con\x01", 34);
+    const std::optional<Gift> gift = Gift::Parse({found, std::string("e\0\xc1p:999991\0,,", 14)});
+    ASSERT_TRUE(gift);
+    EXPECT_EQ(gift->kind, Gift::Kind::item);
+    EXPECT_EQ(gift->rarity, TypeItemDetail::Legendary);
+    EXPECT_EQ(gift->id, 6);
+    EXPECT_EQ(gift->amount, 999'991);
+
+    // Numbering each copy by a search of the whole bag took minutes for as many.
+    const int item = DataControl::Ins->dataItem.list.front().id;
+    const int next = DataItem2::Load().GetNextId();
+    const auto start = std::chrono::steady_clock::now();
+    GiftControl::SaveGift({.Values = {{"vkn" + std::to_string(item), "300000"}}});
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(20));
+    const DataItem2 bag = DataItem2::Load();
+    EXPECT_EQ(bag.GetNextId(), next + 300'000);
+    EXPECT_EQ(bag.listData.back().id2, item);
 }
 
 TEST_F(Rewards, WhatIsStillPendingIsPaidAtQuit) {

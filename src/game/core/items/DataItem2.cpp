@@ -91,9 +91,12 @@ int DataItem2::GetNextId() const {
     return std::ranges::max(listData, {}, &DataItemInfo2::id).id + 1;
 }
 
-void DataItem2::Add(int id2, TypeItem typeItem, TypeItemDetail typeItemDetail, int level,
-                    int star) {
-    listData.push_back({GetNextId(), id2, typeItem, typeItemDetail, level, star});
+void DataItem2::Add(int id2, TypeItem typeItem, TypeItemDetail typeItemDetail, int level, int star,
+                    int count) {
+    // Found once, since a reward may bring a great many copies.
+    const int first = GetNextId();
+    for (int copy = 0; copy < count; ++copy)
+        listData.push_back({first + copy, id2, typeItem, typeItemDetail, level, star});
 }
 
 void DataItem2::AddExp(int id2, int countExp) {

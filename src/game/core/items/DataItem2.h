@@ -57,7 +57,9 @@ struct DataItem2 {
 
     /// One above the largest id, so the id of a sold entry can come back.
     int GetNextId() const;
-    void Add(int id2, TypeItem typeItem, TypeItemDetail typeItemDetail, int level, int star);
+    /// Copies, numbered on from `GetNextId`.
+    void Add(int id2, TypeItem typeItem, TypeItemDetail typeItemDetail, int level, int star,
+             int count = 1);
     /// Adds to the stack of that potion, or starts one.
     void AddExp(int id2, int countExp);
 

@@ -23,8 +23,7 @@ Picture AddItem(int id, TypeItemDetail typeItemDetail, int count, int star) {
         EventDispatcher::PostEvent(EventID::Quest, TypeQuest::collector1);
 
     DataItem2 bag = DataItem2::Load();
-    for (int i = 0; i < count; ++i)
-        bag.Add(item->id, item->typeItem, item->typeItemDetail, 1, star);
+    bag.Add(item->id, item->typeItem, item->typeItemDetail, 1, star, count);
     bag.Save();
     return item->icon;
 }
