@@ -184,7 +184,8 @@ bool ShapeList::Occluder::CutAway(std::vector<Polygon>& pieces, std::vector<Poly
         }
         if (!cut || inside.IsEmpty()) continue;
         took = true;
-        // The pieces do not overlap, so their order does not matter.
+        // A blended shape's pieces do not overlap, and an opaque one's look the same whichever
+        // lies on top, so their order does not matter.
         if (spare.empty()) {
             pieces[i] = Polygon({});
             continue;
