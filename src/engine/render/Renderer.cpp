@@ -3,6 +3,8 @@
 #include <SDL.h>
 
 #include <cstddef>
+#include <cstring>
+#include <type_traits>
 
 #include "engine/render/Canvas.h"
 #include "engine/render/Footer.h"
@@ -19,6 +21,7 @@ namespace korvel {
 namespace {
 
 // The batches are handed over as they stand.
+static_assert(std::is_trivially_copyable_v<DeviceVertex>);
 static_assert(sizeof(DeviceVertex) == sizeof(SDL_Vertex));
 static_assert(offsetof(DeviceVertex, position) == offsetof(SDL_Vertex, position));
 static_assert(offsetof(DeviceVertex, color) == offsetof(SDL_Vertex, color));
@@ -119,8 +122,10 @@ void Renderer::Parts::Submit(const Batches::Batch& batch) {
     }
     // Measured: the device's side of a heavy frame costs about 0.4 ms less when SDL is handed
     // corners copied just now than when it is handed the batch's own, written long before.
-    const auto* corners = reinterpret_cast<const SDL_Vertex*>(batch.vertices.data());
-    handedOver.assign(corners, corners + batch.vertices.size());
+    // Copied as bytes, since the two kinds of corner are laid out alike but are not one type.
+    handedOver.resize(batch.vertices.size());
+    std::memcpy(handedOver.data(), batch.vertices.data(),
+                batch.vertices.size() * sizeof(SDL_Vertex));
     SDL_RenderGeometry(device, handle, handedOver.data(), static_cast<int>(handedOver.size()),
                        batch.indices.data(), static_cast<int>(batch.indices.size()));
 }
