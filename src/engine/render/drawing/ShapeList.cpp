@@ -77,6 +77,12 @@ Rect UprightInside(const std::array<Vec2, 4>& quad) {
     return Rect::Around(middle, 2.0f * best);
 }
 
+Rect BoundsOf(const std::array<Vec2, 4>& quad) {
+    Rect bounds{quad[0], quad[0]};
+    for (const Vec2 corner : quad) bounds = bounds.Including(corner);
+    return bounds;
+}
+
 /// Positive where `point` lies to the left of the line from `from` to `to`, with y down.
 float Side(Vec2 from, Vec2 to, Vec2 point) {
     return (to.x - from.x) * (point.y - from.y) - (to.y - from.y) * (point.x - from.x);
@@ -132,8 +138,7 @@ bool ShapeList::Occluder::CutAway(std::vector<Polygon>& pieces, std::vector<Poly
     std::array<Line, 8> sides;
     size_t sideCount = 0;
     for (size_t i = 0; i < 4; ++i) sides[sideCount++] = {quad[i], quad[(i + 1) % 4], turn};
-    Rect quadBounds{quad[0], quad[0]};
-    for (const Vec2 corner : quad) quadBounds = quadBounds.Including(corner);
+    const Rect quadBounds = BoundsOf(quad);
     const Vec2 middle = bounds.Center();
     for (int axis : {0, 1}) {
         const Vec2 along = axis == 0 ? Vec2(0, 1) : Vec2(1, 0);
@@ -207,9 +212,7 @@ void ShapeList::Begin(Vec2 screenSize) {
 }
 
 void ShapeList::Hide(const std::array<Vec2, 4>& quad, Rect clip) {
-    Rect bounds{quad[0], quad[0]};
-    for (const Vec2 corner : quad) bounds = bounds.Including(corner);
-    bounds = bounds.Intersection(clip).Intersection({Vec2(0), size});
+    const Rect bounds = BoundsOf(quad).Intersection(clip).Intersection({Vec2(0), size});
     // Twice the area; one of less than a pixel hides nothing worth the test.
     const float turn = Side(quad[0], quad[1], quad[2]) + Side(quad[0], quad[2], quad[3]);
     if (bounds.IsEmpty() || std::abs(turn) < 2) return;
