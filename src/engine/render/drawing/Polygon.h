@@ -1,7 +1,10 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
+#include <new>
 #include <span>
+#include <type_traits>
 
 #include "engine/base/Color.h"
 #include "engine/base/Math.h"
@@ -15,6 +18,10 @@ struct ScreenVertex {
     /// Premultiplied.
     Color color;
 };
+
+// A polygon's corners come into being in plain bytes as they are written.
+static_assert(std::is_trivially_copyable_v<ScreenVertex> &&
+              std::is_trivially_destructible_v<ScreenVertex>);
 
 /// A convex shape on the screen that can be cut down.
 class Polygon {
@@ -32,15 +39,21 @@ public:
     Rect Bounds(Vec2 ScreenVertex::*space = &ScreenVertex::position) const;
 
     bool IsEmpty() const { return count < 3; }
-    std::span<const ScreenVertex> Vertices() const { return {corners.at.data(), count}; }
+    std::span<const ScreenVertex> Vertices() const { return {corners.Start(), count}; }
 
 private:
     /// Left unset until written, as most shapes use four of them.
-    struct Corners {
-        Corners() {}
-        union {
-            std::array<ScreenVertex, mostCorners> at;
-        };
+    class Corners {
+    public:
+        ScreenVertex* Start() {
+            return std::launder(reinterpret_cast<ScreenVertex*>(bytes.data()));
+        }
+        const ScreenVertex* Start() const {
+            return std::launder(reinterpret_cast<const ScreenVertex*>(bytes.data()));
+        }
+
+    private:
+        alignas(ScreenVertex) std::array<std::byte, mostCorners * sizeof(ScreenVertex)> bytes;
     };
 
     void CutAt(Vec2 ScreenVertex::*space, int axis, float limit, float side);

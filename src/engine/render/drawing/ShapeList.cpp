@@ -83,21 +83,25 @@ float Side(Vec2 from, Vec2 to, Vec2 point) {
 }
 
 /// The part of the polygon on one side of the line through two points: where `Side` times `sign`
-/// is not negative. The polygon must have room for one more corner.
+/// is not negative. The polygon must have room for one more corner; past that, as rounding may
+/// give a sliver that is not quite convex, corners are left out rather than written beyond.
 Polygon KeptSide(const Polygon& polygon, Vec2 from, Vec2 to, float sign) {
     const std::span<const ScreenVertex> corners = polygon.Vertices();
     std::array<ScreenVertex, Polygon::mostCorners> kept;
     size_t count = 0;
+    const auto keep = [&](const ScreenVertex& corner) {
+        if (count < kept.size()) kept[count++] = corner;
+    };
     for (size_t i = 0; i < corners.size(); ++i) {
         const ScreenVertex& start = corners[i];
         const ScreenVertex& end = corners[(i + 1) % corners.size()];
         const float startInside = Side(from, to, start.position) * sign;
         const float endInside = Side(from, to, end.position) * sign;
-        if (startInside >= 0) kept[count++] = start;
+        if (startInside >= 0) keep(start);
         if (startInside * endInside >= 0) continue;
         const float t = startInside / (startInside - endInside);
-        kept[count++] = {Lerp(start.position, end.position, t), Lerp(start.texel, end.texel, t),
-                         Lerp(start.color, end.color, t)};
+        keep({Lerp(start.position, end.position, t), Lerp(start.texel, end.texel, t),
+              Lerp(start.color, end.color, t)});
     }
     return Polygon(std::span<const ScreenVertex>(kept.data(), count));
 }
@@ -180,7 +184,8 @@ bool ShapeList::Occluder::CutAway(std::vector<Polygon>& pieces, std::vector<Poly
         }
         if (!cut || inside.IsEmpty()) continue;
         took = true;
-        // The pieces do not overlap, so their order does not matter.
+        // A blended shape's pieces do not overlap, and an opaque one's look the same whichever
+        // lies on top, so their order does not matter.
         if (spare.empty()) {
             pieces[i] = Polygon({});
             continue;
