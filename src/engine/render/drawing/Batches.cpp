@@ -26,7 +26,7 @@ Pixel ToBytes(Color color) {
 void Batches::Begin(Vec2 screenSize) {
     used = 0;
     cellsPerPixel = Vec2(columns, rows) / screenSize;
-    topmost.fill(0);
+    rowSummaries.fill({});
 }
 
 template <class Visit>
@@ -38,8 +38,45 @@ void Batches::ForRows(Rect area, const Visit& visit) {
     if (firstColumn > lastColumn) return;
     const int lastRow = std::min(static_cast<int>(to.y), rows - 1);
     const size_t width = static_cast<size_t>(lastColumn - firstColumn) + 1;
-    for (int row = std::max(static_cast<int>(from.y), 0); row <= lastRow; ++row)
-        visit(std::span(&topmost[static_cast<size_t>(row) * columns + firstColumn], width));
+    for (int row = std::max(static_cast<int>(from.y), 0); row <= lastRow; ++row) {
+        const auto index = static_cast<size_t>(row);
+        visit(rowSummaries[index], std::span(&topmost[index * columns + firstColumn], width),
+              width == columns);
+    }
+}
+
+uint16_t Batches::HighestIn(Rect area) {
+    uint16_t highest = 0;
+    ForRows(area, [&](const RowSummary& row, std::span<uint16_t> cells, bool wholeRow) {
+        if (row.highest <= highest) return;
+        if (row.even || wholeRow) {
+            highest = row.highest;
+        } else {
+            for (const uint16_t cell : cells) highest = std::max(highest, cell);
+        }
+    });
+    return highest;
+}
+
+void Batches::Mark(Rect area, uint16_t chosen, bool raise) {
+    ForRows(area, [&](RowSummary& row, std::span<uint16_t> cells, bool wholeRow) {
+        if (wholeRow && row.highest <= chosen) {
+            row = {chosen, true};
+            return;
+        }
+        if (row.even) {
+            if (row.highest == chosen || (raise && row.highest > chosen)) return;
+            const size_t first = static_cast<size_t>(cells.data() - topmost.data()) / columns;
+            std::ranges::fill(std::span(&topmost[first * columns], columns), row.highest);
+            row.even = false;
+        }
+        if (raise) {
+            for (uint16_t& cell : cells) cell = std::max(cell, chosen);
+        } else {
+            std::ranges::fill(cells, chosen);
+        }
+        row.highest = std::max(row.highest, chosen);
+    });
 }
 
 size_t Batches::BatchFor(Kind kind, PicturePage* page, size_t earliest) {
@@ -59,22 +96,11 @@ size_t Batches::BatchFor(Kind kind, PicturePage* page, size_t earliest) {
 void Batches::Add(std::span<const ScreenVertex> corners, Rect area, PicturePage* page, bool opaque,
                   bool nothingBehind) {
     const Kind kind{page ? page->sheet : 0, opaque};
-    uint16_t earliest = 0;
-    if (!nothingBehind) {
-        ForRows(area, [&](std::span<uint16_t> cells) {
-            for (const uint16_t cell : cells) earliest = std::max(earliest, cell);
-        });
-    }
+    const uint16_t earliest = nothingBehind ? 0 : HighestIn(area);
     const auto chosen = static_cast<uint16_t>(BatchFor(kind, page, earliest));
     // A shape that may lie over others is drawn after everything in its cells, and so becomes
     // the last there.
-    ForRows(area, [&](std::span<uint16_t> cells) {
-        if (!nothingBehind) {
-            std::ranges::fill(cells, chosen);
-        } else {
-            for (uint16_t& cell : cells) cell = std::max(cell, chosen);
-        }
-    });
+    Mark(area, chosen, nothingBehind);
 
     Batch& batch = batches[chosen];
     const size_t first = batch.vertices.size();

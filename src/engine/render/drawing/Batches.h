@@ -62,9 +62,21 @@ private:
     static constexpr int columns = 128;
     static constexpr int rows = 72;
 
-    /// Visits the cells that the area covers, a row at a time.
+    /// What holds for a row of cells, so that a shape as wide as the screen need not visit them.
+    struct RowSummary {
+        /// The last batch that draws in any of its cells.
+        uint16_t highest = 0;
+        /// All its cells hold `highest`, whatever they say.
+        bool even = true;
+    };
+
+    /// Visits the cells that the area covers, a row at a time, with the row's summary and whether
+    /// they are all of it.
     template <class Visit>
     void ForRows(Rect area, const Visit& visit);
+    uint16_t HighestIn(Rect area);
+    /// Makes `chosen` the last in the area's cells; when `raise`, only where it is later.
+    void Mark(Rect area, uint16_t chosen, bool raise);
     size_t BatchFor(Kind kind, PicturePage* page, size_t earliest);
 
     SheetSize sheetSize;
@@ -72,8 +84,9 @@ private:
     std::vector<Batch> batches;
     size_t used = 0;
     Vec2 cellsPerPixel{0};
-    /// The last batch that draws in each cell of the screen.
+    /// The last batch that draws in each cell of the screen, in rows that are not even.
     std::array<uint16_t, columns * rows> topmost{};
+    std::array<RowSummary, rows> rowSummaries{};
 };
 
 }  // namespace korvel
