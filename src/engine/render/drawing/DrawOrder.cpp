@@ -1,6 +1,7 @@
 #include "engine/render/drawing/DrawOrder.h"
 
 #include <algorithm>
+#include <tuple>
 
 #include "engine/render/Canvas.h"
 #include "engine/render/Graphic.h"
