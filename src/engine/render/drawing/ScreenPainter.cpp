@@ -10,8 +10,6 @@ namespace {
 constexpr float minOpaqueHeight = 12;
 /// In drawing units.
 constexpr float minOpaqueWidth = 400;
-/// What the rasteriser spends on a triangle would fill about this many pixels.
-constexpr float pixelsPerTriangle = 400;
 
 Rect TexelsOf(const PictureEntry& entry) {
     const Vec2 corner(entry.pixels.x, entry.pixels.y);
@@ -35,7 +33,8 @@ bool TrimmingPays(const PictureEntry& entry, const Affine& toScreen) {
         saved += corner.x * corner.y / 2;
         ++cuts;
     }
-    return cuts > 0 && saved * std::abs(toScreen.Determinant()) > pixelsPerTriangle * cuts;
+    return cuts > 0 &&
+           saved * std::abs(toScreen.Determinant()) > ShapeList::pixelsPerTriangle * cuts;
 }
 
 bool IsUpright(const Affine& transform) {

@@ -18,10 +18,8 @@ bool Continues(Rect row, Rect tile) {
            std::abs(tile.min.x - row.max.x) < tolerance;
 }
 
-/// What the rasteriser spends on a triangle would fill about this many pixels.
-constexpr float pixelsPerTriangle = 400;
 /// Cutting a shape costs at least two triangles; round a smaller part of it, it cannot pay.
-constexpr float leastCutArea = 2 * pixelsPerTriangle;
+constexpr float leastCutArea = 2 * ShapeList::pixelsPerTriangle;
 /// Where a cut meets one made before it, the rasteriser's rounding can leave a crack of single
 /// pixels between their pieces. An opaque shape's pieces may overlap, since drawing its pixels
 /// twice changes nothing, so they reach this far over each other; a blended shape's may not.
@@ -285,48 +283,52 @@ void ShapeList::FindHidden() {
     }
 }
 
-void ShapeList::FindNear(Shape& shape) {
-    shape.firstNear = static_cast<uint32_t>(nearOccluders.size());
-    const auto near = [&] { return std::span(nearOccluders).subspan(shape.firstNear); };
-    const Rect bounds = shape.bounds;
+template <class Visit>
+void ShapeList::ForTiles(Rect bounds, const Visit& visit) const {
     const int firstColumn = std::max(static_cast<int>(bounds.min.x / tileSide), 0);
     const int lastColumn = std::min(static_cast<int>(bounds.max.x / tileSide), columns - 1);
     const int lastRow = std::min(static_cast<int>(bounds.max.y / tileSide), rows - 1);
     for (int row = std::max(static_cast<int>(bounds.min.y / tileSide), 0); row <= lastRow; ++row) {
         for (int column = firstColumn; column <= lastColumn; ++column) {
-            const Tile& tile = tiles[static_cast<size_t>(row) * columns + column];
-            for (size_t slot = 0; slot < occludersPerTile && tile.covered[slot] > 0; ++slot) {
-                const uint32_t occluder = tile.occluders[slot];
-                if (AreaOf(occluders[occluder].inner.Intersection(bounds)) < leastCutArea ||
-                    std::ranges::find(near(), occluder) != near().end())
-                    continue;
-                nearOccluders.push_back(occluder);
-                if (near().size() == mostNear) return void(shape.nearCount = mostNear);
-            }
+            if (!visit(column, row)) return;
         }
     }
+}
+
+void ShapeList::FindNear(Shape& shape) {
+    shape.firstNear = static_cast<uint32_t>(nearOccluders.size());
+    const auto near = [&] { return std::span(nearOccluders).subspan(shape.firstNear); };
+    const Rect bounds = shape.bounds;
+    ForTiles(bounds, [&](int column, int row) {
+        const Tile& tile = tiles[static_cast<size_t>(row) * columns + column];
+        for (size_t slot = 0; slot < occludersPerTile && tile.covered[slot] > 0; ++slot) {
+            const uint32_t occluder = tile.occluders[slot];
+            if (AreaOf(occluders[occluder].inner.Intersection(bounds)) < leastCutArea ||
+                std::ranges::find(near(), occluder) != near().end())
+                continue;
+            nearOccluders.push_back(occluder);
+            if (near().size() == mostNear) return false;
+        }
+        return true;
+    });
     shape.nearCount = static_cast<uint32_t>(near().size());
 }
 
 void ShapeList::Enter(uint32_t occluder) {
     const Rect bounds = occluders[occluder].bounds;
-    const int lastColumn = std::min(static_cast<int>(bounds.max.x / tileSide), columns - 1);
-    const int lastRow = std::min(static_cast<int>(bounds.max.y / tileSide), rows - 1);
-    for (int row = static_cast<int>(bounds.min.y / tileSide); row <= lastRow; ++row) {
-        for (int column = static_cast<int>(bounds.min.x / tileSide); column <= lastColumn;
-             ++column) {
-            const Rect area{Vec2(column, row) * tileSide, Vec2(column + 1, row + 1) * tileSide};
-            const Vec2 inside = area.Intersection(bounds).Size();
-            float covered = inside.x * inside.y;
-            uint32_t entering = occluder;
-            Tile& tile = tiles[static_cast<size_t>(row) * columns + column];
-            for (size_t slot = 0; slot < occludersPerTile; ++slot) {
-                if (covered <= tile.covered[slot]) continue;
-                std::swap(covered, tile.covered[slot]);
-                std::swap(entering, tile.occluders[slot]);
-            }
+    ForTiles(bounds, [&](int column, int row) {
+        const Rect area{Vec2(column, row) * tileSide, Vec2(column + 1, row + 1) * tileSide};
+        const Vec2 inside = area.Intersection(bounds).Size();
+        float covered = inside.x * inside.y;
+        uint32_t entering = occluder;
+        Tile& tile = tiles[static_cast<size_t>(row) * columns + column];
+        for (size_t slot = 0; slot < occludersPerTile; ++slot) {
+            if (covered <= tile.covered[slot]) continue;
+            std::swap(covered, tile.covered[slot]);
+            std::swap(entering, tile.occluders[slot]);
         }
-    }
+        return true;
+    });
 }
 
 bool ShapeList::IsHidden(Rect bounds) const {

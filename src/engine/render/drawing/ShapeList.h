@@ -15,6 +15,9 @@ struct PicturePage;
 /// parts of pictures drawn later, where that saves more pixels than the extra triangles cost.
 class ShapeList {
 public:
+    /// What the rasteriser spends on a triangle would fill about this many pixels.
+    static constexpr float pixelsPerTriangle = 400;
+
     void Begin(Vec2 screenSize);
     /// With no page, plain colour.
     void Add(const Polygon& polygon, PicturePage* page);
@@ -85,6 +88,9 @@ private:
     void Store(const Polygon& polygon, Rect bounds, PicturePage* page, bool opaque);
     void FindGaps(size_t firstCover);
     void FindHidden();
+    /// Visits each tile that `bounds` meets, by column and row, until `visit` returns false.
+    template <class Visit>
+    void ForTiles(Rect bounds, const Visit& visit) const;
     void Enter(uint32_t occluder);
     bool IsHidden(Rect bounds) const;
     void FindNear(Shape& shape);
