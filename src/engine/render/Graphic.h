@@ -30,14 +30,18 @@ public:
     bool visible = true;
 };
 
+/// Each graphic of the node itself.
+template <class Visit>
+void ForEachOwnGraphic(Node& node, const Visit& visit) {
+    for (const auto& component : node.Components()) {
+        if (auto* graphic = dynamic_cast<Graphic*>(component.get())) visit(*graphic);
+    }
+}
+
 /// Each graphic of a node and of all below it, hidden ones too.
 template <class Visit>
 void ForEachGraphic(Node& root, const Visit& visit) {
-    root.ForEach([&visit](Node& node) {
-        for (const auto& component : node.Components()) {
-            if (auto* graphic = dynamic_cast<Graphic*>(component.get())) visit(*graphic);
-        }
-    });
+    root.ForEach([&visit](Node& node) { ForEachOwnGraphic(node, visit); });
 }
 
 /// Preloads the graphics of a node and of all below it, hidden ones too.

@@ -56,9 +56,7 @@ void EffectThinning::Show(bool on) {
     if (parts.empty()) return ForEachGraphic(node(), show);
     for (const std::string& part : parts) {
         if (part == ".") {
-            for (const auto& component : node().Components()) {
-                if (auto* graphic = dynamic_cast<Graphic*>(component.get())) show(*graphic);
-            }
+            ForEachOwnGraphic(node(), show);
         } else if (Node* below = node().Find(part)) {
             ForEachGraphic(*below, show);
         }
