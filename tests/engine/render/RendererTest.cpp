@@ -8,8 +8,6 @@
 namespace korvel {
 namespace {
 
-using RendererTest = RenderTest;
-
 /// Draws whatever the test says.
 class Sketch : public Graphic {
 public:
@@ -18,6 +16,14 @@ public:
 
 private:
     std::function<void(Painter&)> draw;
+};
+
+class RendererTest : public RenderTest {
+protected:
+    /// A canvas of its own, on which `draw` paints every frame.
+    void DrawOnCanvas(std::function<void(Painter&)> draw) {
+        Build("<node><Canvas/></node>").Add<Sketch>(std::move(draw));
+    }
 };
 
 template <class Predicate>
@@ -111,9 +117,8 @@ TEST_F(RendererTest, FillsASpriteFromEachSide) {
 
 TEST_F(RendererTest, SlicedBordersKeepTheirSize) {
     Rect plate{{0, 0}, {96, 64}};
-    Build("<node><Canvas/></node>").Add<Sketch>([&](Painter& painter) {
-        painter.Fill(Picture("core/ui/buttons/amber"), plate, {});
-    });
+    DrawOnCanvas(
+        [&](Painter& painter) { painter.Fill(Picture("core/ui/buttons/amber"), plate, {}); });
     Shoot();
     const Bitmap corner = frame.Cropped(640, 340, 20, 20);
     plate.max = {500, 300};
@@ -158,7 +163,7 @@ TEST_F(RendererTest, DissolveAndFadeWearASpriteAwayAndShineAndFlashLightIt) {
 TEST_F(RendererTest, PackedPicturesShareAPageThatGrowsAfterItWasDrawn) {
     const Rect square = Rect::Around(Vec2(0), Vec2(40));
     Picture shown = Pictures::Pack("first", Bitmap(20, 20, red), square);
-    Build("<node><Canvas/></node>").Add<Sketch>([&](Painter& painter) {
+    DrawOnCanvas([&](Painter& painter) {
         painter.Fill({}, Rect::Around(Vec2(0), Vec2(10)), {});
         painter.Draw(Picture("first"), Affine::Of({-100, 0}), {});
         painter.Draw(shown, Affine::Of({100, 0}), {});
@@ -320,9 +325,7 @@ TEST_F(RendererTest, APictureWithoutItsEmptyCornersLooksTheSame) {
                              Affine::Of(Vec2(0), 180, {-2.6f, 1.4f})};
     Picture shown;
     Affine place;
-    Build("<node><Canvas/></node>").Add<Sketch>([&](Painter& painter) {
-        painter.Draw(shown, place, {});
-    });
+    DrawOnCanvas([&](Painter& painter) { painter.Draw(shown, place, {}); });
     for (const std::string& name : names) {
         shown = Picture(name);
         auto& entry = const_cast<PictureEntry&>(*shown.Entry());
@@ -347,9 +350,7 @@ TEST_F(RendererTest, APictureDrawnRoundItsEmptyMiddleLooksTheSame) {
                                  "enemies/roller/roller/1", "battle/scenery/forge/layers/gantry"};
     Picture shown;
     Affine place;
-    Build("<node><Canvas/></node>").Add<Sketch>([&](Painter& painter) {
-        painter.Draw(shown, place, {});
-    });
+    DrawOnCanvas([&](Painter& painter) { painter.Draw(shown, place, {}); });
     for (const std::string& name : names) {
         shown = Picture(name);
         auto& entry = const_cast<PictureEntry&>(*shown.Entry());
@@ -377,9 +378,8 @@ TEST_F(RendererTest, APictureDrawnRoundItsEmptyMiddleLooksTheSame) {
 TEST_F(RendererTest, CutsOffEmptyCornersOnlyWhereThatSavesMorePixelsThanItCosts) {
     const Picture glow("battle/effects/particles/glow");
     float scale = 1;
-    Build("<node><Canvas/></node>").Add<Sketch>([&](Painter& painter) {
-        painter.Draw(glow, Affine::Of(Vec2(0), 30, Vec2(scale)), {});
-    });
+    DrawOnCanvas(
+        [&](Painter& painter) { painter.Draw(glow, Affine::Of(Vec2(0), 30, Vec2(scale)), {}); });
     // A triangle costs about what 400 pixels do; the glow has four corners to cut off.
     const struct {
         int windowWidth;
@@ -403,7 +403,7 @@ TEST_F(RendererTest, WhatLiesBehindOpaquePicturesIsLeftOutOrCutAwayAndTheFrameLo
     for (const Picture* picture : {&portrait, &chief, &pouncer})
         solids[picture->Entry()] = picture->Entry()->solid;
     enum class Shown { specks, backdrop, all } shown = Shown::all;
-    Build("<node><Canvas/></node>").Add<Sketch>([&](Painter& painter) {
+    DrawOnCanvas([&](Painter& painter) {
         // Plain specks drawn just before the picture: in the middle of what it hides, and in the
         // corners of that part's bounds, which a turned picture does not hide.
         const auto overSpeck = [&](const Picture& picture, const Affine& place, Paint paint,
@@ -465,7 +465,7 @@ TEST_F(RendererTest, WhatLiesBehindOpaquePicturesIsLeftOutOrCutAwayAndTheFrameLo
 TEST_F(RendererTest, AnOpaqueViewCutRoundManyTurnedPicturesLeavesNoCrackBetweenItsPieces) {
     const Picture view("frontend/title/road/dusk-view");
     const Picture portrait("enemies/roller/roller/portrait");
-    Build("<node><Canvas/></node>").Add<Sketch>([&](Painter& painter) {
+    DrawOnCanvas([&](Painter& painter) {
         painter.Draw(view, Affine::Of(Vec2(0)), {});
         // Twenty to a row, each turned a little further.
         for (int row = 0; row < 8; ++row) {
