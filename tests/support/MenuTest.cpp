@@ -34,7 +34,11 @@ void MenuTest::Open(std::string_view path) {
 
 void MenuTest::Tap(std::string_view path) {
     const ScreenSurvey survey;
-    ASSERT_EQ(NameOf(survey.ReachOf(At(path))), "tappable") << path;
+    const Reach reach = survey.ReachOf(At(path));
+    std::string over;
+    if (reach == Reach::covered)
+        over = " under " + survey.HitsAt(*survey.PlaceOf(At(path))).front()->node->Path();
+    ASSERT_EQ(NameOf(reach), "tappable") << path << over;
     const Vec2 place = *survey.PlaceOf(At(path));
     for (const auto phase : {PointerEvent::Phase::Down, PointerEvent::Phase::Up}) {
         Input::Post(PointerEvent{phase, 1, place});

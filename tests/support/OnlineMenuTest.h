@@ -13,6 +13,13 @@ class OnlineMenuTest : public MenuTest {
 protected:
     OnlineMenuTest() { server.emplace(EngineSetup{.dataFolder = dataFolder.Path()}); }
 
+    /// Opens a screen, and waits for the server to answer what it asks: until then its overlay
+    /// covers everything.
+    void Open(std::string_view path) {
+        MenuTest::Open(path);
+        SettleRequests(*engine);
+    }
+
     /// Taps, and waits for the server to answer whatever that asks.
     void TapAndWait(std::string_view path) {
         Tap(path);

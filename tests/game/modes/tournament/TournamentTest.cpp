@@ -233,8 +233,6 @@ using HallOfFame = OnlineMenuTest;
 TEST_F(HallOfFame, BeforeAnySeasonHasEndedItShowsPlacesStillToBeWon) {
     SignUpAndLogIn(*engine);
     Open("TournamentUI");
-    // The screen's own requests cover it until they are answered.
-    SettleRequests(*engine);
     TapAndWait("Panel/Hall");
     const Node& winners = At("UIHallOfFame/Winners");
     ASSERT_EQ(winners.Children().size(), 3u);
