@@ -43,7 +43,6 @@ struct AnimatedFigure::State {
 
     void Load(const Figure& loaded) {
         figure = &loaded;
-        rest = loaded.rig.RestPose();
         for (Layer& layer : layers) layer.track = {};
         ribbons = std::vector<Ribbon>(loaded.trails.begin(), loaded.trails.end());
         sways = std::vector<Sway>(loaded.springs.size());
@@ -51,10 +50,10 @@ struct AnimatedFigure::State {
     }
 
     /// With `remember`, this is the pose that later clips blend from.
-    const Pose& CurrentPose(bool remember = false) {
+    Pose& CurrentPose(bool remember = false) {
         if (!stale && !remember) return *current;
         current = &pose;
-        pose = rest;
+        pose = figure->rest;
         for (Layer& layer : layers) {
             layer.track.LayOver(pose, figure->rig);
             if (!remember) continue;
@@ -106,12 +105,9 @@ struct AnimatedFigure::State {
 
     const Figure* figure = nullptr;
     std::array<Layer, trackCount> layers;
-    Pose rest;
     /// Where the pose is worked out. Once the top track keeps it, `current` is that track's.
     Pose pose;
-    const Pose* current = &pose;
-    /// The pose with the springs' sways on it, kept between updates for its memory.
-    Pose swayed;
+    Pose* current = &pose;
     bool stale = true;
 
     std::vector<Ribbon> ribbons;
@@ -370,12 +366,19 @@ void AnimatedFigure::LateUpdate() {
     const bool turnedAbout = place.Determinant() * last.Determinant() <= 0;
     const Affine drift = turnedAbout ? Affine{} : place.Inverse() * last;
 
-    Pose& pose = state->swayed;
-    pose = state->CurrentPose();
+    // Each spring swings with the sways of those above it, which go on the pose only while the
+    // springs are stepped: the pose itself stays as the clips left it, without a copy.
+    static std::vector<float> unswayed;
+    unswayed.clear();
+    Pose& pose = state->CurrentPose();
     for (size_t i = 0; i < shown.springs.size(); ++i) {
         state->sways[i].Step(shown.springs[i], shown.rig, pose, drift, Delta());
-        pose.bones[shown.springs[i].bone].angle += state->sways[i].Angle();
+        float& angle = pose.bones[shown.springs[i].bone].angle;
+        unswayed.push_back(angle);
+        angle += state->sways[i].Angle();
     }
+    for (size_t i = shown.springs.size(); i-- > 0;)
+        pose.bones[shown.springs[i].bone].angle = unswayed[i];
 }
 
 bool AnimatedFigure::IsOnCanvas() const {

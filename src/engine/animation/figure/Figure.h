@@ -64,6 +64,8 @@ struct Figure {
     };
 
     Rig rig;
+    /// The rig at rest, which every pose is laid over. One for all who show the figure.
+    Pose rest;
     /// In drawing order.
     std::vector<Part> parts;
     /// Parents first.

@@ -228,6 +228,7 @@ Figure ReadFigure(const BakedRig& drawing, FigureSource& source) {
     for (const auto& [bone, picture] : drawing.parts)
         figure.parts.push_back({bone, Picture(picture)});
     FigureReader(source, figure).ReadAll();
+    figure.rest = figure.rig.RestPose();
     return figure;
 }
 

@@ -42,7 +42,7 @@ public:
     void Remember(const Pose& pose) { shown = pose; }
     /// The same, taking the pose's memory in exchange for what it remembered before, which is left
     /// in `pose` to be written over.
-    const Pose& Keep(Pose& pose) {
+    Pose& Keep(Pose& pose) {
         if (shown) {
             std::swap(*shown, pose);
         } else {
