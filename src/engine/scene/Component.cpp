@@ -42,7 +42,7 @@ void Component::CatchUp() {
         Scene::Current().Enlist(*this);
         OnEnable();
     } else {
-        if (Scene::Exists()) Scene::Current().lapsed = true;
+        if (Scene::Exists()) Scene::Current().Lapse(*this);
         OnDisable();
     }
 }

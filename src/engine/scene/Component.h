@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -86,7 +87,8 @@ private:
     bool created = false;
     bool live = false;
     bool started = false;
-    bool listed = false;
+    /// Which place in the scene's lists is its own, or 0 when it has none.
+    uint64_t listing = 0;
     bool hasUpdate = true;
     bool hasLateUpdate = true;
     bool hearsEnter = true;

@@ -44,12 +44,26 @@ Node& Scene::Instantiate(const Template& source, Node* parent,
     return *node;
 }
 
+bool Scene::Entry::IsCurrent() const {
+    const Component* found = component.get();
+    return found && found->listing == listing;
+}
+
+void Scene::List::Tidy() {
+    // A sweep reads every entry's component, which is mostly out of the caches: it waits until
+    // an eighth of the list has lapsed.
+    if (lapsed == 0 || lapsed < entries.size() / 8) return;
+    std::erase_if(entries, [](const Entry& entry) { return !entry.IsCurrent(); });
+    lapsed = 0;
+}
+
 void Scene::Enlist(Component& component) {
     if (!component.started) unstarted.emplace_back(component);
-    if (std::exchange(component.listed, true)) return;
-    listed.emplace_back(component);
-    if (component.hasUpdate) updating.emplace_back(component);
-    if (component.hasLateUpdate) lateUpdating.emplace_back(component);
+    if (component.listing != 0) return;
+    component.listing = ++listings;
+    listed.Add(component);
+    if (component.hasUpdate) updating.Add(component);
+    if (component.hasLateUpdate) lateUpdating.Add(component);
 }
 
 void Scene::RunStarts() {
@@ -63,30 +77,34 @@ void Scene::RunStarts() {
 }
 
 template <class Call>
-void Scene::ForEachStarted(const std::vector<Ref<Component>>& among, const Call& call) {
+void Scene::ForEachStarted(const List& among, const Call& call) {
     // The components lie all over the heap, and a frame's drawing has usually pushed them out of
     // the caches: those a few places ahead are fetched while this one runs.
     constexpr size_t ahead = 4;
     RunStarts();
-    for (size_t i = 0, count = among.size(); i < count; ++i) {
-        if (i + ahead < count) among[i + ahead].Prefetch();
-        Component* component = among[i].get();
-        if (component && component->live && component->started) call(*component);
+    const std::vector<Entry>& entries = among.entries;
+    for (size_t i = 0, count = entries.size(); i < count; ++i) {
+        if (i + ahead < count) entries[i + ahead].component.Prefetch();
+        if (!entries[i].IsCurrent()) continue;
+        Component& component = *entries[i].component.get();
+        if (component.live && component.started) call(component);
     }
     RunStarts();
 }
 
 void Scene::Update() {
     ForEachStarted(updating, [this](Component& component) {
+        if (!component.hasUpdate) return;
         component.Update();
-        lapsed |= !component.hasUpdate;
+        updating.lapsed += component.hasUpdate ? 0 : 1;
     });
 }
 
 void Scene::LateUpdate() {
     ForEachStarted(lateUpdating, [this](Component& component) {
+        if (!component.hasLateUpdate) return;
         component.LateUpdate();
-        lapsed |= !component.hasLateUpdate;
+        lateUpdating.lapsed += component.hasLateUpdate ? 0 : 1;
     });
 }
 
@@ -109,17 +127,17 @@ void Scene::EndFrame() {
 
 void Scene::DropLapsed() {
     // Only a component that stops being live, or finds that it has nothing to do, leaves a list.
-    if (!std::exchange(lapsed, false)) return;
-    std::erase_if(listed, [](const Ref<Component>& component) {
-        if (component) component->listed = component->live;
-        return !component || !component->listed;
-    });
-    std::erase_if(updating, [](const Ref<Component>& component) {
-        return !component || !component->listed || !component->hasUpdate;
-    });
-    std::erase_if(lateUpdating, [](const Ref<Component>& component) {
-        return !component || !component->listed || !component->hasLateUpdate;
-    });
+    // One that came back to life in the same frame keeps its place.
+    for (const Ref<Component>& component : std::exchange(downed, {})) {
+        const size_t gone = !component ? 1 : (component->live ? 0 : 1);
+        if (component && !component->live) component->listing = 0;
+        listed.lapsed += gone;
+        updating.lapsed += gone;
+        lateUpdating.lapsed += gone;
+    }
+    listed.Tidy();
+    updating.Tidy();
+    lateUpdating.Tidy();
 }
 
 void Scene::Quit() {

@@ -60,8 +60,27 @@ private:
     void Condemn(Node& node) { condemnedNodes.emplace_back(node); }
     void Condemn(Component& component) { condemnedComponents.emplace_back(component); }
 
+    /// A place in a list. It lapses when its component leaves the lists, and stays lapsed even
+    /// if the component comes back, which gives it a new place at the end.
+    struct Entry {
+        bool IsCurrent() const;
+
+        Ref<Component> component;
+        uint64_t listing = 0;
+    };
+    struct List {
+        void Add(Component& component) { entries.push_back({component, component.listing}); }
+        /// Drops the lapsed entries once there are enough of them to be worth a sweep.
+        void Tidy();
+
+        std::vector<Entry> entries;
+        /// At least as many entries as this may have lapsed.
+        size_t lapsed = 0;
+    };
+
+    void Lapse(Component& component) { downed.emplace_back(component); }
     template <class Call>
-    void ForEachStarted(const std::vector<Ref<Component>>& among, const Call& call);
+    void ForEachStarted(const List& among, const Call& call);
     void DropLapsed();
     void DestroyCondemned();
     void DestroyNodes(const std::vector<Ref<Node>>& nodes);
@@ -72,13 +91,14 @@ private:
     std::unique_ptr<Node> root;
     std::string name;
     std::optional<std::string> pendingLoad;
-    /// In the order of enabling. Those no longer live are dropped at the end of the frame.
-    std::vector<Ref<Component>> listed;
+    /// In the order of enabling. Those no longer live at the end of a frame leave the lists then.
+    List listed;
     /// The same, less those that are known to do nothing in that callback.
-    std::vector<Ref<Component>> updating;
-    std::vector<Ref<Component>> lateUpdating;
-    /// Whether the lists may hold a component that is no longer live, or does nothing.
-    bool lapsed = false;
+    List updating;
+    List lateUpdating;
+    /// Those that stopped being live in this frame, to leave the lists unless they are back.
+    std::vector<Ref<Component>> downed;
+    uint64_t listings = 0;
     std::vector<Ref<Component>> unstarted;
     std::vector<Ref<Node>> condemnedNodes;
     std::vector<Ref<Component>> condemnedComponents;
