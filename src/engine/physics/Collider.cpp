@@ -65,12 +65,15 @@ void Collider::RefreshNeighbours() {
 }
 
 void Collider::SyncSolid() {
-    Shape wanted = WorldShape();
+    // A body's fixture is in the body's own space, which only scales it.
+    Shape wanted;
     if (rigidbody) {
         const Affine world = node().WorldTransform();
         const Vec2 scale{glm::length(world.x) * (world.Determinant() < 0 ? -1.0f : 1.0f),
                          glm::length(world.y)};
         wanted = Transformed(LocalShape(), Affine::Of(Vec2(0), 0, scale));
+    } else {
+        wanted = WorldShape();
     }
     if (fixture && wanted == fixtureShape && node().layer == fixtureLayer) return;
 

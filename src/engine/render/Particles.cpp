@@ -160,8 +160,11 @@ Affine Particles::Emitter() const {
 }
 
 void Particles::Emit(float seconds) {
-    const Affine emitter = Emitter();
     if (emission) owed += rate * (loop ? seconds : std::min(seconds, duration - elapsed));
+    // Where the emitter is matters only to what it spawns. One that only bursts has nothing to
+    // spawn between its bursts, nor a trail to keep even, so it does not look itself up meanwhile.
+    const bool trails = rate != 0 || owed >= 1;
+    const Affine emitter = trails ? Emitter() : Affine{};
     // Each starts when and where it fell due, so that a fast trail is even at any frame rate.
     for (; owed >= 1; owed -= 1) {
         const float age = std::min((owed - 1) / rate, seconds);
@@ -169,14 +172,14 @@ void Particles::Emit(float seconds) {
         if (seconds > 0) then.origin = Lerp(emitter.origin, lastOrigin, age / seconds);
         Spawn(then, age);
     }
-    lastOrigin = emitter.origin;
+    if (trails) lastOrigin = emitter.origin;
 
     elapsed += seconds;
     if (elapsed < duration) return;
     emitting = loop && duration > 0;
     if (!emitting) return;
     elapsed = std::fmod(elapsed, duration);
-    Burst(emitter);
+    Burst(trails ? emitter : Emitter());
 }
 
 void Particles::Burst(const Affine& emitter) {

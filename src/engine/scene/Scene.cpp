@@ -49,10 +49,8 @@ bool Scene::Entry::IsCurrent() const {
     return found && found->listing == listing;
 }
 
-void Scene::List::Tidy() {
-    // A sweep reads every entry's component, which is mostly out of the caches: it waits until
-    // an eighth of the list has lapsed.
-    if (lapsed == 0 || lapsed < entries.size() / 8) return;
+void Scene::List::Tidy(size_t share) {
+    if (lapsed == 0 || lapsed < share) return;
     std::erase_if(entries, [](const Entry& entry) { return !entry.IsCurrent(); });
     lapsed = 0;
 }
@@ -135,9 +133,12 @@ void Scene::DropLapsed() {
         updating.lapsed += gone;
         lateUpdating.lapsed += gone;
     }
-    listed.Tidy();
-    updating.Tidy();
-    lateUpdating.Tidy();
+    // The lists that are walked in every frame go without lapsed entries. A sweep of all the
+    // others reads every component, which is mostly out of the caches: it waits until an eighth
+    // of them have lapsed.
+    listed.Tidy(listed.entries.size() / 8);
+    updating.Tidy(0);
+    lateUpdating.Tidy(0);
 }
 
 void Scene::Quit() {

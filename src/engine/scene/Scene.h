@@ -70,8 +70,8 @@ private:
     };
     struct List {
         void Add(Component& component) { entries.push_back({component, component.listing}); }
-        /// Drops the lapsed entries once there are enough of them to be worth a sweep.
-        void Tidy();
+        /// Drops the lapsed entries once they are more than this share of the list.
+        void Tidy(size_t share);
 
         std::vector<Entry> entries;
         /// At least as many entries as this may have lapsed.
