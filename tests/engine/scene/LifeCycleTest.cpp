@@ -4,7 +4,7 @@
 namespace korvel {
 namespace {
 
-/// Writes "name.update " and "name.late " into a log, as it is called.
+/// Writes "name.update ", "name.late " and "name.away " into a log, as it is called.
 class Ticker : public Component {
 public:
     static inline std::string log;
@@ -12,6 +12,9 @@ public:
 private:
     void Update() override { log += node().name + ".update "; }
     void LateUpdate() override { log += node().name + ".late "; }
+    void OnBackground(bool away) override {
+        if (away) log += node().name + ".away ";
+    }
 };
 
 class LateTicker : public Component {
@@ -147,6 +150,11 @@ TEST_F(LifeCycle, UpdatesGoInTheOrderOfEnablingPastThoseWithNothingToDo) {
     Ticker::log.clear();
     Step();
     EXPECT_EQ(Ticker::log, "c.update a.update b.late c.late a.late ");
+
+    // The place that it left is no longer its own, however long that stays in a list.
+    Ticker::log.clear();
+    Scene::Current().NotifyBackground(true);
+    EXPECT_EQ(Ticker::log, "c.away a.away ");
 }
 
 TEST_F(LifeCycle, FacingMirrorsChildrenMovesAndAngles) {
