@@ -49,9 +49,11 @@ bool Scene::Entry::IsCurrent() const {
     return found && found->listing == listing;
 }
 
-void Scene::List::Tidy(size_t share) {
+void Scene::List::Tidy(size_t share, bool Component::*busy) {
     if (lapsed == 0 || lapsed < share) return;
-    std::erase_if(entries, [](const Entry& entry) { return !entry.IsCurrent(); });
+    std::erase_if(entries, [busy](const Entry& entry) {
+        return !entry.IsCurrent() || (busy && !(entry.component.get()->*busy));
+    });
     lapsed = 0;
 }
 
@@ -137,8 +139,8 @@ void Scene::DropLapsed() {
     // others reads every component, which is mostly out of the caches: it waits until an eighth
     // of them have lapsed.
     listed.Tidy(listed.entries.size() / 8);
-    updating.Tidy(0);
-    lateUpdating.Tidy(0);
+    updating.Tidy(0, &Component::hasUpdate);
+    lateUpdating.Tidy(0, &Component::hasLateUpdate);
 }
 
 void Scene::Quit() {

@@ -70,8 +70,9 @@ private:
     };
     struct List {
         void Add(Component& component) { entries.push_back({component, component.listing}); }
-        /// Drops the lapsed entries once they are more than this share of the list.
-        void Tidy(size_t share);
+        /// Drops the lapsed entries, and those whose component does nothing in the list's
+        /// callback, once they are at least `share` of them.
+        void Tidy(size_t share, bool Component::*busy = nullptr);
 
         std::vector<Entry> entries;
         /// At least as many entries as this may have lapsed.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "engine/base/Math.h"
@@ -9,9 +10,10 @@
 namespace korvel {
 
 /// Where a bone's parts are drawn: with the others, or after or before them all.
-enum class Depth { behind, asDrawn, front };
+enum class Depth : uint8_t { behind, asDrawn, front };
 
-/// How far a bone is from the rest pose, in its parent's space.
+/// How far a bone is from the rest pose, in its parent's space. Every figure's pose is worked out
+/// in every frame, so this is kept small.
 struct BonePose {
     float angle = 0;
     Vec2 offset{0};
@@ -24,13 +26,13 @@ struct BonePose {
 };
 
 struct LimbPose {
-    bool reaches = false;
     /// The bone that `target` is a point of, or -1 for the figure itself.
     int anchor = -1;
     Vec2 target{0};
-    bool holdsEnd = false;
     /// From the anchor, whatever the limb's other bones do.
     float endAngle = 0;
+    bool reaches = false;
+    bool holdsEnd = false;
     bool named = false;
 };
 
