@@ -60,9 +60,11 @@ void RunningRoutine::Suspend(std::coroutine_handle<> at, Wait next) {
     dueAt =
         wait.seconds + (wait.kind == Wait::Kind::RealTime ? Time::RealNow() : Time::PreciseNow());
     suspendedInFrame = Time::Frame();
+    if (wait.kind == Wait::Kind::PhysicsStep) Scheduler::Current().physicsWaits = true;
 }
 
 void Scheduler::ResumeRoutines(bool inPhysicsStep) {
+    if (inPhysicsStep && !std::exchange(physicsWaits, false)) return;
     for (size_t i = 0, count = routines.size(); i < count; ++i) {
         if (routines[i]->IsDue(inPhysicsStep)) routines[i]->Resume();
     }

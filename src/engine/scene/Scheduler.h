@@ -56,7 +56,12 @@ public:
     void FireTimers();
 
 private:
+    friend class RunningRoutine;
+
     std::vector<std::shared_ptr<RunningRoutine>> routines;
+    /// Whether a routine has begun to wait for a physics step since the last. Most steps have none
+    /// to resume, and need not read every routine to find that out.
+    bool physicsWaits = false;
     std::vector<Timer> timers;
 };
 
