@@ -54,15 +54,21 @@ struct AnimatedFigure::State {
         if (!stale && !remember) return *current;
         current = &pose;
         pose = figure->rest;
-        for (Layer& layer : layers) {
-            layer.track.LayOver(pose, figure->rig);
+        for (auto layer = layers.begin(); layer != layers.end(); ++layer) {
+            layer->track.LayOver(pose, figure->rig);
             if (!remember) continue;
             // What the top track remembers is the whole pose, which it can keep without a copy.
-            if (&layer == &layers.back()) {
-                current = &layer.track.Keep(pose);
-            } else {
-                layer.track.Remember(pose);
+            // So can a lower one when those above would only take the names off, which nothing
+            // but their own later clips reads: they remember that they showed nothing.
+            const auto above = std::next(layer);
+            if (std::all_of(above, layers.end(),
+                            [](const Layer& over) { return over.track.ShowsNothing(); })) {
+                current = &layer->track.Keep(pose);
+                for (auto over = above; over != layers.end(); ++over)
+                    over->track.KeepNothing(*current);
+                break;
             }
+            layer->track.Remember(pose);
         }
         stale = false;
         return *current;

@@ -199,6 +199,18 @@ TEST_F(AnimatedFigureTest, SecondTrackTakesOnlyItsBonesAndGivesThemBack) {
     EXPECT_NEAR(AngleOfBone(figure, "arm"), 15, 0.01);
 }
 
+TEST_F(AnimatedFigureTest, SecondTrackMixesInFromThePoseBeneathAsItIsNow) {
+    // The second track has shown nothing for a while, and the slash has turned the arm since.
+    figure.Play(0, "slash", false);
+    Advance(0.2f);
+    const float beneath = AngleOfBone(figure, "arm");
+    EXPECT_NEAR(beneath, 40, 1);
+    figure.Play(1, "wave", false, 0.2f);
+    EXPECT_NEAR(AngleOfBone(figure, "arm"), beneath, 0.01);
+    Advance(0.3f);
+    EXPECT_NEAR(AngleOfBone(figure, "arm"), -90, 0.01);
+}
+
 TEST_F(AnimatedFigureTest, ItsOwnClipShowsAtOnceAndYieldsToOneJustGiven) {
     AnimatedFigure& other = Show(clips, R"(clip="wave")");
     EXPECT_NEAR(AngleOfBone(other, "arm"), -90, 0.01);

@@ -17,6 +17,7 @@ void Track::Start(Request request) {
     completed = holding = false;
     trails.clear();
     mixedFrom = request.mixSeconds > 0 ? shown : std::nullopt;
+    if (mixedFrom && namesNothing) Unname(*mixedFrom);
 }
 
 void Track::Hold() {
@@ -77,7 +78,12 @@ void Track::LayOver(Pose& pose, const Rig& rig) const {
         OverlayOnto(onto, top);
         rig.Reach(onto);
     };
-    if (holding && shown) return layOver(pose, *shown);
+    if (holding && shown) {
+        if (!namesNothing) return layOver(pose, *shown);
+        // Laid over, a pose that names nothing only takes the names off.
+        Unname(pose);
+        return rig.Reach(pose);
+    }
     if (mixedFrom) {
         mixed = pose;
         layOver(mixed, *mixedFrom);

@@ -38,8 +38,13 @@ public:
     Pose Over(const Pose& base, const Rig& rig) const;
     /// The same in place; a track that shows nothing only takes the names off, without a copy.
     void LayOver(Pose& pose, const Rig& rig) const;
+    /// Whether laying it over a pose would only take the names off.
+    bool ShowsNothing() const { return !playing.clip && !mixedFrom && !(holding && shown); }
     /// Notes what was shown, for the next clip to blend from.
-    void Remember(const Pose& pose) { shown = pose; }
+    void Remember(const Pose& pose) {
+        shown = pose;
+        namesNothing = false;
+    }
     /// The same, taking the pose's memory in exchange for what it remembered before, which is left
     /// in `pose` to be written over.
     Pose& Keep(Pose& pose) {
@@ -48,7 +53,14 @@ public:
         } else {
             shown = pose;
         }
+        namesNothing = false;
         return *shown;
+    }
+    /// Notes that what was shown named nothing, as on a track that showed nothing. Its numbers
+    /// then never count, so `like` is copied only to have a pose of the right shape at hand.
+    void KeepNothing(const Pose& like) {
+        if (!shown) shown = like;
+        namesNothing = true;
     }
     const std::vector<int>& Trails() const { return trails; }
 
@@ -66,6 +78,8 @@ private:
     bool holding = false;
     std::vector<int> trails;
     std::optional<Pose> shown;
+    /// Whether `shown` stands for a pose that names nothing, whatever its numbers.
+    bool namesNothing = false;
     std::optional<Pose> mixedFrom;
 };
 
