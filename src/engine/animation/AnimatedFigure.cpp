@@ -118,6 +118,8 @@ struct AnimatedFigure::State {
 
     std::vector<Ribbon> ribbons;
     std::vector<Sway> sways;
+    /// The springs' bones' angles as the clips left them, while the sways are stepped.
+    std::vector<float> unswayed;
     /// From the drawing to the world, when the springs were last stepped.
     std::optional<Affine> lastPlace;
 
@@ -374,7 +376,7 @@ void AnimatedFigure::LateUpdate() {
 
     // Each spring swings with the sways of those above it, which go on the pose only while the
     // springs are stepped: the pose itself stays as the clips left it, without a copy.
-    static std::vector<float> unswayed;
+    std::vector<float>& unswayed = state->unswayed;
     unswayed.clear();
     Pose& pose = state->CurrentPose();
     for (size_t i = 0; i < shown.springs.size(); ++i) {
