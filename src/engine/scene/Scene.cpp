@@ -86,7 +86,7 @@ void Scene::ForEachStarted(const List& among, const Call& call) {
     for (size_t i = 0, count = entries.size(); i < count; ++i) {
         if (i + ahead < count) entries[i + ahead].component.Prefetch();
         if (!entries[i].IsCurrent()) continue;
-        Component& component = *entries[i].component.get();
+        Component& component = *entries[i].component;
         if (component.live && component.started) call(component);
     }
     RunStarts();
