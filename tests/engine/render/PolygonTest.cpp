@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <cmath>
+
 #include "engine/render/drawing/Polygon.h"
 
 namespace korvel {
@@ -43,6 +45,29 @@ TEST(PolygonTest, CutsCopiesAndEmptyShapesKeepExactlyTheCornersInUse) {
     gone.Cut(&ScreenVertex::position, {{-100, -100}, {100, 100}});
     EXPECT_TRUE(gone.IsEmpty());
     EXPECT_TRUE(Polygon({}).Bounds().IsEmpty());
+}
+
+TEST(PolygonTest, KeepsEitherSideOfASlantedLineAndNeverMoreCornersThanItHolds) {
+    // The line from (0, 5) to (5, 0) crosses two edges of the square, and each side keeps the
+    // crossings with the corners that are its own.
+    Polygon far = Square(Vec2(0), 10);
+    far.KeepSide(Vec2(0, 5), Vec2(5, 0), 1);
+    EXPECT_THAT(Positions(far), testing::ElementsAre(Vec2(5, 0), Vec2(10, 0), Vec2(10, 10),
+                                                     Vec2(0, 10), Vec2(0, 5)));
+    Polygon near = Square(Vec2(0), 10);
+    near.KeepSide(Vec2(0, 5), Vec2(5, 0), -1);
+    EXPECT_THAT(Positions(near), testing::ElementsAre(Vec2(0), Vec2(5, 0), Vec2(0, 5)));
+
+    // A shape with every corner in use that loses one of them would gain two crossings: what does
+    // not fit is left out.
+    std::array<ScreenVertex, Polygon::mostCorners> round;
+    for (size_t i = 0; i < round.size(); ++i) {
+        const float angle = 2 * pi * static_cast<float>(i) / static_cast<float>(round.size());
+        round[i].position = 10.0f * Vec2(std::cos(angle), std::sin(angle));
+    }
+    Polygon full(round);
+    full.KeepSide(Vec2(9.5f, -5), Vec2(9.5f, 5), 1);
+    EXPECT_EQ(full.Vertices().size(), Polygon::mostCorners);
 }
 
 }  // namespace

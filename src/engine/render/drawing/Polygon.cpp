@@ -33,27 +33,41 @@ void Polygon::Cut(Vec2 ScreenVertex::*space, Rect rect) {
     }
 }
 
-void Polygon::CutAt(Vec2 ScreenVertex::*space, int axis, float limit, float side) {
-    if (IsEmpty()) return;
+template <class Inside, class PlaceCrossing>
+void Polygon::KeepWhere(const Inside& inside, const PlaceCrossing& placeCrossing) {
     const size_t wholeCount = std::exchange(count, 0);
     Corners copy;
     ScreenVertex* whole = copy.Start();
     ScreenVertex* kept = corners.Start();
     std::copy_n(kept, wholeCount, whole);
-    for (size_t i = 0; i < wholeCount && count + 2 <= mostCorners; ++i) {
+    const auto keep = [&](const ScreenVertex& corner) {
+        if (count < mostCorners) kept[count++] = corner;
+    };
+    for (size_t i = 0; i < wholeCount; ++i) {
         const ScreenVertex& from = whole[i];
         const ScreenVertex& to = whole[(i + 1) % wholeCount];
-        const float fromInside = ((from.*space)[axis] - limit) * side;
-        const float toInside = ((to.*space)[axis] - limit) * side;
-        if (fromInside >= 0) kept[count++] = from;
+        const float fromInside = inside(from);
+        const float toInside = inside(to);
+        if (fromInside >= 0) keep(from);
         if (fromInside * toInside >= 0) continue;
 
         const float t = fromInside / (fromInside - toInside);
-        ScreenVertex& crossing = kept[count++];
-        crossing = {Lerp(from.position, to.position, t), Lerp(from.texel, to.texel, t),
-                    Lerp(from.color, to.color, t)};
-        (crossing.*space)[axis] = limit;
+        ScreenVertex crossing{Lerp(from.position, to.position, t), Lerp(from.texel, to.texel, t),
+                              Lerp(from.color, to.color, t)};
+        placeCrossing(crossing);
+        keep(crossing);
     }
+}
+
+void Polygon::CutAt(Vec2 ScreenVertex::*space, int axis, float limit, float side) {
+    if (IsEmpty()) return;
+    KeepWhere([&](const ScreenVertex& corner) { return ((corner.*space)[axis] - limit) * side; },
+              [&](ScreenVertex& crossing) { (crossing.*space)[axis] = limit; });
+}
+
+void Polygon::KeepSide(Vec2 from, Vec2 to, float sign) {
+    KeepWhere([&](const ScreenVertex& corner) { return Side(from, to, corner.position) * sign; },
+              [](ScreenVertex&) {});
 }
 
 }  // namespace korvel

@@ -19,6 +19,11 @@ struct ScreenVertex {
     Color color;
 };
 
+/// Positive where `point` lies to the left of the line from `from` to `to`, with y down.
+inline float Side(Vec2 from, Vec2 to, Vec2 point) {
+    return (to.x - from.x) * (point.y - from.y) - (to.y - from.y) * (point.x - from.x);
+}
+
 // A polygon's corners come into being in plain bytes as they are written.
 static_assert(std::is_trivially_copyable_v<ScreenVertex> &&
               std::is_trivially_destructible_v<ScreenVertex>);
@@ -36,6 +41,9 @@ public:
 
     /// Keeps the part whose `position`, or whose `texel`, lies within the rectangle.
     void Cut(Vec2 ScreenVertex::*space, Rect rect);
+    /// Keeps the part on one side of the line through two points: where `Side` times `sign` is
+    /// not negative.
+    void KeepSide(Vec2 from, Vec2 to, float sign);
     Rect Bounds(Vec2 ScreenVertex::*space = &ScreenVertex::position) const;
 
     bool IsEmpty() const { return count < 3; }
@@ -57,6 +65,11 @@ private:
     };
 
     void CutAt(Vec2 ScreenVertex::*space, int axis, float limit, float side);
+    /// Keeps the part where `inside` of a corner is not negative, with `placeCrossing` to set
+    /// each corner made where an edge crosses over. Where rounding gives a sliver that is not
+    /// quite convex, corners beyond `mostCorners` are left out rather than written past the end.
+    template <class Inside, class PlaceCrossing>
+    void KeepWhere(const Inside& inside, const PlaceCrossing& placeCrossing);
 
     Corners corners;
     size_t count;

@@ -81,35 +81,6 @@ Rect BoundsOf(const std::array<Vec2, 4>& quad) {
     return bounds;
 }
 
-/// Positive where `point` lies to the left of the line from `from` to `to`, with y down.
-float Side(Vec2 from, Vec2 to, Vec2 point) {
-    return (to.x - from.x) * (point.y - from.y) - (to.y - from.y) * (point.x - from.x);
-}
-
-/// The part of the polygon on one side of the line through two points: where `Side` times `sign`
-/// is not negative. The polygon must have room for one more corner; past that, as rounding may
-/// give a sliver that is not quite convex, corners are left out rather than written beyond.
-Polygon KeptSide(const Polygon& polygon, Vec2 from, Vec2 to, float sign) {
-    const std::span<const ScreenVertex> corners = polygon.Vertices();
-    std::array<ScreenVertex, Polygon::mostCorners> kept;
-    size_t count = 0;
-    const auto keep = [&](const ScreenVertex& corner) {
-        if (count < kept.size()) kept[count++] = corner;
-    };
-    for (size_t i = 0; i < corners.size(); ++i) {
-        const ScreenVertex& start = corners[i];
-        const ScreenVertex& end = corners[(i + 1) % corners.size()];
-        const float startInside = Side(from, to, start.position) * sign;
-        const float endInside = Side(from, to, end.position) * sign;
-        if (startInside >= 0) keep(start);
-        if (startInside * endInside >= 0) continue;
-        const float t = startInside / (startInside - endInside);
-        keep({Lerp(start.position, end.position, t), Lerp(start.texel, end.texel, t),
-              Lerp(start.color, end.color, t)});
-    }
-    return Polygon(std::span<const ScreenVertex>(kept.data(), count));
-}
-
 }  // namespace
 
 bool ShapeList::Occluder::Hides(Rect shape) const {
@@ -179,11 +150,12 @@ bool ShapeList::Occluder::CutAway(std::vector<Polygon>& pieces, std::vector<Poly
                 cut = false;
                 break;
             }
-            spare.push_back(KeptSide(inside, line.from, line.to, -line.inside));
+            spare.push_back(inside);
+            spare.back().KeepSide(line.from, line.to, -line.inside);
             // Moved out by the overlap, so that the pieces still to come reach over this one.
             const Vec2 along = line.to - line.from;
             const Vec2 out = Vec2(along.y, -along.x) * (line.inside * overlap / glm::length(along));
-            inside = KeptSide(inside, line.from + out, line.to + out, line.inside);
+            inside.KeepSide(line.from + out, line.to + out, line.inside);
         }
         if (!cut || inside.IsEmpty()) continue;
         took = true;
