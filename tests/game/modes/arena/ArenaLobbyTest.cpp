@@ -1,3 +1,5 @@
+#include <gmock/gmock.h>
+
 #include "engine/scene/Scene.h"
 #include "game/core/progress/MapControl.h"
 #include "game/menu/store/Stock.h"
@@ -90,6 +92,27 @@ TEST_F(Lobby, TheFirstVisitShowsTheLobbyWithTheOwnRow) {
     EXPECT_EQ(TextOf("ArenaLeaderboard/Own/Rate"), "100%");
     ASSERT_TRUE(ArenaFight::Find() && ArenaFight::Find()->userInfo());
     EXPECT_EQ(TextOf("Standing/Rating/Label"), "0/250");
+}
+
+TEST_F(Lobby, EachOpeningShowsTheSeasonsDatesThePowerAndTheWarCoins) {
+    ASSERT_TRUE(ServerManager::Instance->arena.SetTimes("20260105093000", "20260112000000", ""));
+    ServerManager::Instance->arena.session = 3;
+    SetBalance(Currency::war, 12345);
+    CanvasArena& lobby = *At("CanvasArena").Get<CanvasArena>();
+    lobby.Hide();
+    lobby.Show(false);
+    SettleRequests(*engine);
+    EXPECT_EQ(TextOf("CanvasArena/Season/Dates"), "05/01/2026 - 12/01/2026");
+    EXPECT_EQ(TextOf("CanvasArena/WarCoins/Amount"), "12,345");
+    const std::string power = TextOf("CanvasArena/Power/Amount");
+    EXPECT_THAT(power, testing::MatchesRegex("[1-9][0-9]*")) << "damage plus health, whole";
+
+    // A purchase writes the new balance without separators, until the lobby opens again.
+    Wallet::SaveDataWar(-45);
+    EXPECT_EQ(TextOf("CanvasArena/WarCoins/Amount"), "12300");
+    lobby.Hide();
+    lobby.Show(false);
+    EXPECT_EQ(TextOf("CanvasArena/WarCoins/Amount"), "12,300");
 }
 
 TEST_F(Lobby, TheBoardsRefreshShowsAStoredRatingOnlyOnceThereIsOne) {
