@@ -1,6 +1,9 @@
 #include <gmock/gmock.h>
 
+#include "engine/base/Numbers.h"
+#include "engine/base/Time.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/Text.h"
 #include "game/core/progress/MapControl.h"
 #include "game/menu/store/Stock.h"
 #include "game/menu/store/Wallet.h"
@@ -11,12 +14,15 @@
 #include "game/modes/arena/screens/ArenaInfo.h"
 #include "game/modes/arena/screens/ArenaLeaderboard.h"
 #include "game/modes/arena/screens/CanvasArena.h"
+#include "game/online/client/Account.h"
 #include "game/online/client/ServerManager.h"
 #include "game/online/rewards/GiftControl.h"
 #include "support/OnlineMenuTest.h"
 
 namespace korvel {
 namespace {
+
+using testing::ElementsAre;
 
 LeaderboardArenaInfo Rival(std::string name, int elo = 0, int rank = 1) {
     return {.rank_arena = rank, .elo = elo, .user_id = name, .username = name};
@@ -153,6 +159,73 @@ TEST_F(Lobby, TheOpponentShowsAfterTheWaitAndTheCountdownStartsTheFight) {
     EXPECT_FALSE(TextOf("ArenaFindResult/Enemy/Name").empty());
     EXPECT_TRUE(AdvanceUntil([] { return Scene::Name() == "GamePlay"; }, 7));
     EXPECT_EQ(MapControl::Ins->modeGame, ModeGame::Arena);
+}
+
+TEST_F(Lobby, ThePreviewComparesTheTwoCardsAndFixesTheBonus) {
+    const CanvasArena& lobby = *At("CanvasArena").Get<CanvasArena>();
+    ArenaFindResult& preview = *At("ArenaFindResult").Get<ArenaFindResult>();
+    Account::Level.Set(6);
+    Account::RankArena.Set(2);
+    ArenaFight::Get().totalWin = 1;
+    ArenaFight::Get().totalMatch = 4;
+    const std::string ownDamage = Numbers::F0(lobby.damage);
+    const std::string ownHp = Numbers::F0(lobby.hp);
+    const auto markup = [](std::string_view path) {
+        return At(path).GetInChildren<Text>()->Markup();
+    };
+    LeaderboardArenaInfo rival = Rival("Brunna", 130, 5);
+    rival.level = 4;
+    rival.damage = "120";
+    rival.hp = "900";
+    rival.total_win = 2;
+    rival.total_match = 3;
+    preview.Show(rival);
+    EXPECT_EQ(TextOf("ArenaFindResult/Me/Level"), "Level 7");
+    EXPECT_EQ(TextOf("ArenaFindResult/Enemy/Name"), "Brunna");
+    EXPECT_EQ(TextOf("ArenaFindResult/Enemy/Level"), "Level 5");
+    EXPECT_EQ(
+        markup("ArenaFindResult/Compare/Damage"),
+        " <color=#00ff00ff>" + ownDamage + "</color>     Damage      <color=#ff0000ff>120</color>");
+    EXPECT_EQ(
+        markup("ArenaFindResult/Compare/Health"),
+        " <color=#00ff00ff>" + ownHp + "</color>     Health      <color=#ff0000ff>900</color>");
+    EXPECT_EQ(markup("ArenaFindResult/Compare/WinRate"),
+              " <color=#00ff00ff>25%</color>    Win Rate      <color=#ff0000ff>66%</color>");
+    EXPECT_EQ(TextOf("ArenaFindResult/Enemy/Rating/Label"), "130");
+    EXPECT_EQ(TextOf("ArenaFindResult/Enemy/Power/Amount"), "1020");
+    EXPECT_EQ(ArenaFight::Get().bonusElo, 3);
+
+    // A player who has shown no hero yet is seen at 70 % of the player's own card and level.
+    rival.damage.clear();
+    preview.Show(rival);
+    EXPECT_EQ(TextOf("ArenaFindResult/Enemy/Level"), "Level 7");
+    EXPECT_THAT(
+        markup("ArenaFindResult/Compare/Damage"),
+        testing::EndsWith("<color=#ff0000ff>" + Numbers::F0(lobby.damage * 0.7f) + "</color>"));
+    EXPECT_EQ(TextOf("ArenaFindResult/Enemy/Power/Amount"),
+              Numbers::F0(lobby.hp * 0.7f + lobby.damage * 0.7f));
+}
+
+TEST_F(Lobby, TheCountdownShowsFiveToOneAndThenFights) {
+    TapAndWait("CanvasArena/FindMatch");
+    ASSERT_TRUE(AdvanceUntil([] { return IsShown("ArenaFindResult"); }, 3));
+    std::vector<std::string> ticks;
+    float started = 0;
+    const bool fought = AdvanceUntil(
+        [&] {
+            if (MapControl::Ins->modeGame == ModeGame::Arena) return true;
+            const std::string digit = TextOf("ArenaFindResult/Countdown");
+            if (digit.empty() || (!ticks.empty() && ticks.back() == digit)) return false;
+            ticks.push_back(digit);
+            if (digit == "5") started = Time::Now();
+            return false;
+        },
+        6);
+    ASSERT_TRUE(fought);
+    EXPECT_THAT(ticks, ElementsAre("5", "4", "3", "2", "1"));
+    // Ticks of 0.8 s: the battle begins loading 4 s after the 5.
+    EXPECT_NEAR(Time::Now() - started, 4, 0.1);
+    EXPECT_TRUE(AdvanceUntil([] { return Scene::Name() == "GamePlay"; }, 3));
 }
 
 TEST_F(Lobby, LeavingTheSearchOrThePreviewBringsTheButtonsBackAndNeverFights) {
