@@ -206,6 +206,15 @@ TEST_F(Lobby, ThePreviewComparesTheTwoCardsAndFixesTheBonus) {
               Numbers::F0(lobby.hp * 0.7f + lobby.damage * 0.7f));
 }
 
+TEST_F(Lobby, ASearchThatFindsNobodyShowsTheBoardAgain) {
+    server.reset();
+    TapAndWait("CanvasArena/FindMatch");
+    EXPECT_EQ(LastToast(), "Not match found");
+    EXPECT_FALSE(IsShown("ArenaFindMatch"));
+    EXPECT_TRUE(IsShown("ArenaLeaderboard"));
+    EXPECT_FALSE(ArenaFight::Get().HasOpponent());
+}
+
 TEST_F(Lobby, TheCountdownShowsFiveToOneAndThenFights) {
     TapAndWait("CanvasArena/FindMatch");
     ASSERT_TRUE(AdvanceUntil([] { return IsShown("ArenaFindResult"); }, 3));
