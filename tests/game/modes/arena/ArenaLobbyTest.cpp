@@ -3,6 +3,7 @@
 #include "engine/base/Numbers.h"
 #include "engine/base/Time.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/RecyclingList.h"
 #include "engine/ui/Text.h"
 #include "game/core/progress/MapControl.h"
 #include "game/menu/store/Stock.h"
@@ -264,6 +265,31 @@ TEST_F(Lobby, FindingTheNextOpponentStopsTheCountdown) {
     SettleRequests(*engine);
     Advance(1);
     EXPECT_EQ(Scene::Name(), "Menu");
+}
+
+TEST_F(Lobby, TheHistoryListsTheFightsOldestFirstWithTheTotals) {
+    ArenaHistoryDataInfos::SaveHistory(-1, Rival("Ann"), "1/5/2026 9:30 AM", true, false);
+    ArenaHistoryDataInfos::SaveHistory(-1, Rival("Bob"), "1/6/2026 10:00 AM", false, false);
+    ArenaHistoryDataInfos::SaveHistory(-1, Rival("Cy"), "1/7/2026 11:00 AM", false, true);
+    ArenaFight::Get().totalWin = 3;
+    ArenaFight::Get().totalMatch = 7;
+    Tap("CanvasArena/BtnHistory");
+    EXPECT_EQ(TextOf("ArenaHistory/Content/Wins"), "Wins: 3");
+    EXPECT_EQ(TextOf("ArenaHistory/Content/Losses"), "Losses: 4");
+    const auto& list = *At("ArenaHistory/Content/Box/List").Get<RecyclingList>();
+    ASSERT_EQ(list.Count(), 3);
+    std::vector<std::string> rows;
+    for (int i = 0; i < list.Count(); ++i) {
+        const Node& row = *list.RowOf(i);
+        rows.push_back(row.Find("Opponent")->Get<Text>()->PlainText() + " | " +
+                       row.Find("Date")->Get<Text>()->PlainText() + " | " +
+                       row.Find("Result")->Get<Text>()->Markup() + " | " +
+                       (row.Find("Revenge")->IsActive() ? "revenge" : "-"));
+    }
+    EXPECT_THAT(rows,
+                ElementsAre("Ann | 1/5/2026 9:30 AM |  <color=#00ff00ff>VICTORY</color> | -",
+                            "Bob | 1/6/2026 10:00 AM |  <color=#ff0000ff>DEFEAT</color> | revenge",
+                            "Cy | 1/7/2026 11:00 AM |  <color=#ff0000ff>DEFEAT</color> | -"));
 }
 
 TEST_F(Lobby, ARevengeIsNotSpentOffline) {
