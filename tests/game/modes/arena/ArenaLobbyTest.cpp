@@ -1,8 +1,10 @@
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include "engine/base/Numbers.h"
 #include "engine/base/Time.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RecyclingList.h"
 #include "engine/ui/Text.h"
 #include "game/core/progress/MapControl.h"
@@ -14,6 +16,7 @@
 #include "game/modes/arena/screens/ArenaFindResult.h"
 #include "game/modes/arena/screens/ArenaInfo.h"
 #include "game/modes/arena/screens/ArenaLeaderboard.h"
+#include "game/modes/arena/screens/ArenaLeaderboardInfo.h"
 #include "game/modes/arena/screens/CanvasArena.h"
 #include "game/online/client/Account.h"
 #include "game/online/client/ServerManager.h"
@@ -120,6 +123,42 @@ TEST_F(Lobby, EachOpeningShowsTheSeasonsDatesThePowerAndTheWarCoins) {
     lobby.Hide();
     lobby.Show(false);
     EXPECT_EQ(TextOf("CanvasArena/WarCoins/Amount"), "12,300");
+}
+
+TEST_F(Lobby, ABoardRowShowsPlaceRatingRankAndRate) {
+    const std::vector<Picture> medals{Picture("m1"), Picture("m2"), Picture("m3")};
+    const std::vector<Picture> ranks{Picture("r1"), Picture("r2"), Picture("r3")};
+    const std::vector<Picture> plates{Picture("b1"), Picture("b2"), Picture("b3"), Picture("b")};
+    const auto shown = [](const Node& row) {
+        const Node& medal = *row.Find("Medal");
+        return fmt::format(
+            "{} {} {} {} {} {} {}", row.Find("Place")->Get<Text>()->PlainText(),
+            row.Find("Name")->Get<Text>()->PlainText(), row.Find("Elo")->Get<Text>()->PlainText(),
+            row.Find("Rate")->Get<Text>()->PlainText(),
+            medal.IsActive() && medal.Get<Image>()->IsEnabled() ? medal.Get<Image>()->image.Name()
+                                                                : "-",
+            row.Find("Rank")->Get<Image>()->image.Name(), row.Get<Image>()->image.Name());
+    };
+    Node& own = At("ArenaLeaderboard/Own");
+    const struct {
+        LeaderboardArenaUIInfoData data;
+        const char* ownRow;
+    } cases[] = {
+        {{2, "me", "Ada", 12345, 0, 2, 3}, "2 Ada 12345 67% - r1 b2"},
+        {{1, "me", "Ada", 900, 3, 1, 8}, "1 Ada 900 13% - r3 b1"},
+        {{-1, "me", "Ada", 40, 99, 0, 0}, "--- Ada 40 100% - r3 b"},
+        {{7, "me", "Ada", 40, 2, 5, -1}, "7 Ada 40 100% - r2 b"},
+    };
+    for (const auto& c : cases) {
+        own.Get<ArenaLeaderboardInfo>()->SetData(c.data, medals, ranks, plates);
+        EXPECT_EQ(shown(own), c.ownRow);
+    }
+    // Any other row shows its medal on the first three places.
+    const auto& list = *At("ArenaLeaderboard").GetInChildren<RecyclingList>();
+    ASSERT_GE(list.Count(), 1);
+    Node& row = *list.RowOf(0);
+    row.Get<ArenaLeaderboardInfo>()->SetData({3, "x", "Bo", 5, 1, 1, 2}, medals, ranks, plates);
+    EXPECT_EQ(shown(row), "3 Bo 5 50% m3 r1 b3");
 }
 
 TEST_F(Lobby, TheBoardsRefreshShowsAStoredRatingOnlyOnceThereIsOne) {
