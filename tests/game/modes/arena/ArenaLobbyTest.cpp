@@ -161,6 +161,21 @@ TEST_F(Lobby, ABoardRowShowsPlaceRatingRankAndRate) {
     EXPECT_EQ(shown(row), "3 Bo 5 50% m3 r1 b3");
 }
 
+TEST_F(Lobby, TheRankDetailsShowTheWayToTheNextRankAndTheBenefits) {
+    ArenaFight::Get().totalWin = 3;
+    ArenaFight::Get().totalMatch = 7;
+    const CanvasArena& lobby = *At("CanvasArena").Get<CanvasArena>();
+    Tap("CanvasArena/Buttons/BtnRanks");
+    ASSERT_TRUE(IsShown("ArenaInfo"));
+    EXPECT_EQ(TextOf("ArenaInfo/Content/Rate/Amount"), "43%");
+    EXPECT_EQ(TextOf("ArenaInfo/Content/Matches/Amount"), "7");
+    EXPECT_EQ(TextOf("ArenaInfo/Content/Benefits"),
+              "Rating won +0%\nHealth pickups +0%\nDamage pickups +0%\n");
+    EXPECT_EQ(TextOf("ArenaInfo/Content/Bar/Label"), "0/250");
+    EXPECT_EQ(TextOf("ArenaInfo/Content/Need/Amount"), "250");
+    EXPECT_EQ(TextOf("ArenaInfo/Content/Power/Amount"), Numbers::F0(lobby.damage + lobby.hp));
+}
+
 TEST_F(Lobby, TheBoardsRefreshShowsAStoredRatingOnlyOnceThereIsOne) {
     ArenaLeaderboard& board = *At("ArenaLeaderboard").Get<ArenaLeaderboard>();
     ServerManager::Instance->SetEloArena(30);
