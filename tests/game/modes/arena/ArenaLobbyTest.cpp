@@ -1,9 +1,12 @@
 #include <fmt/format.h>
+
 #include <gmock/gmock.h>
+#include <algorithm>
 
 #include "engine/base/Numbers.h"
 #include "engine/base/Time.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RecyclingList.h"
 #include "engine/ui/Text.h"
@@ -360,6 +363,28 @@ TEST_F(Lobby, ARevengeIsNotSpentOffline) {
     EXPECT_TRUE(ArenaHistoryDataInfos::Load().arenaHistoryDataInfos.front().isRevenge);
     EXPECT_TRUE(ArenaFight::Find()->isRevenge);
     EXPECT_TRUE(AdvanceUntil([] { return Scene::Name() == "GamePlay"; }, 3));
+}
+
+TEST_F(Lobby, TheWarShopListsItsGoodsWithCountAndPriceAndTheDialogRepeatsThem) {
+    SetBalance(Currency::war, 100'000);
+    Tap("CanvasArena/BtnShop");
+    const std::vector<ArenaShopData> goods = ArenaShopDatas::Load().arenaData;
+    const Node& cells = At("ArenaShop/Content/Goods");
+    ASSERT_EQ(cells.Children().size(), goods.size());
+    for (size_t i = 0; i < goods.size(); ++i) {
+        SCOPED_TRACE(goods[i].item);
+        const Node& cell = *cells.Children()[i];
+        EXPECT_EQ(cell.Find("Count")->Get<Text>()->PlainText(),
+                  "X" + std::to_string(goods[i].count));
+        EXPECT_EQ(cell.Find("Buy/Price")->Get<Text>()->PlainText(), Numbers::N0(goods[i].cost));
+    }
+    const Node& dear = **std::ranges::max_element(cells.Children(), {}, [&](const Node* cell) {
+        return cell->Find("Buy/Price")->Get<Text>()->PlainText().size();
+    });
+    dear.Find("Buy")->Get<Button>()->Click();
+    ASSERT_TRUE(IsShown("ArenaAskBuy"));
+    EXPECT_EQ(TextOf("ArenaAskBuy/Count"), dear.Find("Count")->Get<Text>()->PlainText());
+    EXPECT_EQ(TextOf("ArenaAskBuy/Price/Amount"), dear.Find("Buy/Price")->Get<Text>()->PlainText());
 }
 
 TEST_F(Lobby, TheWarShopTakesExactlyThePriceOnceConfirmed) {
