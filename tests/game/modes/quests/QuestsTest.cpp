@@ -178,6 +178,36 @@ protected:
     }
 };
 
+TEST_F(DailyQuestsTest, ARowShowsItsProgressAndAClaimWaitsForTheCloseToClearTheBadge) {
+    for (int kill = 0; kill < 4; ++kill) EventDispatcher::PostEvent(EventID::DailyQuest, 0);
+    Finish(1);
+    EXPECT_TRUE(IsShown("BtnDailyQuest/Badge"));
+    Tap("BtnDailyQuest");
+    const auto& rows = *At("DailyQuestUI/Box/List").Get<RecyclingList>();
+    const auto markup = [&](int row, std::string_view path) {
+        return rows.RowOf(row)->Find(path)->GetInChildren<Text>()->Markup();
+    };
+    ASSERT_TRUE(rows.RowOf(0) && rows.RowOf(1));
+    EXPECT_EQ(markup(0, "Description"),
+              "Defeat  <color=#ff0000ff>4</color>/ <color=#00ff00ff>10</color> enemies");
+    EXPECT_EQ(markup(0, "Reward/Amount"), "1000");
+    EXPECT_FALSE(rows.RowOf(0)->Find("Claim")->Get<Button>()->interactable);
+    EXPECT_EQ(markup(1, "Description"),
+              "Clear  <color=#00ff00ff>2</color>/ <color=#00ff00ff>2</color> new levels");
+    EXPECT_EQ(markup(1, "Reward/Amount"), "10");
+
+    SetBalance(Currency::gem, 0);
+    rows.RowOf(1)->Find("Claim")->Get<Button>()->Click();
+    Advance(0.5f);
+    EXPECT_EQ(Wallet::Balance(Currency::gem), 10);
+    EXPECT_FALSE(rows.RowOf(1)->Find("Claim")->IsActive());
+    EXPECT_TRUE(rows.RowOf(1)->Find("Done")->IsActive());
+    EXPECT_TRUE(IsShown("BtnDailyQuest/Badge")) << "until the panel closes";
+    Tap("DailyQuestUI/Close");
+    Advance(0.5f);
+    EXPECT_FALSE(IsShown("BtnDailyQuest/Badge"));
+}
+
 TEST_F(DailyQuestsTest, AResetStartsEveryQuestOfTheDayAgain) {
     Finish(0);
     ASSERT_TRUE(DailyQuests::Claim(*data.Find(0)));
