@@ -113,6 +113,39 @@ protected:
     }
 };
 
+TEST_F(TournamentScreen, ThePanelShowsTheSeasonThePlaysLeftAndTheBestRun) {
+    const auto markup = [](std::string_view path) {
+        return At(path).GetInChildren<Text>()->Markup();
+    };
+    EXPECT_EQ(markup("TournamentUI/Panel/Plays"), "Plays today: <color=#00ff00ff>10/10</color>");
+    // Without a season from the server, the season is over.
+    EXPECT_EQ(TextOf("TournamentUI/Panel/Clock/Time"), "This Season has ended");
+
+    ServerManager::Instance->tournament.session = 5;
+    TournamentPlays::SetCountTimePlay(0);
+    At("TournamentUI").SetActive(false);
+    Open("TournamentUI");
+    EXPECT_EQ(TextOf("TournamentUI/Panel/Season"), "Season 5");
+    EXPECT_EQ(markup("TournamentUI/Panel/Plays"),
+              "Plays today: <color=#ff0000ff>0</color> <color=#00ff00ff>/10</color>");
+    EXPECT_FALSE(IsTappable("TournamentUI/Panel/Join"));
+
+    DataControl::SetBestWaveTournament(7);
+    DataControl::SetHighScoreTournament(1234);
+    for (const int plays : {10, 4}) {
+        SCOPED_TRACE(plays);
+        TournamentPlays::SetCountTimePlay(plays);
+        At("TournamentUI").SetActive(false);
+        Open("TournamentUI");
+        Tap("Panel/Join");
+        EXPECT_EQ(TextOf("TournamentJoin/Content/Best/Wave"), "Best wave: 7");
+        EXPECT_EQ(TextOf("TournamentJoin/Content/Best/Score"), "Best score: 1234");
+        EXPECT_EQ(IsShown("TournamentJoin/Content/FromStart/Video"), plays == 10);
+        EXPECT_EQ(IsShown("TournamentJoin/Content/FromStart/Ticket"), plays != 10);
+        Tap("TournamentJoin/Close");
+    }
+}
+
 TEST_F(TournamentScreen, TheDaysFirstPlayIsPaidByItsVideoAlone) {
     SetBalance(Currency::ticket, 2);
     Tap("Panel/Join");
