@@ -1,3 +1,5 @@
+#include <cmath>
+
 #include "engine/io/Prefs.h"
 #include "engine/ui/Image.h"
 #include "game/battle/hero/Boosters.h"
@@ -54,6 +56,29 @@ TEST_F(PreLevel, AWeaponThatLeftTheBagNoLongerCountsAndComesOffTheHero) {
     EXPECT_LT(Number("Damage"), armed);
     EXPECT_TRUE(IsShown("MissionTargetUI/Weapon/Outline"));
     EXPECT_FALSE(Loadout::SelectedHero().heroInfo2.slotItems[0].isSet);
+}
+
+TEST_F(PreLevel, AnUnarmedHeroShowsItsLevelCurvesAlone) {
+    DataItem2{}.Save();
+    for (const int level : {0, 1, 4}) {
+        HeroInfo& hero = Loadout::SelectedHero();
+        hero.SaveDataHero(level, 0);
+        Choose({0, 0});
+        const auto curve = [&](float start, float percent) {
+            const float rise = 1 + percent / 100;
+            return (start + start * percent / 100) * std::pow(rise, level - 1.f);
+        };
+        SCOPED_TRACE(level);
+        EXPECT_EQ(TextOf("MissionTargetUI/Damage/Value"),
+                  fmt::format("{:.0f}", curve(hero.attackStart, 8)));
+        EXPECT_EQ(TextOf("MissionTargetUI/Health/Value"),
+                  fmt::format("{:.0f}", curve(hero.hpStart, 10)));
+        EXPECT_EQ(TextOf("MissionTargetUI/CritHit/Value"),
+                  fmt::format("{:.1f}%", hero.critHitStart));
+        EXPECT_EQ(TextOf("MissionTargetUI/CritRate/Value"),
+                  fmt::format("{:.1f}%", hero.critRateStart));
+        PressBack();
+    }
 }
 
 TEST_F(PreLevel, CriticalStatsStopAtAHundredAndBoostersAtThree) {
