@@ -1,9 +1,12 @@
 #include "engine/Engine.h"
 #include "engine/base/Time.h"
 #include "engine/render/Canvas.h"
+#include "game/core/publisher/API.h"
 #include "game/core/publisher/AppStore.h"
 #include "game/menu/Onboarding.h"
 #include "game/menu/popups/PopupBase.h"
+#include "platform/local/LocalAdNetwork.h"
+#include "platform/local/LocalPlatform.h"
 #include "support/MenuTest.h"
 
 namespace korvel {
@@ -179,6 +182,23 @@ TEST_F(Hub, LaterLoadsOpenTheMapAndOnlyAReturnFromTheFirstBattleShowsTheMenuTuto
         EXPECT_TRUE(IsShown("SelectLevel"));
         EXPECT_EQ(IsShown("IntroUI"), state == Onboarding::firstBattleOver);
     }
+}
+
+TEST_F(Hub, EveryMenuStartTakesTheBannerDown) {
+    LocalPlatform::Ins->SetAds(Outcome::accept);
+    Advance(3);
+    API::ShowBanner();
+    Step();
+    EXPECT_TRUE(LocalPlatform::Ins->ads->IsBannerShown());
+    OpenMenu();
+    EXPECT_FALSE(LocalPlatform::Ins->ads->IsBannerShown());
+}
+
+TEST_F(Hub, OnlyAWatchedVideoOpensTheFreeRewardDialog) {
+    CanvasMenu::Ins->CallBackVideo(false);
+    EXPECT_FALSE(IsShown("DialogWatchVideo"));
+    CanvasMenu::Ins->CallBackVideo(true);
+    EXPECT_TRUE(IsShown("DialogWatchVideo"));
 }
 
 TEST(AppStore, ItsPagesCarryTheirIdsSafely) {

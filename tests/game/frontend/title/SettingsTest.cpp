@@ -7,6 +7,8 @@
 #include "game/core/sound/SoundManager.h"
 #include "game/menu/avatars/Avatars.h"
 #include "game/online/client/Account.h"
+#include "platform/local/LocalAdNetwork.h"
+#include "platform/local/LocalPlatform.h"
 #include "support/Listening.h"
 #include "support/OnlineMenuTest.h"
 
@@ -42,6 +44,18 @@ TEST_F(Settings, SwitchesLastForTheRunAndTheLanguageBeyondIt) {
     Open("SettingUI");
     EXPECT_EQ(PictureOf("SettingUI/Music/Switch"), "core/ui/gauges/switch-on");
     EXPECT_EQ(At("LanguageMarker").Parent()->name, "Spanish");
+}
+
+TEST_F(Settings, TheSettingsAndTheAvatarsShowTheBannerWhileOpen) {
+    LocalPlatform::Ins->SetAds(Outcome::accept);
+    Advance(3);
+    const LocalAdNetwork& ads = *LocalPlatform::Ins->ads;
+    for (const std::string screen : {"SettingUI", "CanvasUIAvatar"}) {
+        Open(screen);
+        EXPECT_TRUE(ads.IsBannerShown()) << screen;
+        PressBack();
+        EXPECT_FALSE(ads.IsBannerShown()) << screen;
+    }
 }
 
 TEST_F(Settings, AnAccountMayBackUpOnceADayAndRestoreOnce) {

@@ -3,6 +3,7 @@
 #include "engine/render/Canvas.h"
 #include "game/core/services/EventDispatcher.h"
 #include "game/menu/Onboarding.h"
+#include "platform/local/LocalPlatform.h"
 #include "support/MenuTest.h"
 
 namespace korvel {
@@ -74,6 +75,22 @@ TEST_F(Title, PlayOpensTheMapOnceTheFirstBattleIsOver) {
         EXPECT_TRUE(IsShown("SelectLevel")) << static_cast<int>(state);
         EXPECT_FALSE(IsShown("IntroStory"));
     }
+}
+
+TEST_F(Title, TheSideButtonsAndTheRateDialogOpenTheStorePages) {
+    Launch(Onboarding::done);
+    const std::vector<std::string>& opened = LocalPlatform::Ins->links->opened;
+    Advance(1.1f);
+    Tap("HomeUI/Rate");
+    Tap("HomeUI/More");
+    Scene::Instantiate({"frontend/title/AskRate"}, &At("CanvasMenu"));
+    Open("RateQuestion");
+    Tap("RateQuestion/Yes");
+    Tap("RateInStore/Yes");
+    EXPECT_EQ(opened,
+              std::vector<std::string>({"https://store.example/store/apps/details?id=korvel",
+                                        "https://store.example/store/apps/dev?id=korvel",
+                                        "https://store.example/store/apps/details?id=korvel"}));
 }
 
 TEST_F(Title, OnlyTwoYesesCountAsARating) {
