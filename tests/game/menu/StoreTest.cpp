@@ -84,7 +84,11 @@ TEST_F(Store, ALabelFollowsTheWalletAndCatchesUpWhenShown) {
     EXPECT_EQ(TextOf("coins"), "7");
 
     Tap("coins/Plus");
-    EXPECT_THAT(shop.visits, ElementsAre(Pair(PackShop::coinTab, false)));
+    Show("gems");
+    Tap("gems/Plus");
+    Show("tickets");
+    Tap("tickets/Plus");
+    EXPECT_THAT(shop.visits, ElementsAre(Pair(1, false), Pair(0, false), Pair(4, false)));
 }
 
 TEST_F(Store, APriceThatIsNotCoveredOffersTheMatchingPacks) {

@@ -239,6 +239,39 @@ TEST_F(Map, TheGiftCodeButtonWarnsOfAFullBagAndStillOpensTheCodeForm) {
     EXPECT_EQ(Scene::Name(), Config::SCENE_MENU);
 }
 
+TEST_F(Map, EachDoorOpensItsScreen) {
+    const std::pair<const char*, const char*> doors[] = {
+        {"BtnGift", "DailyGiftUI"},         {"BtnAchievment", "Quest"},
+        {"BtnEquipment", "EquipUI"},        {"BtnShop", "Shop"},
+        {"BtnDailyQuest", "DailyQuestUI"},  {"BtnStarterPack", "StarterPackUI"},
+        {"BtnChristmas", "LunarPackUI"},    {"Header/BtnSetting", "SettingUI"},
+        {"BtnMail", "MailUI"},              {"BtnBackup", "BackupDataUI"},
+        {"BtnPet", "UIPet"},                {"Header/BtnAvatar", "CanvasUIAvatar"},
+        {"BtnGiftCode", "GiftCodeManager"}, {"BtnModes", "ModeUI"}};
+    for (const auto& [door, screen] : doors) {
+        Tap(door);
+        EXPECT_TRUE(IsShown(screen)) << door;
+        At(screen).SetActive(false);
+        Advance(0.2f);
+    }
+}
+
+TEST_F(Map, TheChosenAvatarIsShownByItsNumber) {
+    Prefs::SetInt("AvatarIndex", 3);
+    OpenMenu();
+    EXPECT_EQ(At("Header/OwnAvatar/Face").Get<Image>()->image.Name(), "menu/avatars/faces/ava4");
+}
+
+TEST_F(Map, GoingOnFromAnArenaFightOpensTheLobby) {
+    Account::IsLogin.Set(true);
+    MapControl::Ins->modeGame = ModeGame::Arena;
+    MapControl::Ins->isNextMap = true;
+    OpenMenu();
+    EXPECT_TRUE(IsShown("CanvasArena"));
+    EXPECT_FALSE(IsShown("MissionTargetUI"));
+    EXPECT_FALSE(MapControl::Ins->isNextMap);
+}
+
 TEST_F(Map, OffersDimOnceBoughtAndTheSeasonalOneEndsAfterTwentyDays) {
     constexpr double day = 86400;
     EXPECT_TRUE(IsTappable("BtnStarterPack"));
