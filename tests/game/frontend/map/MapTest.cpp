@@ -85,10 +85,20 @@ TEST_F(Map, AFreshCampaignOffersOnlyItsFirstLevelWithNoTrail) {
 TEST_F(Map, AShownPageFadesItsLevelsInOneAfterAnother) {
     Reach({2, 9});
     EXPECT_EQ(TextOf("Level10/Number"), "3-10");
+    const auto dotsLit = [] {
+        std::vector<int> lit;
+        for (const Node* dot : At("Dots").Children())
+            if (dot->Get<Image>()->image.Name().ends_with("dot-on"))
+                lit.push_back(dot->SiblingIndex());
+        return lit;
+    };
+    EXPECT_EQ(At("Dots").ChildCount(), 10);
+    EXPECT_EQ(dotsLit(), std::vector<int>{2});
     const float& first = At("Level1").Get<Group>()->alpha;
     const float& last = At("Level10").Get<Group>()->alpha;
     for (const std::string button : {"BtnNext", "BtnPre"}) {
         Tap(button);
+        EXPECT_EQ(dotsLit(), std::vector<int>{button == "BtnNext" ? 3 : 2});
         EXPECT_GT(last, 0);
         EXPECT_LT(last, first);
         EXPECT_LT(first, 1);
@@ -240,14 +250,20 @@ TEST_F(Map, TheGiftCodeButtonWarnsOfAFullBagAndStillOpensTheCodeForm) {
 }
 
 TEST_F(Map, EachDoorOpensItsScreen) {
-    const std::pair<const char*, const char*> doors[] = {
-        {"BtnGift", "DailyGiftUI"},         {"BtnAchievment", "Quest"},
-        {"BtnEquipment", "EquipUI"},        {"BtnShop", "Shop"},
-        {"BtnDailyQuest", "DailyQuestUI"},  {"BtnStarterPack", "StarterPackUI"},
-        {"BtnChristmas", "LunarPackUI"},    {"Header/BtnSetting", "SettingUI"},
-        {"BtnMail", "MailUI"},              {"BtnBackup", "BackupDataUI"},
-        {"BtnPet", "UIPet"},                {"Header/BtnAvatar", "CanvasUIAvatar"},
-        {"BtnGiftCode", "GiftCodeManager"}, {"BtnModes", "ModeUI"}};
+    const std::pair<const char*, const char*> doors[] = {{"BtnGift", "DailyGiftUI"},
+                                                         {"BtnAchievment", "Quest"},
+                                                         {"BtnEquipment", "EquipUI"},
+                                                         {"BtnShop", "Shop"},
+                                                         {"BtnDailyQuest", "DailyQuestUI"},
+                                                         {"BtnStarterPack", "StarterPackUI"},
+                                                         {"BtnChristmas", "LunarPackUI"},
+                                                         {"Header/BtnSetting", "SettingUI"},
+                                                         {"BtnMail", "MailUI"},
+                                                         {"BtnBackup", "BackupDataUI"},
+                                                         {"BtnPet", "UIPet"},
+                                                         {"Header/BtnAvatar", "CanvasUIAvatar"},
+                                                         {"BtnGiftCode", "GiftCodeManager"},
+                                                         {"BtnModes", "ModeUI"}};
     for (const auto& [door, screen] : doors) {
         Tap(door);
         EXPECT_TRUE(IsShown(screen)) << door;

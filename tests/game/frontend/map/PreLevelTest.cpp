@@ -81,6 +81,18 @@ TEST_F(PreLevel, AnUnarmedHeroShowsItsLevelCurvesAlone) {
     }
 }
 
+TEST_F(PreLevel, AWornItemShowsItsLevelAndItsEarnedStars) {
+    const int worn = Loadout::SelectedHero().heroInfo2.slotItems[0].id;
+    DataItem2 bag = DataItem2::Load();
+    bag.FindItem(worn)->level = 3;
+    bag.FindItem(worn)->star = 2;
+    bag.Save();
+    Choose({0, 0});
+    EXPECT_EQ(TextOf("MissionTargetUI/Weapon/Level"), "+3");
+    EXPECT_TRUE(IsShown("MissionTargetUI/Weapon/Star2"));
+    EXPECT_FALSE(IsShown("MissionTargetUI/Armour/Icon"));
+}
+
 TEST_F(PreLevel, CriticalStatsStopAtAHundredAndBoostersAtThree) {
     Loadout::SelectedHero().critHitStart = 140;
     for (const int id : {5, 1, 4, 2}) Prefs::SetInt(Boosters::TickKey(id), Boosters::ticked);
