@@ -1,4 +1,5 @@
 #include "engine/Engine.h"
+#include "engine/audio/Audio.h"
 #include "engine/base/Time.h"
 #include "engine/render/Canvas.h"
 #include "game/core/publisher/API.h"
@@ -184,14 +185,16 @@ TEST_F(Hub, LaterLoadsOpenTheMapAndOnlyAReturnFromTheFirstBattleShowsTheMenuTuto
     }
 }
 
-TEST_F(Hub, EveryMenuStartTakesTheBannerDown) {
+TEST_F(Hub, EveryMenuStartTakesTheBannerDownAndStopsTheEffects) {
     LocalPlatform::Ins->SetAds(Outcome::accept);
     Advance(3);
     API::ShowBanner();
     Step();
     EXPECT_TRUE(LocalPlatform::Ins->ads->IsBannerShown());
+    Audio::Play("sounds/click", 1, true);
     OpenMenu();
     EXPECT_FALSE(LocalPlatform::Ins->ads->IsBannerShown());
+    EXPECT_FALSE(Audio::IsPlaying("sounds/click"));
 }
 
 TEST_F(Hub, OnlyAWatchedVideoOpensTheFreeRewardDialog) {

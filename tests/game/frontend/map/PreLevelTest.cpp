@@ -7,7 +7,9 @@
 #include "game/core/DataControl.h"
 #include "game/core/progress/MapControl.h"
 #include "game/economy/bag/Bag.h"
+#include "game/economy/bag/EquipStatic.h"
 #include "game/economy/bag/Loadout.h"
+#include "game/economy/shop/Shop.h"
 #include "game/frontend/map/MapInfo.h"
 #include "game/menu/CampaignMap.h"
 #include "game/menu/store/Stock.h"
@@ -91,6 +93,35 @@ TEST_F(PreLevel, AWornItemShowsItsLevelAndItsEarnedStars) {
     EXPECT_EQ(TextOf("MissionTargetUI/Weapon/Level"), "+3");
     EXPECT_TRUE(IsShown("MissionTargetUI/Weapon/Star2"));
     EXPECT_FALSE(IsShown("MissionTargetUI/Armour/Icon"));
+}
+
+TEST_F(PreLevel, TheShortcutsOpenTheShopAndTheBagOnTheirTabs) {
+    const struct {
+        const char* button;
+        bool isShop;
+        int tab;
+    } ways[] = {{"ChangeHero", true, Shop::heroTab},
+                {"ChangeSkill", true, Shop::boosterTab},
+                {"ChangeEquip", false, 0},
+                {"Weapon", false, 0},
+                {"Armour", false, 1},
+                {"Amulet", false, 2}};
+    Choose({0, 0});
+    for (const auto& way : ways) {
+        Tap(std::string("MissionTargetUI/") + way.button);
+        SCOPED_TRACE(way.button);
+        if (way.isShop) {
+            EXPECT_TRUE(IsShown("Shop"));
+            EXPECT_EQ(CanvasMenu::Screen<Shop>().CurrentTab(), way.tab);
+            At("Shop").SetActive(false);
+        } else {
+            EXPECT_TRUE(IsShown("EquipUI"));
+            EXPECT_EQ(CanvasMenu::Screen<EquipStatic>().CurrentTab(), way.tab);
+            At("EquipUI").SetActive(false);
+        }
+        Advance(0.2f);
+        EXPECT_TRUE(IsShown("MissionTargetUI"));
+    }
 }
 
 TEST_F(PreLevel, CriticalStatsStopAtAHundredAndBoostersAtThree) {

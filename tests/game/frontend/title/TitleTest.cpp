@@ -1,5 +1,6 @@
 #include <set>
 
+#include "engine/audio/Audio.h"
 #include "engine/render/Canvas.h"
 #include "game/core/services/EventDispatcher.h"
 #include "game/menu/Onboarding.h"
@@ -59,7 +60,10 @@ TEST_F(Title, TheLogoAndTheButtonsComeInAtTheirMoments) {
     EXPECT_FALSE(IsShown("HomeUI/LogoGleam"));
     EXPECT_FALSE(IsTappable("HomeUI/Play"));
 
+    EXPECT_FALSE(Audio::IsPlaying("sounds/musicMenu"));
+
     Advance(0.1f);
+    EXPECT_TRUE(Audio::IsPlaying("sounds/musicMenu"));
     EXPECT_EQ(sideShown(), 1);
     EXPECT_EQ(rowHeight, rowAfter);
     EXPECT_TRUE(IsShown("HomeUI/LogoGleam"));
