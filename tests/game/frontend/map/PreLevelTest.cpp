@@ -1,5 +1,6 @@
 #include <cmath>
 
+#include "engine/animation/AnimatedFigure.h"
 #include "engine/io/Prefs.h"
 #include "engine/ui/Image.h"
 #include "game/battle/hero/Boosters.h"
@@ -121,6 +122,29 @@ TEST_F(PreLevel, TheShortcutsOpenTheShopAndTheBagOnTheirTabs) {
         }
         Advance(0.2f);
         EXPECT_TRUE(IsShown("MissionTargetUI"));
+    }
+}
+
+TEST_F(PreLevel, OnlyALegendaryWeaponDressesTheHero) {
+    const HeroInfo& hero = Loadout::SelectedHero();
+    const int worn = hero.heroInfo2.slotItems[0].id;
+    const std::string plain = DataControl::Ins->FindSkin(hero.heroType, 0);
+    for (const TypeItemDetail rarity :
+         {TypeItemDetail::Legendary, TypeItemDetail::Normal, TypeItemDetail::Rare}) {
+        DataItem2 bag = DataItem2::Load();
+        DataItemInfo2& weapon = *bag.FindItem(worn);
+        weapon.typeItemDetail = rarity;
+        bag.Save();
+        const ItemInfo& item =
+            *DataControl::Ins->dataItem.FindItem(weapon.id2, weapon.typeItem, rarity);
+        const std::string own =
+            DataControl::Ins->FindSkin(hero.heroType, static_cast<int>(item.skin));
+        ASSERT_NE(own, plain);
+        Choose({0, 0});
+        EXPECT_EQ(At("MissionTargetUI/Figure").GetInChildren<AnimatedFigure>()->skin,
+                  rarity == TypeItemDetail::Legendary ? own : plain)
+            << static_cast<int>(rarity);
+        PressBack();
     }
 }
 
