@@ -129,6 +129,17 @@ TEST_F(Map, TheFirstPressOfALevelIsToldOnceEver) {
     EXPECT_EQ(Prefs::GetInt("MapLevel"), 3);
 }
 
+TEST_F(Map, TheMarkerStandsOnTheLevelLastStartedNotTheFurthestOpen) {
+    Reach({0, 6});
+    DataListMap progress = DataListMap::Load();
+    progress.currentMapPlaying = 2;
+    progress.Save();
+    OpenMenu();
+    Advance(1.3f);
+    EXPECT_TRUE(IsShown("Level3/Marker"));
+    EXPECT_TRUE(IsTappable("Level7"));
+}
+
 TEST_F(Map, TheMarkerKnowsTheGreatFights) {
     const std::pair<MapPosition, const char*> cases[] = {{{0, 4}, "marker-even"},
                                                          {{1, 4}, "marker"},
