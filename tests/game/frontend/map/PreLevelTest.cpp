@@ -35,6 +35,22 @@ protected:
     }
 };
 
+TEST_F(PreLevel, ThePanelSlidesInAfterTheHeroHasWalkedIn) {
+    MapInfo::Choose({0, 0});
+    const Node& panel = At("MissionTargetUI/Panel");
+    const Node& figure = At("MissionTargetUI/Figure");
+    std::vector<std::pair<float, float>> offsets;
+    for (const float wait : {0.1f, 0.2f, 0.2f}) {
+        Advance(wait);
+        offsets.emplace_back(figure.WorldPosition().x, panel.WorldPosition().x);
+    }
+    const auto [figureEnd, panelEnd] = offsets.back();
+    EXPECT_NEAR(offsets[0].first - figureEnd, -415 / 2.f, 25);
+    EXPECT_NEAR(offsets[0].second - panelEnd, 841, 1);
+    EXPECT_NEAR(offsets[1].first - figureEnd, 0, 1);
+    EXPECT_NEAR(offsets[1].second - panelEnd, 841 / 2.f, 50);
+}
+
 TEST_F(PreLevel, ShowsOnlyWhatTheLevelCanStillPay) {
     const DataItemDropInfo& drop = *DataControl::Ins->GetDataItemDrop().Find(0, 4);
     Choose({0, 4});
