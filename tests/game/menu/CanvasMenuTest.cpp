@@ -163,6 +163,15 @@ TEST_F(Hub, TheBackKeyWaitsForBothTutorials) {
     EXPECT_FALSE(IsShown("First"));
 }
 
+TEST_F(Hub, TheBackKeyClosesTheOtherUsersOfTheStackToo) {
+    for (const char* screen : {"EquipAddEffect", "Gift", "GiftCodeManager"}) {
+        Open(screen);
+        PressBack();
+        EXPECT_FALSE(IsShown(screen)) << screen;
+        EXPECT_FALSE(IsShown("QuitDialog")) << screen;
+    }
+}
+
 TEST_F(Hub, TheLastLockToLetGoFreesTheBackKey) {
     OpenPopup("First", R"(isLock="true")");
     OpenPopup("Second", R"(isLock="true")");
