@@ -1,6 +1,8 @@
 #include "game/economy/bag/Bag.h"
 
 #include "engine/io/Prefs.h"
+#include "engine/ui/Terms.h"
+#include "engine/ui/Text.h"
 #include "game/battle/hero/HeroStats.h"
 #include "game/core/DataControl.h"
 #include "game/core/progress/MapControl.h"
@@ -239,6 +241,153 @@ TEST_F(BagScreen, ARollThatWasSettledInTheBackgroundCountsOnce) {
     engine->SetBackground(false);
     Advance(5);
     EXPECT_EQ(Bag::Find(1, sword)->star, 1);
+    EXPECT_FALSE(*QuitGame::isLock);
+}
+
+// The forge, with a Rare sword on it whose figures are known: 100 damage, no upgrade ratio at
+// level 1, and a forge row whose every figure is its own.
+class Forge : public BagScreen {
+protected:
+    Forge() {
+        ItemInfo& rare = Variant(sword, TypeItemDetail::Rare);
+        rare.minDamage = 100;
+        rare.minCritHit = rare.minCritRate = 0;
+        DataControl::Ins->dataItemUpgrade.weaponUpgrade[1].itemUpgrades.ratioDamage = {0, 10, 20};
+        EpWeaponData& row = Row(TypeItemDetail::Rare);
+        row.coinNeed = {900, 2500, 4000, 5000, 6000};
+        row.stoneNeed = {3, 12, 20, 30, 40};
+        row.ratioSuccess = {70, 50, 30, 20, 10};
+        row.ratioDamage = {10, 20, 30};
+        row.ratiohp = {};
+        row.ratioHit = {4, 2};
+        row.ratioRate = {5, 3};
+        row.forgeCooldown = {5, 8, 12, 15, 20};
+    }
+
+    static ItemInfo& Variant(int item, TypeItemDetail rarity) {
+        for (DataItemInfo& entry : DataControl::Ins->dataItem.list) {
+            if (entry.id != item) continue;
+            for (ItemInfo& variant : entry.list)
+                if (variant.typeItemDetail == rarity) return variant;
+        }
+        throw std::runtime_error("no such item");
+    }
+    static EpWeaponData& Row(TypeItemDetail rarity) {
+        const EpWeaponDatas* found = DataControl::Ins->epItemData.FindItem(sword);
+        return const_cast<EpWeaponDatas*>(found)->epTypeItem[static_cast<int>(rarity) - 1];
+    }
+    /// Which of a row's five stars are shown, as "11100".
+    static std::string ShownStars(const std::string& row) {
+        std::string shown;
+        for (int i = 1; i <= mostStars; ++i)
+            shown += IsShown("ForgeUI/" + row + "/Star" + std::to_string(i)) ? '1' : '0';
+        return shown;
+    }
+    static std::string MarkupOf(std::string_view path) {
+        return Ref<Text>(At(path).GetInChildren<Text>())->Markup();
+    }
+    /// Puts a sword of this rarity and stars in the bag as entry 3 and opens the forge on it.
+    void OpenOn(TypeItemDetail rarity, int stars) {
+        Add(sword, 1, rarity, stars);
+        if (!IsShown("EquipStatic")) Tap("BtnEquipment");
+        Page().OnClickTab(Bag::weaponTab);
+        TapAll({"Cell2", "Actions/Forge"});
+    }
+};
+
+TEST_F(Forge, ShowsTheStarsEarnedAndTheNextOne) {
+    const std::tuple<TypeItemDetail, int, std::string, std::string> cases[] = {
+        {TypeItemDetail::Rare, 0, "00000", "10000"},
+        {TypeItemDetail::Rare, 2, "11000", "11100"},
+        {TypeItemDetail::Legendary, 4, "11110", "11111"},
+    };
+    for (const auto& [rarity, stars, now, next] : cases) {
+        SCOPED_TRACE(testing::Message() << stars << " stars");
+        OpenOn(rarity, stars);
+        EXPECT_EQ(ShownStars("StarsNow"), now);
+        EXPECT_EQ(ShownStars("StarsNext"), next);
+        Tap("ForgeUI/Close");
+        Bag::RemoveItem(3, sword);
+    }
+}
+
+TEST_F(Forge, ShowsTheNextAttemptsPriceChanceAndGains) {
+    SetBalance(Currency::coin, 2499);
+    SetBalance(Currency::stone, 12);
+    OpenOn(TypeItemDetail::Rare, 1);
+    EXPECT_EQ(TextOf("ForgeUI/CoinCost/Amount"), "2,500");
+    EXPECT_EQ(TextOf("ForgeUI/StoneCost/Amount"), "12");
+    EXPECT_EQ(At("ForgeUI/Chance").GetInChildren<Text>()->Term(), "Chance of success:{[N]}");
+    EXPECT_EQ(MarkupOf("ForgeUI/Chance"), "Chance of success: <color=#ffff00ff>50 %</color>");
+    EXPECT_EQ(TextOf("ForgeUI/Special"), Tr("ForgeArmor", {{"N", "8%"}}));
+
+    // Each value is the number alone; a gain that would fall shows as none.
+    const std::tuple<std::string, std::string, std::string, std::string> stats[] = {
+        {"Damage", "Damage :", "110", "+10"},
+        {"Hp", "Hp :", "0", "+0"},
+        {"CritHit", "Crit Damage :", "4", "0"},
+        {"CritRate", "Crit Rate:", "5", "+0"},
+    };
+    for (const auto& [stat, name, value, gain] : stats) {
+        SCOPED_TRACE(stat);
+        EXPECT_EQ(TextOf("ForgeUI/Stats/" + stat + "/Name"), name);
+        EXPECT_EQ(TextOf("ForgeUI/Stats/" + stat + "/Value"), value);
+        EXPECT_EQ(TextOf("ForgeUI/Stats/" + stat + "/Gain"), gain);
+    }
+    EXPECT_FALSE(IsTappable("ForgeUI/Confirm"));
+    Tap("ForgeUI/Close");
+    SetBalance(Currency::coin, 2500);
+    Tap("Actions/Forge");
+    EXPECT_TRUE(IsTappable("ForgeUI/Confirm"));
+
+    Row(TypeItemDetail::Rare).forgeCooldown.clear();
+    Tap("ForgeUI/Close");
+    Tap("Actions/Forge");
+    EXPECT_EQ(TextOf("ForgeUI/Special"), "");
+}
+
+TEST_F(Forge, TheNextAttemptIsReadAtTheStarsUpToTheFifth) {
+    const std::tuple<TypeItemDetail, int, std::string> cases[] = {
+        {TypeItemDetail::Legendary, 3, "3,000"},
+        {TypeItemDetail::Legendary, 4, "4,000"},
+        {TypeItemDetail::Rare, 3, ""},
+    };
+    Row(TypeItemDetail::Legendary).coinNeed = {0, 1000, 2000, 3000, 4000};
+    for (const auto& [rarity, stars, price] : cases) {
+        SCOPED_TRACE(testing::Message() << stars << " stars");
+        OpenOn(rarity, stars);
+        EXPECT_EQ(IsShown("ForgeUI/Highest"), price.empty());
+        EXPECT_EQ(IsShown("ForgeUI/Confirm"), !price.empty());
+        if (!price.empty()) {
+            EXPECT_EQ(TextOf("ForgeUI/CoinCost/Amount"), price);
+        }
+        Tap("ForgeUI/Close");
+        Bag::RemoveItem(3, sword);
+    }
+}
+
+TEST_F(Forge, AWonRollShowsTheNextAttemptAtOnceAndTheStarInTheBag) {
+    Row(TypeItemDetail::Rare).ratioSuccess.assign(mostStars, 100);
+    SetBalance(Currency::coin, 900);
+    SetBalance(Currency::stone, 3);
+    OpenOn(TypeItemDetail::Rare, 0);
+    Tap("ForgeUI/Confirm");  // and 0.6 s later
+    EXPECT_EQ(std::pair(Wallet::Balance(Currency::coin), Wallet::Balance(Currency::stone)),
+              std::pair(int64_t{0}, int64_t{0}));
+    Advance(2.2f);
+    EXPECT_FALSE(IsShown("ForgeUI/Won"));
+    EXPECT_TRUE(*QuitGame::isLock);
+    Advance(0.4f);
+    EXPECT_TRUE(IsShown("ForgeUI/Won"));
+    EXPECT_EQ(Bag::Find(3, sword)->star, 1);
+    EXPECT_EQ(TextOf("ForgeUI/CoinCost/Amount"), "2,500");
+    EXPECT_EQ(ShownStars("StarsNow"), "10000");
+    EXPECT_TRUE(IsShown("Cell2/Stars/Star1"));
+    EXPECT_FALSE(IsShown("Cell2/Stars/Star2"));
+    Advance(0.6f);
+    EXPECT_TRUE(IsShown("ForgeUI/Roll"));
+    Advance(0.4f);
+    EXPECT_FALSE(IsShown("ForgeUI/Roll"));
     EXPECT_FALSE(*QuitGame::isLock);
 }
 
