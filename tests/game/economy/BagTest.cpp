@@ -3,7 +3,9 @@
 #include "engine/io/Prefs.h"
 #include "engine/ui/Terms.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/Toggle.h"
 #include "game/battle/hero/HeroStats.h"
+#include "game/core/Config.h"
 #include "game/core/DataControl.h"
 #include "game/core/progress/MapControl.h"
 #include "game/core/services/EventDispatcher.h"
@@ -34,6 +36,17 @@ protected:
     static size_t CountIn(int tab) { return DataItem2::Load().FindItemByTab(tab).size(); }
     static HeroInfo& Hero(HeroType type) { return *DataControl::Ins->FindHero(type); }
     static EquipStatic& Page() { return CanvasMenu::Screen<EquipStatic>(); }
+    static ItemInfo& Variant(int item, TypeItemDetail rarity) {
+        for (DataItemInfo& entry : DataControl::Ins->dataItem.list) {
+            if (entry.id != item) continue;
+            for (ItemInfo& variant : entry.list)
+                if (variant.typeItemDetail == rarity) return variant;
+        }
+        throw std::runtime_error("no such item");
+    }
+    static std::string MarkupOf(std::string_view path) {
+        return Ref<Text>(At(path).GetInChildren<Text>())->Markup();
+    }
 
     void TapAll(std::initializer_list<std::string> paths) {
         for (const std::string& path : paths) Tap(path);
@@ -244,6 +257,216 @@ TEST_F(BagScreen, ARollThatWasSettledInTheBackgroundCountsOnce) {
     EXPECT_FALSE(*QuitGame::isLock);
 }
 
+TEST_F(BagScreen, AnUpgradeCostsItsLevelsPriceUpToTheHighest) {
+    ItemInfo& rare = Variant(sword, TypeItemDetail::Rare);
+    rare.minDamage = 100;
+    rare.minCritHit = rare.minCritRate = 0;
+    ItemUpgrade& table = DataControl::Ins->dataItemUpgrade.weaponUpgrade[1].itemUpgrades;
+    table.ratioDamage = {0, 10, 20, 30};
+    table.coin = {0, 100, 250, 600};
+    SetBalance(Currency::coin, 950);
+    Add(sword, 1, TypeItemDetail::Rare);
+    TapAll({"BtnEquipment", "Cell2", "Actions/Upgrade"});
+
+    const std::tuple<int, std::string, std::string, std::string> steps[] = {
+        {1, " <color=#F6BB14FF>100</color>", "100", "+10"},
+        {2, " <color=#F6BB14FF>250</color>", "110", "+10"},
+        {3, " <color=#F6BB14FF>600</color>", "120", "+10"},
+        {4, "", "130", "+0"},
+    };
+    for (const auto& [level, price, damage, gain] : steps) {
+        SCOPED_TRACE(testing::Message() << "level " << level);
+        EXPECT_EQ(Bag::Find(3, sword)->level, level);
+        EXPECT_EQ(TextOf("EquipUpgrade/Step"), "+" + std::to_string(level));
+        EXPECT_EQ(TextOf("EquipUpgrade/Damage/Value"), damage);
+        EXPECT_EQ(TextOf("EquipUpgrade/Damage/Gain"), gain);
+        EXPECT_EQ(TextOf("EquipUpgrade/CritHit/Value"), "0%");
+        EXPECT_EQ(TextOf("EquipUpgrade/CritHit/Gain"), "+0%");
+        EXPECT_EQ(IsShown("EquipUpgrade/Price"), !price.empty());
+        EXPECT_EQ(IsTappable("EquipUpgrade/Confirm"), !price.empty());
+        if (price.empty()) break;
+        EXPECT_EQ(MarkupOf("EquipUpgrade/Price"), price);
+        Tap("EquipUpgrade/Confirm");
+    }
+    EXPECT_EQ(Wallet::Balance(Currency::coin), 0);
+}
+
+TEST_F(BagScreen, ArmourAndAmuletsRiseByTheirOwnTables) {
+    ItemInfo& armour = Variant(jerkin, TypeItemDetail::Rare);
+    armour.minHp = 200;
+    ItemInfo& amulet = Variant(2001, TypeItemDetail::Rare);
+    amulet.minCritHit = 10;
+    amulet.minCritRate = 5;
+    ItemInfoUpgrade& tables = DataControl::Ins->dataItemUpgrade;
+    tables.armorUpgade[1].itemUpgrades.ratiohp = {0, 10, 30};
+    tables.armorUpgade[1].itemUpgrades.coin = {0, 40, 70};
+    tables.amuletUpgrade[1].itemUpgrades.ratioHit = {0, 50};
+    tables.amuletUpgrade[1].itemUpgrades.ratioRate = {0, 20};
+    tables.amuletUpgrade[1].itemUpgrades.coin = {0, 30};
+    Add(jerkin, 1, TypeItemDetail::Rare);
+    Bag::UpdateDataItem(3, jerkin);
+    Add(2001, 1, TypeItemDetail::Rare);
+
+    const std::tuple<std::string, std::string, std::string, std::string> shown[] = {
+        {"ArmourSlot", " <color=#F6BB14FF>70</color>", "Hp", "220 +40"},
+        {"AmuletSlot", " <color=#F6BB14FF>30</color>", "CritHit", "10% +5%"},
+        {"AmuletSlot", " <color=#F6BB14FF>30</color>", "CritRate", "5% +1%"},
+    };
+    Tap("BtnEquipment");
+    for (const auto& [tab, price, row, figures] : shown) {
+        SCOPED_TRACE(row);
+        TapAll({tab, "Cell1", "Actions/Upgrade"});
+        EXPECT_EQ(MarkupOf("EquipUpgrade/Price"), price);
+        EXPECT_EQ(TextOf("EquipUpgrade/" + row + "/Value") + " " +
+                      TextOf("EquipUpgrade/" + row + "/Gain"),
+                  figures);
+        Tap("EquipUpgrade/Cancel");
+    }
+}
+
+TEST_F(BagScreen, WithoutTheCoinsAnUpgradeOffersMore) {
+    SetBalance(Currency::coin, 99);
+    TapAll({"BtnEquipment", "Actions/Upgrade", "EquipUpgrade/Confirm"});
+    EXPECT_EQ(TextOf("DialogBuyCoin/Question"), "Do you want to buy more coins?");
+    EXPECT_EQ(Bag::Find(1, sword)->level, 1);
+    EXPECT_EQ(Wallet::Balance(Currency::coin), 99);
+}
+
+TEST_F(BagScreen, TheTutorialsUpgradeIsFree) {
+    SetBalance(Currency::coin, 0);
+    Tap("BtnEquipment");
+    Prefs::SetInt(Config::DataIntroStart, 2);
+    TapAll({"Tabs/Weapons", "IntroUpgrade"});
+    EXPECT_EQ(TextOf("EquipUpgrade/Price"), "Free");
+    Tap("IntroConfirm");
+    EXPECT_EQ(Bag::Find(1, sword)->level, 2);
+    EXPECT_EQ(Wallet::Balance(Currency::coin), 0);
+    EXPECT_FALSE(IsShown("EquipUpgrade"));
+    EXPECT_TRUE(IsShown("EquipUI/IntroClose"));
+}
+
+TEST_F(BagScreen, MoreSlotsCostGemsAndOpenOnlyTheTabOnScreen) {
+    SetBalance(Currency::gem, 28);
+    TapAll({"BtnEquipment", "EquipUI/NextPage", "EquipUI/Cell16"});
+    EXPECT_EQ(TextOf("BuySlotITem/Question"), "Unlock 5 more slots for 29 gems?");
+    Tap("BuySlotITem/Yes");
+    EXPECT_FALSE(IsShown("BuySlotITem"));
+    EXPECT_EQ(TextOf("DialogBuyCoin/Question"), "Do you want to buy more gems?");
+    EXPECT_FALSE(Prefs::Has("DataSlot0"));
+    Tap("DialogBuyCoin/No");
+
+    SetBalance(Currency::gem, 58);
+    TapAll({"EquipUI/Cell16", "BuySlotITem/Yes"});
+    EXPECT_EQ(Prefs::GetInt("DataSlot0"), 20);
+    for (int cell = 15; cell <= 21; ++cell)
+        EXPECT_EQ(IsShown("Cell" + std::to_string(cell) + "/Lock"), cell == 21) << cell;
+
+    TapAll({"Tabs/Potions", "EquipUI/NextPage", "EquipUI/Cell16", "BuySlotITem/Yes"});
+    EXPECT_EQ(Wallet::Balance(Currency::gem), 0);
+    EXPECT_EQ(Prefs::GetInt("DataSlot3"), 20);
+    EXPECT_EQ(Prefs::GetInt("DataSlot0"), 20);
+    EXPECT_FALSE(Prefs::Has("DataSlot1"));
+}
+
+TEST_F(BagScreen, TheBagFullNoticeFromTheShopOpensTheBagInItsPlace) {
+    Tap("BtnShop");
+    CanvasMenu::Screen<DialogSlot>().Open(false);
+    Advance(1);
+    Tap("DialogSlot/Yes");
+    EXPECT_FALSE(IsShown("Shop"));
+    EXPECT_FALSE(IsShown("DialogSlot"));
+    EXPECT_TRUE(IsTappable("Cell1"));
+}
+
+TEST(SalePrice, ByLevelAndRarity) {
+    const std::tuple<int, TypeItem, TypeItemDetail, int, int, int64_t> prices[] = {
+        {sword, TypeItem::WeaponSwood, TypeItemDetail::Rare, 100, 3, 18},
+        {sword, TypeItem::WeaponSwood, TypeItemDetail::Legendary, 1000, 10, 750},
+        {sword, TypeItem::WeaponSwood, TypeItemDetail::Normal, 15, 1, 0},
+        {9999, TypeItem::WeaponSwood, TypeItemDetail::Rare, 0, 3, 10},
+        {tonic, TypeItem::Potion, TypeItemDetail::None, 50, 0, 50},
+        {9999, TypeItem::Potion, TypeItemDetail::None, 0, 0, 0},
+    };
+    DataControl data;
+    data.dataItem.list.push_back({.id = sword, .typeItem = TypeItem::WeaponSwood});
+    for (const TypeItemDetail rarity :
+         {TypeItemDetail::Normal, TypeItemDetail::Rare, TypeItemDetail::Legendary})
+        data.dataItem.list.back().list.push_back({.id = sword, .typeItemDetail = rarity});
+    data.dataItem.listExps.push_back({.id = tonic, .typeItem = TypeItem::Potion, .coin = 50});
+    for (const auto& [item, kind, rarity, coin, level, price] : prices) {
+        for (ItemInfo& variant : data.dataItem.list.back().list)
+            if (variant.typeItemDetail == rarity) variant.coin = coin;
+        EXPECT_EQ(data.GetSellItem(item, kind, rarity, level), price)
+            << item << " at level " << level;
+    }
+}
+
+TEST_F(BagScreen, SellingTheTickedWeaponsPaysTheirSum) {
+    Variant(sword, TypeItemDetail::Rare).coin = 100;
+    Add(sword, 3, TypeItemDetail::Rare);
+    Bag::UpdateDataItem(5, sword);
+    SetBalance(Currency::coin, 0);
+    TapAll({"BtnEquipment", "SelectAll"});
+    for (int cell = 1; cell <= 4; ++cell) {
+        const std::string tick = "Cell" + std::to_string(cell) + "/Tick";
+        EXPECT_EQ(IsShown(tick), cell > 1) << cell;
+        EXPECT_EQ(IsShown(tick + "/Box/On"), cell > 1) << cell;
+    }
+    EXPECT_FALSE(IsShown("Actions/SelectAll"));
+    EXPECT_TRUE(IsShown("Actions/UnSelect"));
+    Tap("Actions/Sell");
+    EXPECT_EQ(TextOf("SellItemPopup/Total"), "+24");
+    Tap("SellItemPopup/Yes");
+    EXPECT_EQ(Wallet::Balance(Currency::coin), 24);
+    EXPECT_EQ(CountIn(Bag::weaponTab), 1u);
+    EXPECT_TRUE(Bag::Find(1, sword));
+    EXPECT_TRUE(IsShown("Actions/SelectAll"));
+    EXPECT_FALSE(IsShown("Actions/Sell"));
+
+    TapAll({"Tabs/Potions", "SelectAll"});
+    Stock::SaveExp(tonic, 4);
+    TapAll({"Actions/Sell"});
+    EXPECT_EQ(TextOf("SellItemPopup/Total"), "+50");
+    Tap("SellItemPopup/Yes");
+    EXPECT_EQ(TextOf("Cell1/Amount"), "X4");
+}
+
+TEST_F(BagScreen, LeavingTheSaleTakesEveryTickAway) {
+    Add(sword, 2);
+    TapAll({"BtnEquipment", "SelectAll", "Actions/UnSelect"});
+    for (const char* cell : {"Cell2", "Cell3"}) {
+        EXPECT_FALSE(IsShown(std::string(cell) + "/Tick"));
+        EXPECT_FALSE(At(std::string(cell) + "/Tick").Get<Toggle>()->IsOn());
+    }
+    EXPECT_FALSE(IsShown("Actions/Sell"));
+    TapAll({"SellSelect", "Actions/Sell", "SellItemPopup/Yes"});
+    EXPECT_EQ(CountIn(Bag::weaponTab), 3u);
+    EXPECT_FALSE(IsShown("SellItemPopup"));
+}
+
+TEST_F(BagScreen, ATabWhoseOnlyItemIsWornCannotBeSold) {
+    Tap("BtnEquipment");
+    EXPECT_FALSE(IsTappable("SelectAll"));
+    EXPECT_FALSE(IsTappable("SellSelect"));
+}
+
+TEST_F(BagScreen, TheSinglePanelNamesWhatItSells) {
+    Variant(sword, TypeItemDetail::Rare).coin = 100;
+    Add(sword, 1, TypeItemDetail::Rare);
+    Bag::UpdateDataItem(3, sword);
+    Bag::UpdateDataItem(3, sword);
+    TapAll({"BtnEquipment", "Cell2"});
+    Open("SellItemUI");
+    const ItemInfo& rare = Variant(sword, TypeItemDetail::Rare);
+    const std::string facts = MarkupOf("SellItemUI/Question");
+    for (const std::string& line : {"Name  <color=#00FF34FF>" + rare.nameItem + "</color>",
+                                    std::string("Class:  <color=#00FF34FF>Rare</color>"),
+                                    std::string("Hp:  <color=#00FF34FF>0</color>")})
+        EXPECT_NE(facts.find(line), std::string::npos) << line << "\nin " << facts;
+    EXPECT_EQ(MarkupOf("SellItemUI/Cost"), " <color=#F6BB14FF>18</color>");
+    EXPECT_EQ(TextOf("SellItemUI/Item/Level"), "+3");
+}
+
 // The forge, with a Rare sword on it whose figures are known: 100 damage, no upgrade ratio at
 // level 1, and a forge row whose every figure is its own.
 class Forge : public BagScreen {
@@ -264,14 +487,6 @@ protected:
         row.forgeCooldown = {5, 8, 12, 15, 20};
     }
 
-    static ItemInfo& Variant(int item, TypeItemDetail rarity) {
-        for (DataItemInfo& entry : DataControl::Ins->dataItem.list) {
-            if (entry.id != item) continue;
-            for (ItemInfo& variant : entry.list)
-                if (variant.typeItemDetail == rarity) return variant;
-        }
-        throw std::runtime_error("no such item");
-    }
     static EpWeaponData& Row(TypeItemDetail rarity) {
         const EpWeaponDatas* found = DataControl::Ins->epItemData.FindItem(sword);
         return const_cast<EpWeaponDatas*>(found)->epTypeItem[static_cast<int>(rarity) - 1];
@@ -282,9 +497,6 @@ protected:
         for (int i = 1; i <= mostStars; ++i)
             shown += IsShown("ForgeUI/" + row + "/Star" + std::to_string(i)) ? '1' : '0';
         return shown;
-    }
-    static std::string MarkupOf(std::string_view path) {
-        return Ref<Text>(At(path).GetInChildren<Text>())->Markup();
     }
     /// Puts a sword of this rarity and stars in the bag as entry 3 and opens the forge on it.
     void OpenOn(TypeItemDetail rarity, int stars) {
