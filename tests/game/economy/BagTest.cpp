@@ -1,9 +1,11 @@
 #include "game/economy/bag/Bag.h"
 
+#include "engine/input/Input.h"
 #include "engine/io/Prefs.h"
 #include "engine/ui/Terms.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
+#include "engine/ui/pointer/ScreenSurvey.h"
 #include "game/battle/hero/HeroStats.h"
 #include "game/core/Config.h"
 #include "game/core/DataControl.h"
@@ -44,6 +46,12 @@ protected:
         }
         throw std::runtime_error("no such item");
     }
+    /// By the lit dot, from 1.
+    static int ShownPage() {
+        for (int dot = 1; dot <= Bag::pageCount; ++dot)
+            if (IsShown("EquipUI/Dot" + std::to_string(dot) + "/Lit")) return dot;
+        return 0;
+    }
     static std::string MarkupOf(std::string_view path) {
         return Ref<Text>(At(path).GetInChildren<Text>())->Markup();
     }
@@ -73,6 +81,157 @@ TEST_F(BagScreen, OnlyTheEquipmentTabsMakeTheBagFull) {
     EXPECT_EQ(Bag::FindEmtySlot(Bag::armourTab), -2);
     Prefs::SetInt("DataSlot1", 1000);
     EXPECT_EQ(Bag::FindEmtySlot(Bag::armourTab), Bag::cellCount - 17);
+}
+
+TEST_F(BagScreen, EntriesAreNumberedOnAndPotionsStack) {
+    EXPECT_EQ(DataItem2{}.GetNextId(), 1);
+    DataItem2 bag;
+    for (const int id : {3, 7}) {
+        bag.listData.push_back(
+            {.id = id, .id2 = sword, .typeItemDetail = TypeItemDetail::Normal, .level = 1});
+    }
+    EXPECT_EQ(bag.GetNextId(), 8);
+    bag.Save();
+    // Gaps stay; the largest id comes back once it is gone.
+    EXPECT_TRUE(Bag::RemoveItem(3, sword));
+    Add(hammer);
+    EXPECT_TRUE(Bag::Find(8, hammer));
+    EXPECT_TRUE(Bag::RemoveItem(8, hammer));
+    Add(jerkin);
+    EXPECT_TRUE(Bag::Find(8, jerkin));
+    Add(sword);
+    ASSERT_TRUE(Bag::Find(9, sword));
+
+    Stock::SaveExp(tonic, 3);
+    Stock::SaveExp(tonic, 2);
+    EXPECT_EQ(CountIn(Bag::potionTab), 1u);
+    EXPECT_EQ(Bag::Find(10, tonic)->countEXP, 5);
+    // A pair that names no entry takes nothing; each use takes one potion, the last the stack.
+    const std::tuple<int, int, bool, int> removals[] = {
+        {10, hammer, false, 5}, {8, tonic, false, 5}, {10, tonic, false, 4}};
+    for (const auto& [id, id2, gone, left] : removals) {
+        EXPECT_EQ(Bag::RemoveItem(id, id2), gone) << id << " " << id2;
+        EXPECT_EQ(Bag::Find(10, tonic)->countEXP, left);
+    }
+    for (int i = 0; i < 3; ++i) EXPECT_FALSE(Bag::RemoveItem(10, tonic));
+    EXPECT_TRUE(Bag::RemoveItem(10, tonic));
+    EXPECT_FALSE(Bag::Find(10, tonic));
+    EXPECT_TRUE(Bag::Find(9, sword));
+
+    const DataItem2 before = DataItem2::Load();
+    Bag::UpdateDataItem(9, hammer);
+    Bag::UpdateForge(9, hammer);
+    EXPECT_EQ(DataItem2::Load().listData, before.listData);
+}
+
+TEST_F(BagScreen, ACellShowsLevelAndStarsOrACountAndExperience) {
+    DataItem2 bag = DataItem2::Load();
+    bag.listData.push_back({.id = 3, .id2 = 9999, .level = 1});
+    bag.Add(sword, TypeItem::WeaponSwood, TypeItemDetail::Normal, 4, 3);
+    bag.AddExp(tonic, 11);
+    bag.Save();
+    const_cast<ItemInfo*>(DataControl::Ins->dataItem.FindExp(tonic))->exp = 12.5f;
+    Tap("BtnEquipment");
+    EXPECT_EQ(TextOf("Cell2/Level"), "+4");
+    for (int star = 1; star <= mostStars; ++star)
+        EXPECT_EQ(IsShown("Cell2/Stars/Star" + std::to_string(star)), star <= 3) << star;
+    EXPECT_FALSE(IsShown("Cell3/Icon"));
+
+    Tap("Tabs/Potions");
+    EXPECT_EQ(TextOf("Cell1/Amount"), "X12");
+    EXPECT_EQ(TextOf("Cell1/Exp"), "12.5 EXP");
+    EXPECT_FALSE(IsShown("Cell1/Stars/Star1"));
+    EXPECT_EQ(TextOf("Detail/ItemName"), "12.5 EXP");
+    EXPECT_FALSE(IsShown("Detail/Item/Stars/Star1"));
+}
+
+TEST_F(BagScreen, EachTabOpensOnThePageItWasLeftOn) {
+    // There is no turning back from the first page, or on from the last.
+    Tap("BtnEquipment");
+    EXPECT_FALSE(IsTappable("EquipUI/PreviousPage"));
+    TapAll({"EquipUI/NextPage", "EquipUI/NextPage"});
+    EXPECT_EQ(ShownPage(), 3);
+    EXPECT_FALSE(IsTappable("EquipUI/NextPage"));
+    Tap("Tabs/Armours");
+    EXPECT_EQ(ShownPage(), 1);
+    Tap("Tabs/Weapons");
+    EXPECT_EQ(ShownPage(), 3);
+    EXPECT_TRUE(IsTappable("EquipUI/Cell31"));
+}
+
+TEST_F(BagScreen, ASwipeTurnsOnePageOnceTheLastTurnIsOver) {
+    Tap("BtnEquipment");
+    const Vec2 middle = *ScreenSurvey().PlaceOf(At("EquipUI/Cell8"));
+    const auto swipe = [&](float dx) {
+        Input::Post(PointerEvent{PointerEvent::Phase::Down, 1, middle});
+        Step();
+        for (int i = 1; i <= 4; ++i) {
+            Input::Post(PointerEvent{PointerEvent::Phase::Move, 1, middle + Vec2{dx * i / 4, 0}});
+            Step();
+        }
+        Input::Post(PointerEvent{PointerEvent::Phase::Up, 1, middle + Vec2{dx, 0}});
+        Step();
+    };
+    swipe(-200);
+    swipe(-200);
+    EXPECT_EQ(ShownPage(), 2);
+    Advance(1);
+    const std::pair<float, int> swipes[] = {{-200, 3}, {-200, 3}, {200, 2}, {200, 1}, {200, 1}};
+    for (const auto& [dx, page] : swipes) {
+        swipe(dx);
+        Advance(1);
+        EXPECT_EQ(ShownPage(), page) << dx;
+    }
+}
+
+TEST_F(BagScreen, AHeroWearsOnlyItsOwnWeaponAndEveryArmourAndAmulet) {
+    MapControl::Ins->heroType = HeroType::Player3;
+    Add(hammer);
+    Add(jerkin);
+    Add(2001);
+    TapAll({"BtnEquipment", "Cell2"});
+    EXPECT_FALSE(IsTappable("Actions/Equip"));
+    EXPECT_FALSE(IsTappable("Actions/UnEquip"));
+    TapAll({"ArmourSlot", "Cell1"});
+    EXPECT_TRUE(IsTappable("Actions/Equip"));
+
+    TapAll({"AmuletSlot", "Cell1", "Actions/Equip"});
+    EXPECT_TRUE(IsShown("Cell1/Worn"));
+    EXPECT_TRUE(IsShown("AmuletSlot/Icon"));
+    EXPECT_EQ(TextOf("AmuletSlot/Level"), "+1");
+    EXPECT_EQ(Hero(HeroType::Player3).LoadRecord().slotItems[2].id, 5);
+    EXPECT_TRUE(IsTappable("Actions/UnEquip"));
+
+    Tap("Actions/UnEquip");
+    EXPECT_FALSE(IsShown("Cell1/Worn"));
+    EXPECT_FALSE(IsShown("AmuletSlot/Icon"));
+    const SlotItem slot = Hero(HeroType::Player3).LoadRecord().slotItems[2];
+    EXPECT_EQ(std::pair(slot.id, slot.isSet), std::pair(5, false));
+}
+
+TEST_F(BagScreen, LeavingTheHeroScreenPutsTheBagBadgeOut) {
+    std::vector<int> codes;
+    EventDispatcher::RegisterListener<int>(EventID::notification, Page(),
+                                           [&](int code) { codes.push_back(code); });
+    Tap("BtnEquipment");
+    EXPECT_TRUE(codes.empty());
+    PressBack();
+    Advance(0.5f);
+    EXPECT_EQ(codes, std::vector{11});
+}
+
+TEST_F(BagScreen, TheDetailsWriteCriticalFiguresInTenths) {
+    ItemInfo& amulet = Variant(2001, TypeItemDetail::Normal);
+    amulet.minCritHit = 12;
+    amulet.minCritRate = 3;
+    DataControl::Ins->dataItemUpgrade.amuletUpgrade[0].itemUpgrades.ratioHit = {0};
+    DataControl::Ins->dataItemUpgrade.amuletUpgrade[0].itemUpgrades.ratioRate = {0};
+    Add(2001);
+    TapAll({"BtnEquipment", "AmuletSlot", "Cell1"});
+    EXPECT_EQ(TextOf("Detail/CritHit/Value"), "12.0%");
+    EXPECT_EQ(TextOf("Detail/CritRate/Value"), "3.0%");
+    EXPECT_EQ(TextOf("Detail/Damage/Value"), "0");
+    EXPECT_EQ(TextOf("Detail/Item/Level"), "+1");
 }
 
 TEST_F(BagScreen, LevelsAndStarsStopAtTheItemsHighest) {
