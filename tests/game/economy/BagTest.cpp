@@ -443,6 +443,7 @@ TEST_F(BagScreen, AnUpgradeCostsItsLevelsPriceUpToTheHighest) {
         EXPECT_EQ(TextOf("EquipUpgrade/CritHit/Gain"), "+0%");
         EXPECT_EQ(IsShown("EquipUpgrade/Price"), !price.empty());
         EXPECT_EQ(IsTappable("EquipUpgrade/Confirm"), !price.empty());
+        EXPECT_EQ(IsShown("EquipUpgrade/Confirm/Label"), !price.empty());
         if (price.empty()) break;
         EXPECT_EQ(MarkupOf("EquipUpgrade/Price"), price);
         Tap("EquipUpgrade/Confirm");
@@ -565,7 +566,7 @@ TEST_F(BagScreen, SellingTheTickedWeaponsPaysTheirSum) {
     Add(sword, 3, TypeItemDetail::Rare);
     Bag::UpdateDataItem(5, sword);
     SetBalance(Currency::coin, 0);
-    TapAll({"BtnEquipment", "SelectAll"});
+    TapAll({"BtnEquipment", "Cell3", "SelectAll"});
     for (int cell = 1; cell <= 4; ++cell) {
         const std::string tick = "Cell" + std::to_string(cell) + "/Tick";
         EXPECT_EQ(IsShown(tick), cell > 1) << cell;
@@ -581,6 +582,7 @@ TEST_F(BagScreen, SellingTheTickedWeaponsPaysTheirSum) {
     EXPECT_TRUE(Bag::Find(1, sword));
     EXPECT_TRUE(IsShown("Actions/SelectAll"));
     EXPECT_FALSE(IsShown("Actions/Sell"));
+    EXPECT_TRUE(IsShown("Cell1/Selection"));
 
     TapAll({"Tabs/Potions", "SelectAll"});
     Stock::SaveExp(tonic, 4);
