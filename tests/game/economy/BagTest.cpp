@@ -1,5 +1,6 @@
 #include "game/economy/bag/Bag.h"
 
+#include "engine/animation/AnimatedFigure.h"
 #include "engine/input/Input.h"
 #include "engine/io/Prefs.h"
 #include "engine/ui/Terms.h"
@@ -218,6 +219,36 @@ TEST_F(BagScreen, LeavingTheHeroScreenPutsTheBagBadgeOut) {
     PressBack();
     Advance(0.5f);
     EXPECT_EQ(codes, std::vector{11});
+}
+
+TEST_F(BagScreen, AWeaponDressesTheHeroAsItIsPutOnAndOff) {
+    Variant(sword, TypeItemDetail::Normal).skin = static_cast<SkinPlayer>(2);
+    Variant(sword, TypeItemDetail::Legendary).skin = static_cast<SkinPlayer>(3);
+    const auto skin = [] { return At("EquipUI/Figure").Get<AnimatedFigure>()->skin; };
+    const auto named = [](int index) {
+        return DataControl::Ins->FindSkin(HeroType::Player1, index);
+    };
+    ASSERT_NE(named(2), named(0));
+    ASSERT_NE(named(3), named(0));
+    Add(sword);
+    Add(sword, 1, TypeItemDetail::Legendary);
+    TapAll({"BtnEquipment", "Cell2", "Actions/Equip"});
+    EXPECT_EQ(skin(), named(2));
+    Tap("Actions/UnEquip");
+    EXPECT_EQ(skin(), named(0));
+    TapAll({"Cell3", "Actions/Equip"});
+    EXPECT_EQ(skin(), named(3));
+    PressBack();
+    Advance(0.5f);
+    Tap("BtnEquipment");
+    EXPECT_EQ(skin(), named(3));
+}
+
+TEST_F(BagScreen, AnEmptyCellTakesNoTap) {
+    Add(hammer);
+    TapAll({"BtnEquipment", "Cell2", "Cell3"});
+    EXPECT_TRUE(IsShown("Cell2/Selection"));
+    EXPECT_EQ(TextOf("Detail/ItemName"), Tr(Bag::ItemOf(*Bag::Find(3, hammer))->nameItem));
 }
 
 TEST_F(BagScreen, TheDetailsWriteCriticalFiguresInTenths) {
@@ -613,6 +644,8 @@ TEST_F(BagScreen, ATabWhoseOnlyItemIsWornCannotBeSold) {
 
 TEST_F(BagScreen, TheSinglePanelNamesWhatItSells) {
     Variant(sword, TypeItemDetail::Rare).coin = 100;
+    Variant(sword, TypeItemDetail::Rare).minDamage = 100;
+    DataControl::Ins->dataItemUpgrade.weaponUpgrade[1].itemUpgrades.ratioDamage = {0, 10, 20};
     Add(sword, 1, TypeItemDetail::Rare);
     Bag::UpdateDataItem(3, sword);
     Bag::UpdateDataItem(3, sword);
@@ -622,7 +655,10 @@ TEST_F(BagScreen, TheSinglePanelNamesWhatItSells) {
     const std::string facts = MarkupOf("SellItemUI/Question");
     for (const std::string& line : {"Name  <color=#00FF34FF>" + rare.nameItem + "</color>",
                                     std::string("Class:  <color=#00FF34FF>Rare</color>"),
-                                    std::string("Hp:  <color=#00FF34FF>0</color>")})
+                                    std::string("Damage:  <color=#00FF34FF>120</color>"),
+                                    std::string("Hp:  <color=#00FF34FF>0</color>"),
+                                    std::string("Crit Damage:  <color=#00FF34FF>0</color>"),
+                                    std::string("Crit Rate:  <color=#00FF34FF>0</color>")})
         EXPECT_NE(facts.find(line), std::string::npos) << line << "\nin " << facts;
     EXPECT_EQ(MarkupOf("SellItemUI/Cost"), " <color=#F6BB14FF>18</color>");
     EXPECT_EQ(TextOf("SellItemUI/Item/Level"), "+3");
