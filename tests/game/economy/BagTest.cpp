@@ -791,8 +791,10 @@ TEST_F(Forge, AWonRollShowsTheNextAttemptAtOnceAndTheStarInTheBag) {
     EXPECT_EQ(Bag::Find(3, sword)->star, 1);
     EXPECT_EQ(TextOf("ForgeUI/CoinCost/Amount"), "2,500");
     EXPECT_EQ(ShownStars("StarsNow"), "10000");
-    EXPECT_TRUE(IsShown("Cell2/Stars/Star1"));
-    EXPECT_FALSE(IsShown("Cell2/Stars/Star2"));
+    for (const char* stars : {"Cell2/Stars", "Detail/Item/Stars"}) {
+        EXPECT_TRUE(IsShown(std::string(stars) + "/Star1")) << stars;
+        EXPECT_FALSE(IsShown(std::string(stars) + "/Star2")) << stars;
+    }
     Advance(0.6f);
     EXPECT_TRUE(IsShown("ForgeUI/Roll"));
     Advance(0.4f);
