@@ -1,11 +1,15 @@
 #include "engine/animation/AnimatedFigure.h"
 #include "engine/input/Input.h"
 #include "engine/io/Prefs.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RecyclingList.h"
 #include "engine/ui/Terms.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
+#include "engine/ui/pointer/ScreenSurvey.h"
 #include "game/core/Config.h"
 #include "game/core/DataControl.h"
+#include "game/core/items/EpItemData.h"
 #include "game/core/progress/MapControl.h"
 #include "game/core/services/EventDispatcher.h"
 #include "game/core/time/Dates.h"
@@ -13,6 +17,7 @@
 #include "game/economy/bag/DialogSlot.h"
 #include "game/economy/shop/Shop.h"
 #include "game/economy/shop/ShopItemUI.h"
+#include "game/frontend/map/MapInfo.h"
 #include "game/menu/popups/DialogBuyCoin.h"
 #include "game/menu/store/Stock.h"
 #include "platform/local/LocalPlatform.h"
@@ -41,6 +46,8 @@ TEST_F(ShopScreen, TheWeaponTabListsThePickedHerosWeapons) {
     Tap("Items/Heroes/Hero2");
     EXPECT_EQ(Offers().front()->typeItem, TypeItem::WeaponHammer);
     Tap("TabHeroes");
+    // The table turns back to the selected hero first.
+    Advance(0.5f);
     Tap("Roster/Hero4");
     Tap("TabWeapons");
     EXPECT_EQ(Offers().front()->typeItem, TypeItem::WeaponSpear);
@@ -542,6 +549,131 @@ TEST_F(ShopOutcomes, AHeldSkillTellsItsDamageFromTheBaseAttack) {
     Input::Release("Skill1");
 }
 
+TEST_F(ShopOutcomes, SevenOffersFillThreeRowsAndTheLastShowsOne) {
+    // Two armours of three rarities and one of a single rarity; the others become amulets.
+    int armours = 0;
+    for (DataItemInfo& entry : DataControl::Ins->dataItem.list) {
+        if (entry.typeItem != TypeItem::Skin) continue;
+        if (++armours == 3) entry.list.resize(1);
+        if (armours > 3) entry.typeItem = TypeItem::Crytal;
+    }
+    Tap("BtnShop");
+    Tap("TabArmour");
+    ASSERT_EQ(Offers().size(), 7u);
+    RecyclingList& list = *At("Shop/Items/Well/List").Get<RecyclingList>();
+    EXPECT_EQ(list.Count(), 3);
+    list.ScrollToItem(2);
+    Step(2);
+    Node* last = list.RowOf(2);
+    ASSERT_TRUE(last);
+    EXPECT_TRUE(last->Find("Item1")->IsActive());
+    EXPECT_FALSE(last->Find("Item2")->IsActive());
+    EXPECT_FALSE(last->Find("Item3")->IsActive());
+}
+
+TEST_F(ShopOutcomes, EveryDoorOpensTheShopOnItsOwnPage) {
+    const std::pair<const char*, const char*> doors[] = {
+        {"SelectLevel/Gems/Plus", "GemPage"},
+        {"SelectLevel/Coins/Plus", "CoinPage"},
+        {"SelectLevel/Tickets/Plus", "TicketPage"},
+    };
+    for (const auto& [door, page] : doors) {
+        OpenMenu();
+        Tap(door);
+        EXPECT_TRUE(IsShown("Shop/Offers")) << door;
+        for (const char* each : {"GemPage", "CoinPage", "TicketPage"})
+            EXPECT_EQ(IsShown(each), std::string_view(each) == page) << door << " " << each;
+    }
+    const std::pair<const char*, const char*> preLevel[] = {
+        {"MissionTargetUI/ChangeHero", "Shop/Roster"},
+        {"MissionTargetUI/ChangeSkill", "Shop/Boosters"},
+    };
+    for (const auto& [door, group] : preLevel) {
+        OpenMenu();
+        MapInfo::Choose({0, 0});
+        Advance(0.5);
+        Tap(door);
+        EXPECT_TRUE(IsShown(group)) << door;
+    }
+}
+
+TEST_F(ShopOutcomes, ATickedBoosterShowsOnThePreLevelScreenOnceTheShopCloses) {
+    Stock::SaveBosster(2, 1);
+    MapInfo::Choose({0, 0});
+    Advance(0.5);
+    EXPECT_FALSE(IsShown("MissionTargetUI/Booster1/Icon"));
+    Tap("MissionTargetUI/ChangeSkill");
+    Tap("Shop/Boosters/Booster3/Tick");
+    EXPECT_EQ(Prefs::GetInt("Skill2use"), 2);
+    PressBack();
+    Advance(0.6);
+    ASSERT_TRUE(IsShown("MissionTargetUI"));
+    EXPECT_TRUE(IsShown("MissionTargetUI/Booster1/Icon"));
+    EXPECT_EQ(At("MissionTargetUI/Booster1/Icon").Get<Image>()->image,
+              DataControl::Ins->dataItem.listSkillItem.at(2).icon);
+    EXPECT_FALSE(IsShown("MissionTargetUI/Booster2/Icon"));
+}
+
+TEST_F(ShopOutcomes, TheTableTurnsToThePickedHero) {
+    Tap("BtnShop");
+    for (const int index : {2, 4, 1, 0}) {
+        const std::string stand = "Roster/Table/Circle/Hero" + std::to_string(index + 1);
+        Tap(stand);
+        // The table takes a second to bring the picked hero to the front.
+        EXPECT_GT(std::abs(At(stand).position.x), 1) << index;
+        Advance(0.5f);
+        EXPECT_NEAR(At(stand).position.x, 0, 0.01f) << index;
+        EXPECT_NEAR(At(stand).position.y, 0, 0.01f) << index;
+        const HeroInfo& hero = DataControl::Ins->dataHero.listHeroes.at(static_cast<size_t>(index));
+        EXPECT_EQ(TextOf("Roster/Info/Name"), hero.nameHero);
+        EXPECT_EQ(At("Roster/Info/Skills/Attack/Icon").Get<Image>()->image, hero.dataSkill.iconAtk);
+        for (int k = 0; k < 4; ++k)
+            EXPECT_EQ(At("Roster/Info/Skills/Skill" + std::to_string(k + 1) + "/Icon")
+                          .Get<Image>()
+                          ->image,
+                      hero.dataSkill.listSkill.at(static_cast<size_t>(k)).icon)
+                << index << " " << k;
+    }
+}
+
+TEST_F(ShopOutcomes, OpeningTheShopTurnsTheTableBackToTheSelectedHero) {
+    Tap("BtnShop");
+    Tap("Roster/Hero3");
+    Advance(1);
+    PressBack();
+    Advance(0.6f);
+    Tap("BtnShop");
+    EXPECT_EQ(TextOf("Roster/Info/Name"), "Aldric");
+    EXPECT_GT(std::abs(At("Roster/Table/Circle/Hero1").position.x), 1);
+    Advance(0.5f);
+    EXPECT_NEAR(At("Roster/Table/Circle/Hero1").position.x, 0, 0.01f);
+}
+
+TEST_F(ShopOutcomes, TheRosterOpensOnTheSelectedHero) {
+    Prefs::SetInt("DataHeroEquip", 4);
+    Tap("BtnShop");
+    EXPECT_EQ(TextOf("Roster/Info/Name"), "Kaelen");
+}
+
+TEST_F(ShopOutcomes, SelectingAHeroRedrawsTheHeroScreenWithItsFigureSlidingIn) {
+    HeroInfo& brunna = Hero(HeroType::Player2);
+    brunna.LoadRecord().isUnlock = true;
+    brunna.SaveRecord();
+    Tap("BtnShop");
+    Tap("Roster/Hero2");
+    const Vec2 place = *ScreenSurvey().PlaceOf(At("Roster/Info/Select"));
+    for (const auto phase : {PointerEvent::Phase::Down, PointerEvent::Phase::Up}) {
+        Input::Post(PointerEvent{phase, 1, place});
+        Step();
+    }
+    ASSERT_TRUE(AdvanceUntil([] { return TextOf("EquipUI/HeroName") == "Brunna"; }, 1));
+    const Node& figure = At("EquipUI/Figure");
+    EXPECT_LT(figure.position.x, -300);
+    Advance(0.2f);
+    EXPECT_NEAR(figure.position.x, 0, 0.01f);
+    EXPECT_EQ(TextOf("Roster/Info/Select/Label"), Tr("Selected"));
+}
+
 class HeroScreen : public ShopScreen {};
 
 TEST_F(HeroScreen, LevelAndExperienceAreShownInTheirOwnFigures) {
@@ -576,6 +708,48 @@ TEST_F(HeroScreen, CriticalTotalsStayWithinAHundredPercent) {
         Tap("BtnEquipment");
         EXPECT_EQ(TextOf("EquipUI/Totals/CritHit/Value"), shownHit);
         EXPECT_EQ(TextOf("EquipUI/Totals/CritRate/Value"), shownRate);
+    }
+}
+
+TEST_F(HeroScreen, TheBarShowsTheShareOfTheNextLevel) {
+    DataControl::Ins->listNextExp = {100, 400, 2500};
+    Hero(HeroType::Player1).SaveDataHero(1, 100);
+    Tap("BtnEquipment");
+    EXPECT_FLOAT_EQ(At("EquipUI/Experience/Fill").Get<Image>()->fill, 0.25f);
+}
+
+TEST_F(HeroScreen, ClosingReturnsToTheGear) {
+    Tap("BtnEquipment");
+    Tap("EquipUI/Tabs/Skills");
+    EXPECT_TRUE(IsShown("EquipUI/Skills"));
+    PressBack();
+    Advance(0.6);
+    Tap("BtnEquipment");
+    EXPECT_TRUE(IsShown("EquipUI/EquipStatic"));
+    EXPECT_FALSE(IsShown("EquipUI/Skills"));
+}
+
+TEST_F(HeroScreen, AWornWeaponAddsItsForgedStarsToTheTotals) {
+    // The worn sword is entry 1 of a new bag; make it a Rare one of 100 damage.
+    DataControl& data = *DataControl::Ins;
+    ItemInfo& rare = data.dataItem.list.front().list.at(1);
+    ASSERT_EQ(rare.typeItemDetail, TypeItemDetail::Rare);
+    rare.minDamage = 100;
+    for (int& r : data.dataItemUpgrade.weaponUpgrade.at(1).itemUpgrades.ratioDamage) r = 50;
+    for (EpWeaponDatas& forge : data.epItemData.epItemsWeapon)
+        if (forge.id == rare.id) forge.epTypeItem.at(1).ratioDamage = {10, 20, 30};
+    // Aldric at level 0 attacks for 12: (12 + 8 %) / 1.08.
+    const std::pair<int, const char*> cases[] = {{0, "162"}, {2, "192"}};
+    for (const auto& [stars, shown] : cases) {
+        DataItem2 bag = DataItem2::Load();
+        bag.listData.front().typeItemDetail = TypeItemDetail::Rare;
+        bag.listData.front().star = stars;
+        bag.Save();
+        OpenMenu();
+        Tap("BtnEquipment");
+        // 100, and 20 % for two stars, then half again for its upgrade.
+        EXPECT_EQ(TextOf("EquipUI/Totals/Damage/Value"), shown) << stars;
+        PressBack();
     }
 }
 
