@@ -223,6 +223,21 @@ TEST_F(ShopOutcomes, TheChosenItemShowsItsFiguresAsTheyAreSold) {
     }
 }
 
+TEST_F(ShopOutcomes, ATappedCellIsTheOneOnTheDetail) {
+    Tap("BtnShop");
+    Tap("TabAmulets");
+    EXPECT_TRUE(IsShown("Item1/Cell/Selection"));
+    Tap("Item2/Cell");
+    EXPECT_EQ(TextOf("Chosen/Name"), TextOf("Item2/Name"));
+    EXPECT_TRUE(IsShown("Item2/Cell/Selection"));
+    EXPECT_FALSE(IsShown("Item1/Cell/Selection"));
+    EXPECT_EQ(TextOf("Chosen/Gem/PriceTag/Price"), TextOf("Item2/Gem/PriceTag/Price"));
+    // Another list starts from its own first cell.
+    Tap("TabArmour");
+    EXPECT_EQ(TextOf("Chosen/Name"), TextOf("Item1/Name"));
+    EXPECT_EQ(Offers().front()->typeItem, TypeItem::Skin);
+}
+
 TEST_F(ShopOutcomes, EachTabShowsItsOwnGroup) {
     const std::pair<const char*, const char*> tabs[] = {
         {"TabHeroes", "Roster"}, {"TabWeapons", "Items"},     {"TabArmour", "Items"},
