@@ -20,6 +20,7 @@ std::array<float, rowCount> Rows(const HeroStats& stats) {
 
 std::string Written(float value, size_t row, StatTable::Crit style) {
     if (row < firstCritRow || style == StatTable::Crit::bare) return Numbers::F0(value);
+    if (style == StatTable::Crit::general) return Numbers::General(value) + "%";
     return (style == StatTable::Crit::tenths ? Numbers::F1(value) : Numbers::F0(value)) + "%";
 }
 

@@ -14,8 +14,8 @@ class Text;
 /// The four stats in their rows; its style is `economy/bag/parts/stats`.
 class StatTable : public Component {
 public:
-    /// How the two critical stats are written: "12.0%", "12%" or "12".
-    enum class Crit { tenths, percent, bare };
+    /// How the two critical stats are written: "12.0%", "12%", "12" or, as they are, "12.5%".
+    enum class Crit { tenths, percent, bare, general };
 
     void Fields(FieldVisitor& field) override;
 
