@@ -290,7 +290,7 @@ TEST_F(BagScreen, TheDetailsCountStarsAndTheUpgradePreviewDoesNot) {
     EXPECT_EQ(TextOf("Detail/Damage/Value"), "317");
     Tap("Actions/Upgrade");
     EXPECT_EQ(TextOf("EquipUpgrade/Damage/Value"), "262");
-    EXPECT_EQ(TextOf("EquipUpgrade/Damage/Gain"), "+26");
+    EXPECT_EQ(TextOf("EquipUpgrade/Damage/Gain"), "+34");
 }
 
 TEST_F(BagScreen, WhatTheDetailsShowIsWhatTheHeroGetsAtEveryLevelUpToTheLast) {
@@ -311,7 +311,7 @@ TEST_F(BagScreen, WhatTheDetailsShowIsWhatTheHeroGetsAtEveryLevelUpToTheLast) {
                 const HeroStats worn = SumEquipment(record, bag, *DataControl::Ins).stats;
                 EXPECT_EQ(std::tuple(shown.attack, shown.hp, shown.critHit, shown.critRate),
                           std::tuple(worn.attack, worn.hp, worn.critHit, worn.critRate));
-                // Small stats round their gains away; a Legendary sword's damage shows each one.
+                // A Legendary sword's damage shows each step.
                 if (entry.level > 1 && kind == TypeItem::WeaponSwood &&
                     rarity == TypeItemDetail::Legendary) {
                     EXPECT_GT(worn.attack, before.attack) << "a paid upgrade adds nothing";
@@ -812,6 +812,75 @@ TEST_F(BagScreen, TheBagFullNoticeLeadsToTheBagAndNeverToABattle) {
     Tap("DialogSlot/Yes");
     EXPECT_TRUE(IsTappable("Cell1"));
 }
+
+// The first set is what a new player starts with and first finds: each of its items, in each
+// rarity, is worn and upgraded to its last level on the screens, and every step has to show.
+struct StartingItem {
+    HeroType hero;
+    int item;
+    const char* slot;
+    const char* stat;
+};
+
+void PrintTo(const StartingItem& start, std::ostream* out) {
+    *out << "item " << start.item;
+}
+
+class FirstSetUpgrade
+    : public BagScreen,
+      public testing::WithParamInterface<std::tuple<StartingItem, TypeItemDetail>> {
+protected:
+    static float FigureOf(const std::string& path) { return std::stof(TextOf(path)); }
+};
+
+std::string NameOfCase(const testing::TestParamInfo<FirstSetUpgrade::ParamType>& info) {
+    const StartingItem& start = std::get<0>(info.param);
+    const int rarity = static_cast<int>(std::get<1>(info.param));
+    return "Item" + std::to_string(start.item) + "Rarity" + std::to_string(rarity);
+}
+
+TEST_P(FirstSetUpgrade, EveryStepRaisesWhatThePopupAndTheHeroShow) {
+    const auto& [start, rarity] = GetParam();
+    DataItem2{}.Save();
+    MapControl::Ins->heroType = start.hero;
+    Add(start.item, 1, rarity);
+    SetBalance(Currency::coin, 1'000'000);
+    TapAll({"BtnEquipment", start.slot});
+    // The first hero still wears entry 1, which the new item takes.
+    if (IsShown("Actions/Equip")) Tap("Actions/Equip");
+
+    const std::string stat = start.stat;
+    const std::string hero = "EquipUI/Totals/" + stat + "/Value";
+    const std::string popup = "EquipUpgrade/" + stat + "/Value";
+    const DataItemInfo2 entry = DataItem2::Load().listData.front();
+    const int last = ItemStats::MaxLevel(entry);
+    ASSERT_GT(last, 1);
+    for (int level = 1; level < last; ++level) {
+        SCOPED_TRACE(testing::Message() << "from +" << level);
+        const float heroBefore = FigureOf(hero);
+        Tap("Actions/Upgrade");
+        const float popupBefore = FigureOf(popup);
+        EXPECT_GT(FigureOf("EquipUpgrade/" + stat + "/Gain"), 0.0f);
+        Tap("EquipUpgrade/Confirm");
+        EXPECT_GT(FigureOf(popup), popupBefore);
+        EXPECT_GT(FigureOf(hero), heroBefore);
+        Tap("EquipUpgrade/Cancel");
+    }
+    EXPECT_EQ(DataItem2::Load().listData.front().level, last);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    AllRarities, FirstSetUpgrade,
+    testing::Combine(
+        testing::Values(StartingItem{HeroType::Player1, sword, "WeaponSlot", "Damage"},
+                        StartingItem{HeroType::Player2, hammer, "WeaponSlot", "Damage"},
+                        StartingItem{HeroType::Player3, 201, "WeaponSlot", "Damage"},
+                        StartingItem{HeroType::Player4, 301, "WeaponSlot", "Damage"},
+                        StartingItem{HeroType::Player5, 401, "WeaponSlot", "Damage"},
+                        StartingItem{HeroType::Player1, jerkin, "ArmourSlot", "Hp"},
+                        StartingItem{HeroType::Player1, 2001, "AmuletSlot", "CritHit"}),
+        testing::Values(TypeItemDetail::Normal, TypeItemDetail::Rare, TypeItemDetail::Legendary)),
+    NameOfCase);
 
 }  // namespace
 }  // namespace korvel
