@@ -249,6 +249,7 @@ TEST_F(Endings, AnArenaLossStopsAtZero) {
     const FakeLobby& lobby = EnterArena(30);
     Lose();
     EXPECT_EQ(TextOf("Gameover/Change"), "Elo: -50");
+    EXPECT_EQ(TextOf("Gameover/Rating/Label"), "0 / 250");
     EXPECT_EQ(lobby.own.elo, 0);
     EXPECT_EQ(lobby.history, (std::vector{std::pair{false, false}}));
 }
