@@ -15,6 +15,7 @@
 #include "game/core/time/Dates.h"
 #include "game/economy/bag/Bag.h"
 #include "game/economy/bag/DialogSlot.h"
+#include "game/economy/roster/SkillDescription.h"
 #include "game/economy/shop/Shop.h"
 #include "game/economy/shop/ShopItemUI.h"
 #include "game/frontend/map/MapInfo.h"
@@ -687,6 +688,19 @@ TEST_F(ShopOutcomes, SelectingAHeroRedrawsTheHeroScreenWithItsFigureSlidingIn) {
     Advance(0.2f);
     EXPECT_NEAR(figure.position.x, 0, 0.01f);
     EXPECT_EQ(TextOf("Roster/Info/Select/Label"), Tr("Selected"));
+}
+
+TEST_F(ShopOutcomes, ASkillOfSeveralHitsNamesEachHitsDamage) {
+    HeroInfo& brunna = Hero(HeroType::Player2);
+    const int level = brunna.dataSkill.GetLevelSkill(1);
+    brunna.dataSkill.listSkill.at(1).dataLevel.at(static_cast<size_t>(level)).attackPer = {100,
+                                                                                           300};
+    const SkillDescription description = SkillDescription::Of(brunna, 1);
+    EXPECT_EQ(description.term, "P2S2");
+    // Brunna's base attack is 11, whatever her level.
+    const TermParameters expected = {{"@1%", " <color=#00ff00ff>11</color>"},
+                                     {"@2%", " <color=#00ff00ff>33</color>"}};
+    EXPECT_EQ(description.parameters, expected);
 }
 
 class HeroScreen : public ShopScreen {};
