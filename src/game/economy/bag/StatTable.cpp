@@ -40,10 +40,11 @@ void StatTable::Show(const HeroStats& stats, Crit style) {
     }
 }
 
-void StatTable::ShowGains(const HeroStats& from, const HeroStats& to) {
+void StatTable::ShowGains(const HeroStats& from, const HeroStats& to, const Falls& falls) {
     for (size_t row = 0; row < rowCount; ++row) {
-        const float gain = std::max(0.0f, Rows(to)[row] - Rows(from)[row]);
-        gains.at(row)->SetText("+" + Written(gain, row, Crit::percent));
+        const float gain = Rows(to)[row] - Rows(from)[row];
+        gains.at(row)->SetText(gain < 0 ? std::string(falls.at(row))
+                                        : "+" + Written(gain, row, Crit::percent));
         gains.at(row)->color.a = gain > 0 ? 1 : idleAlpha;
     }
 }

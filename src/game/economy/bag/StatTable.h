@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+#include <string_view>
 #include <vector>
 
 #include "engine/scene/Component.h"
@@ -19,7 +21,10 @@ public:
 
     /// Clears the gains.
     void Show(const HeroStats& stats, Crit style = Crit::tenths);
-    void ShowGains(const HeroStats& from, const HeroStats& to);
+    /// What each row shows where its figure would fall.
+    using Falls = std::array<std::string_view, 4>;
+    void ShowGains(const HeroStats& from, const HeroStats& to,
+                   const Falls& falls = {"+0", "+0", "+0%", "+0%"});
 
 private:
     std::vector<Ref<Text>> values;
