@@ -21,6 +21,7 @@
 #include "game/modes/tournament/UIHallOfFame.h"
 #include "game/online/client/Account.h"
 #include "game/online/client/ServerManager.h"
+#include "game/online/rewards/GiftCodeInfor.h"
 #include "platform/local/LocalPlatform.h"
 #include "support/OnlineMenuTest.h"
 
@@ -103,6 +104,37 @@ TEST_F(TournamentRules, TheResultNamesTheSeasonAndItsDates) {
     At("TournamentResultUI").Get<TournamentResultUI>()->Show(season);
     EXPECT_EQ(TextOf("TournamentResultUI/Season"), "TEMPORADA 7: 05/01/2026 - 12/01/2026");
     Terms::SetLanguage(Language::English);
+}
+
+TEST_F(TournamentRules, TheChestTakesThePictureOfItsPlaceAndShowsEachGiftThatHasACell) {
+    Node& popup = At("TournamentResultUI");
+    const auto closedBox = [&] {
+        return popup.Find("Content/Chest/Closed/Box")->Get<Image>()->image.Name();
+    };
+    const auto openBox = [&] {
+        return popup.Find("Content/Chest/Open/Box")->Get<Image>()->image.Name();
+    };
+    const GiftCodeInfor code{.Values = {{"gem", "20"}, {"no such gift", "5"}, {"coin", "900"}}};
+    // Place by place, clamped to the pictures there are: the first two places share gold.
+    const std::pair<int, const char*> places[] = {
+        {-3, "gold"}, {1, "gold"}, {2, "silver"}, {4, "wood"}, {99, "wood"}};
+    for (const auto& [rank, chest] : places) {
+        SCOPED_TRACE(rank);
+        popup.Get<TournamentResultUI>()->Load(rank, code);
+        EXPECT_EQ(closedBox(), fmt::format("modes/tournament/chests/{}-closed", chest));
+        EXPECT_EQ(openBox(), fmt::format("modes/tournament/open-chests/{}-open", chest));
+    }
+    const Node& gifts = *popup.Find("Content/Chest/Rewards/Gifts");
+    std::vector<std::string> amounts;
+    const auto visit = [&amounts](const Node& node, const auto& self) -> void {
+        if (!node.IsActive()) return;
+        if (node.name == "Amount") amounts.push_back(node.Get<Text>()->PlainText());
+        for (const Node* child : node.Children()) self(*child, self);
+    };
+    popup.Find("Content/Chest/Rewards")->SetActive(true);
+    visit(gifts, visit);
+    // The cells of a reward code show "+" and the amount.
+    EXPECT_THAT(amounts, ElementsAre("+20", "+900"));
 }
 
 class TournamentScreen : public MenuTest {
