@@ -256,6 +256,35 @@ TEST_F(TournamentScreen, TheChosenBoosterIsNamedInThePlayersLanguage) {
     Terms::SetLanguage(Language::English);
 }
 
+TEST_F(TournamentScreen, OneWinnerFillsTheFirstEntryAndTheOthersWaitForTheirSeasons) {
+    ServerManager::Instance->seasoninfos = {{.name = "Finals",
+                                             .start_time = "20260101000000",
+                                             .end_time = "not a time",
+                                             .user_id = "7",
+                                             .username = "Bea",
+                                             .rate = 4,
+                                             .hero = -2,
+                                             .score = 900}};
+    Tap("Panel/Hall");
+    const auto& entries = At("UIHallOfFame/Winners").Children();
+    ASSERT_EQ(entries.size(), 3u);
+    const Node& winner = *entries[0];
+    const auto text = [&](std::string_view path) {
+        return winner.Find(path)->GetInChildren<Text>()->PlainText();
+    };
+    // A name without digits is season 0; an unreadable date leaves the dates as they were.
+    EXPECT_EQ(text("Float/Content/Season"), "Season 0");
+    EXPECT_EQ(text("Float/Content/Score/Amount"), "900");
+    EXPECT_EQ(text("Float/Content/Name"), "Bea");
+    EXPECT_EQ(text("Float/Content/Rate/Label"), "4");
+    EXPECT_FALSE(winner.Find("Float/Coming")->IsActive());
+    EXPECT_TRUE(winner.Find("Float/Figure")->IsActive());
+    for (size_t empty = 1; empty < entries.size(); ++empty) {
+        EXPECT_TRUE(entries[empty]->Find("Float/Coming")->IsActive());
+        EXPECT_FALSE(entries[empty]->Find("Float/Content")->IsActive());
+    }
+}
+
 TEST_F(TournamentScreen, AWinnerOfTwoSeasonsIsRatedAndPaysOnceADay) {
     const SeasonInfo season{.name = "Season 3",
                             .start_time = "20260101000000",
