@@ -89,6 +89,37 @@ TEST_F(Gifts, EachCalendarDayPaysOnceAndOpensTheNextOnlyWhenDue) {
     EXPECT_FALSE(IsShown("BtnGift/Badge"));
 }
 
+TEST_F(Gifts, ACalendarDayNamesItselfShowsItsAmountsAndIsClaimedAtTheClick) {
+    const DataDailyGift data = DataDailyGift::Load();
+    Tap("BtnGift");
+    const std::string weeks = "DailyGiftUI/Calendar/Weeks/";
+    const auto day = [&](int week, int number) -> const Node& {
+        return At(fmt::format("{}Week{}/Day{}", weeks, week, number));
+    };
+    const Node& first = day(1, 1);
+    EXPECT_EQ(first.Find("txtDay")->Get<Text>()->PlainText(), "DAY1");
+    EXPECT_EQ(first.Find("Rewards/First/Amount")->Get<Text>()->PlainText(),
+              std::to_string(data.days[0].list[0].reward));
+    EXPECT_TRUE(first.Find("Glow")->IsActive());
+    EXPECT_FALSE(first.Find("Tick")->IsActive());
+    EXPECT_EQ(day(1, 2).Find("txtDay")->Get<Text>()->PlainText(), "DAY2");
+    EXPECT_FALSE(day(1, 2).Find("Glow")->IsActive());
+    EXPECT_FALSE(day(1, 2).Find("Tick")->IsActive());
+
+    // The day is claimed as the claim is pressed, and paid as its popup closes.
+    SetBalance(Currency::coin, 0);
+    SetBalance(Currency::gem, 0);
+    SetBalance(Currency::stone, 0);
+    Tap("Calendar/Claim");
+    EXPECT_EQ(Prefs::GetInt("DataDayGiftClame0"), 2);
+    EXPECT_EQ(Prefs::GetInt("DataDayGiftClameall"), 0);
+    EXPECT_EQ(Wallet::Balance(Currency::coin) + Gems() + Wallet::Balance(Currency::stone), 0);
+    Tap("ResultPopup/Ok");
+    Step(2);
+    EXPECT_TRUE(first.Find("Tick")->IsActive());
+    EXPECT_FALSE(first.Find("Glow")->IsActive());
+}
+
 TEST_F(Gifts, AnItemDayIntoAFullTabOffersTheBagAndStillPays) {
     const DataDailyGift data = DataDailyGift::Load();
     const auto isItem = [](const DataDailyGiftInfo& reward) {
