@@ -2,7 +2,9 @@
 #include <cmath>
 
 #include <fmt/format.h>
+#include <gmock/gmock.h>
 
+#include "engine/base/Time.h"
 #include "engine/io/Prefs.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Text.h"
@@ -199,6 +201,68 @@ TEST_F(Gifts, FreeRewardsUnlockInTurnCountDownWhileClosedAndComeBackEachDay) {
     Tap("Tabs/Free");
     EXPECT_FALSE(FreeRewards::IsClaimed(0));
     EXPECT_FALSE(At("FreeRewardUI").Find("Box/Rows")->Children()[1]->Find("Clock")->IsActive());
+}
+
+TEST_F(Gifts, FreeRewardRowsAreNumberedAndCountDownInMinutesAndSeconds) {
+    const FreeRewardData data = FreeRewardData::Load();
+    ASSERT_EQ(data.listData.size(), 5u);
+    ASSERT_GE(data.listData[4].timeDelay, 60);
+    // The day's first showing starts the rows anew; four are claimed after it.
+    Tap("BtnGift");
+    Tap("Tabs/Free");
+    PressBack();
+    for (int row = 0; row < 4; ++row) Prefs::SetInt(fmt::format("DataFreeReward{}", row), 1);
+    Tap("BtnGift");
+    Tap("Tabs/Free");
+    Step();
+    const Node& rows = *At("FreeRewardUI").Find("Box/Rows");
+    ASSERT_EQ(rows.Children().size(), 5u);
+    std::vector<std::string> titles;
+    for (const Node* row : rows.Children())
+        titles.push_back(row->Find("Place/Label")->Get<Text>()->PlainText());
+    EXPECT_EQ(titles, (std::vector<std::string>{"1ST", "2ND", "3RD", "4TH", "5TH"}));
+    // An hour or more shows 59 minutes.
+    EXPECT_THAT(rows.Children()[4]->Find("Clock/Time")->Get<Text>()->PlainText(),
+                testing::StartsWith("59:"));
+    // A booster shows no amount; every other entry shows its own.
+    for (size_t row = 0; row < rows.Children().size(); ++row) {
+        const auto& entries = data.listData[row].listData;
+        const auto& shown = rows.Children()[row]->Find("Items")->Children();
+        ASSERT_GE(shown.size(), entries.size());
+        for (size_t i = 0; i < entries.size(); ++i) {
+            SCOPED_TRACE(fmt::format("row {} entry {}", row, i));
+            const Node& amount = *shown[i]->Find("Amount");
+            if (entries[i].typeReward == TypeDailyGift::bosster) {
+                EXPECT_FALSE(amount.IsActive());
+            } else {
+                EXPECT_TRUE(amount.IsActive());
+                EXPECT_EQ(amount.Get<Text>()->PlainText(), std::to_string(entries[i].reward));
+            }
+        }
+    }
+}
+
+TEST_F(Gifts, AFreeRewardsCountdownShowsTwoDigitMinutesAndRoundedSeconds) {
+    const FreeRewardData data = FreeRewardData::Load();
+    ASSERT_EQ(data.listData[1].timeDelay, 5);
+    Tap("BtnGift");
+    Tap("Tabs/Free");
+    Tap("free-row/Claim");
+    ASSERT_TRUE(AdvanceUntil([] { return IsShown("ResultPopup"); }, 10));
+    const Node& clock = *At("FreeRewardUI").Find("Box/Rows")->Children()[1]->Find("Clock/Time");
+    std::vector<std::string> shown;
+    AdvanceUntil(
+        [&] {
+            const std::string text = clock.Get<Text>()->PlainText();
+            if (!text.empty() && (shown.empty() || shown.back() != text)) shown.push_back(text);
+            return false;
+        },
+        2.2f);
+    // From five minutes: 05:00 at most for a moment, then 04:59, 04:58 ... never 04:60.
+    ASSERT_GE(shown.size(), 2u);
+    if (shown.front() == "05:00") shown.erase(shown.begin());
+    EXPECT_EQ(shown.front(), "04:59");
+    EXPECT_EQ(shown[1], "04:58");
 }
 
 TEST_F(Gifts, ACountdownIsClampedToItsDelay) {
