@@ -360,6 +360,35 @@ TEST_F(Wheels, ASpinStopsOnTheSlotThatItPaysAndLocksTheBackKeyMeanwhile) {
     EXPECT_EQ(Prefs::GetInt("CountCoinLuckySpin"), 3);
 }
 
+TEST_F(Wheels, APaidSpinCostsMoreEachTimeAndASpinTakesItsTenTurnsAndTheLastOne) {
+    // The day's first free spin needs no video.
+    EXPECT_TRUE(IsShown("NormalWheel/Free/First"));
+    EXPECT_FALSE(IsShown("NormalWheel/Free/Video"));
+    EXPECT_EQ(TextOf("NormalWheel/Paid/PriceTag/Price"), "2000");
+
+    SetBalance(Currency::coin, 1999);
+    Tap("NormalWheel/Paid");
+    EXPECT_EQ(LastToast(), "Not enough coin");
+    EXPECT_FALSE(Spin().IsSpinning());
+    EXPECT_FALSE(*QuitGame::isLock);
+    EXPECT_EQ(Wallet::Balance(Currency::coin), 1999);
+
+    for (const int price : {2000, 3000}) {
+        SCOPED_TRACE(price);
+        SetBalance(Currency::coin, price);
+        const float began = Time::Now();
+        Spin().OnClickFree(1);
+        EXPECT_EQ(Wallet::Balance(Currency::coin), 0);
+        EXPECT_EQ(TextOf("NormalWheel/Paid/PriceTag/Price"), std::to_string(price + 1000));
+        // Ten turns of 0.2 s to 1.1 s, the last turn of 2 s, and 0.2 s more: 8.7 s.
+        ASSERT_TRUE(AdvanceUntil([&] { return !Spin().IsSpinning(); }, 10));
+        EXPECT_NEAR(Time::Now() - began, 8.7, 0.05);
+        EXPECT_TRUE(IsShown("ResultPopup"));
+        Tap("ResultPopup/Ok");
+        Step(2);
+    }
+}
+
 TEST_F(Wheels, TheStripSaysWhenItIsEmptyAndShowsANewWinWithItsSignAndASumWithout) {
     EXPECT_TRUE(IsShown("Won/Nothing")) << "an empty strip says so";
     GiftStrip& strip = *At("Won/Gifts").Get<GiftStrip>();
