@@ -253,6 +253,8 @@ TEST_F(TournamentScreen, TheChosenBoosterIsNamedInThePlayersLanguage) {
     Tap("Boosters/B2");
     EXPECT_EQ(TextOf("About/Name"), Tr(boosters[1].nameItem));
     EXPECT_NE(TextOf("About/Name"), boosters[1].nameItem);
+    // Its price in gems, as a plain number.
+    EXPECT_EQ(TextOf("About/Buy/PriceTag/Price"), std::to_string(boosters[1].coin));
     Terms::SetLanguage(Language::English);
 }
 
@@ -399,6 +401,20 @@ TEST_F(ScoreBoard, ShowsTheScoresBestFirstWithThePlayersOwnRowBelow) {
     EXPECT_THAT(CachedRanks(),
                 ElementsAre(std::pair("a 5", 3), std::pair("z 0", 0), std::pair("me 7", 2),
                             std::pair("b 9", 1), std::pair("c 5", 4)));
+}
+
+TEST_F(ScoreBoard, TheTwoSortsReorderTheRowsButKeepTheirPlaces) {
+    OpenBoard();
+    Board().SortByScoreUpToDown();
+    const std::vector<std::string> lowest = Shown();
+    ASSERT_EQ(lowest.size(), 5u);
+    EXPECT_THAT(lowest[0], testing::StartsWith("1 a 5 "));
+    EXPECT_THAT(lowest[1], testing::StartsWith("2 c 5 "));
+    EXPECT_THAT(lowest[3], testing::StartsWith("4 b 9 "));
+    EXPECT_EQ(lowest[4], fmt::format("2 Ada 7 - {}", own)) << "the player's place stays";
+    Board().SortByScore();
+    EXPECT_THAT(Shown()[0], testing::StartsWith("1 b 9 "));
+    EXPECT_THAT(Shown()[2], testing::StartsWith("3 a 5 "));
 }
 
 TEST_F(ScoreBoard, APlayerWithoutARowOrBelowTheStoredBestSeesTheStoredBest) {
