@@ -274,6 +274,20 @@ TEST_F(Gifts, ACountdownIsClampedToItsDelay) {
     EXPECT_EQ(FreeRewards::CountdownText(125.4f), "02:05");
 }
 
+TEST_F(Gifts, AFreeBoosterIsOneWhateverItsAmountAndAnItemPaysNothing) {
+    const int booster = DataControl::Ins->dataItem.listSkillItem.at(1).id;
+    const int owned = Stock::CountBosster(booster);
+    FreeRewards::Pay({.id = booster, .typeReward = TypeDailyGift::bosster, .reward = 5});
+    EXPECT_EQ(Stock::CountBosster(booster), owned + 1);
+
+    const size_t bag = DataItem2::Load().listData.size();
+    SetBalance(Currency::coin, 0);
+    FreeRewards::Pay({.id = 1, .typeReward = TypeDailyGift::item, .reward = 3});
+    FreeRewards::Pay({.id = 1, .typeReward = TypeDailyGift::itemAll, .reward = 3});
+    EXPECT_EQ(DataItem2::Load().listData.size(), bag);
+    EXPECT_EQ(Wallet::Balance(Currency::coin), 0);
+}
+
 TEST_F(Gifts, AResetOfTheFreeRewardsReopensEveryRowTheSameDay) {
     const FreeRewardData data = FreeRewardData::Load();
     FreeRewards::CheckReset();
