@@ -181,6 +181,16 @@ TEST_F(PreLevel, PlayRecordsTheLevelAndTheRoomInTheBag) {
     EXPECT_EQ(MapControl::Ins->countSlot, 3 * Bag::countSlotDefault - 1);
 }
 
+TEST_F(PreLevel, PlayingOnWithAFullTabRecordsTheLevelAndOffersTheRoomLeft) {
+    Stock::AddItem(1, TypeItemDetail::Normal, Bag::FindEmtySlot(Bag::armourTab), 0);
+    Choose({0, 3});
+    Tap("MissionTargetUI/Play");
+    Tap("DialogSlot/No");
+    EXPECT_TRUE(BattleStarts());
+    EXPECT_EQ(DataListMap::Load().currentMapPlaying, 3);
+    EXPECT_EQ(MapControl::Ins->countSlot, 2 * Bag::countSlotDefault - 1);
+}
+
 TEST_F(PreLevel, AFullTabStopsPlayExceptInSurvival) {
     Stock::AddItem(1, TypeItemDetail::Normal, Bag::FindEmtySlot(Bag::weaponTab), 0);
     Choose({0, 2});
