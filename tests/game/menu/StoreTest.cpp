@@ -137,8 +137,8 @@ TEST_F(Store, AReusedCellKeepsNothingOfWhatItShowed) {
     ItemCell& cell = *Show("item-cell").Get<ItemCell>();
     cell.ShowItem(DataControl::Ins->dataItem.list.front().list.at(1), 4, 2);
     EXPECT_EQ(TextOf("item-cell/Level"), "+4");
-    EXPECT_TRUE(IsShown("item-cell/Star3"));
-    EXPECT_FALSE(IsShown("item-cell/Star4"));
+    EXPECT_TRUE(IsShown("item-cell/Star2"));
+    EXPECT_FALSE(IsShown("item-cell/Star3"));
 
     cell.ShowCurrency(Currency::gem, 1500);
     EXPECT_EQ(TextOf("item-cell/Level"), "");

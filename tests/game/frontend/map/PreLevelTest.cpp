@@ -205,5 +205,14 @@ TEST_F(PreLevel, AFullTabStopsPlayExceptInSurvival) {
     EXPECT_EQ(DataListMap::Load().currentMapPlaying, 0);
 }
 
+TEST_F(PreLevel, PlayingAnywayWithAFullBagStartsTheChosenLevel) {
+    Stock::AddItem(1001, TypeItemDetail::Normal, Bag::FindEmtySlot(Bag::armourTab), 0);
+    Choose({0, 2});
+    Tap("MissionTargetUI/Play");
+    Tap("DialogSlot/No");
+    EXPECT_TRUE(BattleStarts());
+    EXPECT_EQ(DataListMap::Load().currentMapPlaying, 2);
+}
+
 }  // namespace
 }  // namespace korvel

@@ -1,6 +1,11 @@
+#include <fmt/format.h>
+#include <gmock/gmock.h>
+
 #include "engine/io/Prefs.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RecyclingList.h"
 #include "engine/ui/Terms.h"
 #include "engine/ui/Text.h"
 #include "game/battle/hero/Boosters.h"
@@ -14,12 +19,16 @@
 #include "game/modes/tournament/TournamentPlays.h"
 #include "game/modes/tournament/TournamentResultUI.h"
 #include "game/modes/tournament/UIHallOfFame.h"
+#include "game/online/client/Account.h"
 #include "game/online/client/ServerManager.h"
 #include "platform/local/LocalPlatform.h"
 #include "support/OnlineMenuTest.h"
 
 namespace korvel {
 namespace {
+
+using testing::Contains;
+using testing::ElementsAre;
 
 using TournamentRules = MenuTest;
 
@@ -103,6 +112,39 @@ protected:
         Open("TournamentUI");
     }
 };
+
+TEST_F(TournamentScreen, ThePanelShowsTheSeasonThePlaysLeftAndTheBestRun) {
+    const auto markup = [](std::string_view path) {
+        return At(path).GetInChildren<Text>()->Markup();
+    };
+    EXPECT_EQ(markup("TournamentUI/Panel/Plays"), "Plays today: <color=#00ff00ff>10/10</color>");
+    // Without a season from the server, the season is over.
+    EXPECT_EQ(TextOf("TournamentUI/Panel/Clock/Time"), "This Season has ended");
+
+    ServerManager::Instance->tournament.session = 5;
+    TournamentPlays::SetCountTimePlay(0);
+    At("TournamentUI").SetActive(false);
+    Open("TournamentUI");
+    EXPECT_EQ(TextOf("TournamentUI/Panel/Season"), "Season 5");
+    EXPECT_EQ(markup("TournamentUI/Panel/Plays"),
+              "Plays today: <color=#ff0000ff>0</color> <color=#00ff00ff>/10</color>");
+    EXPECT_FALSE(IsTappable("TournamentUI/Panel/Join"));
+
+    DataControl::SetBestWaveTournament(7);
+    DataControl::SetHighScoreTournament(1234);
+    for (const int plays : {10, 4}) {
+        SCOPED_TRACE(plays);
+        TournamentPlays::SetCountTimePlay(plays);
+        At("TournamentUI").SetActive(false);
+        Open("TournamentUI");
+        Tap("Panel/Join");
+        EXPECT_EQ(TextOf("TournamentJoin/Content/Best/Wave"), "Best wave: 7");
+        EXPECT_EQ(TextOf("TournamentJoin/Content/Best/Score"), "Best score: 1234");
+        EXPECT_EQ(IsShown("TournamentJoin/Content/FromStart/Video"), plays == 10);
+        EXPECT_EQ(IsShown("TournamentJoin/Content/FromStart/Ticket"), plays != 10);
+        Tap("TournamentJoin/Close");
+    }
+}
 
 TEST_F(TournamentScreen, TheDaysFirstPlayIsPaidByItsVideoAlone) {
     SetBalance(Currency::ticket, 2);
@@ -226,6 +268,121 @@ TEST_F(TournamentScreen, AWinnerOfTwoSeasonsIsRatedAndPaysOnceADay) {
     Advance(6);
     EXPECT_FALSE(IsShown("ResultPopup"));
     EXPECT_EQ(paid(), once);
+}
+
+/// The season's board on the tournament screen, over rows that the server client holds.
+class ScoreBoard : public MenuTest {
+protected:
+    ScoreBoard() {
+        Account::User_Id.Set("me");
+        Account::User_Name.Set("Ada");
+        Prefs::SetInt("DataHighScore", 3);
+        ServerManager::Instance->leaderboardData = ServerManager::Rows{{"a", 5, 0, "a"},
+                                                                       {"zero", 0, 0, "z"},
+                                                                       {"Ada", 7, 0, "me"},
+                                                                       {"b", 9, 0, "b"},
+                                                                       {"c", 5, 0, "c"}};
+    }
+
+    /// Place, name and score of each row in the list, then of the player's own.
+    static std::vector<std::string> Shown() {
+        std::vector<std::string> shown;
+        const auto& list = *At("TournamentUI/Board/Box/List").Get<RecyclingList>();
+        for (int index = 0; index < list.Count(); ++index) shown.push_back(Line(list.RowOf(index)));
+        shown.push_back(Line(&At("TournamentUI/Board/Own")));
+        return shown;
+    }
+
+    static std::string Line(const Node* row) {
+        if (!row) return "out of view";
+        const Node& medal = *row->Find("Medal");
+        const bool medalShown = medal.IsActive() && medal.Get<Image>()->IsEnabled();
+        return fmt::format("{} {} {} {} {}", row->Find("Place")->Get<Text>()->PlainText(),
+                           row->Find("Name")->Get<Text>()->PlainText(),
+                           row->Find("Score")->Get<Text>()->PlainText(),
+                           medalShown ? medal.Get<Image>()->image.Name() : "-",
+                           row->Get<Image>()->image.Name());
+    }
+
+    static std::vector<std::pair<std::string, int>> CachedRanks() {
+        std::vector<std::pair<std::string, int>> ranks;
+        for (const LeaderboardInfo& row : *ServerManager::Instance->leaderboardData)
+            ranks.emplace_back(row.userId + " " + std::to_string(row.score), row.rank);
+        return ranks;
+    }
+
+    void OpenBoard() {
+        Open("TournamentUI");
+        SettleRequests(*engine);
+        Advance(0.1f);
+    }
+
+    static LeaderboardUI& Board() { return *At("TournamentUI/Board").Get<LeaderboardUI>(); }
+
+    static constexpr const char* own = "core/ui/plates/row-own";
+    static constexpr const char* plain = "core/ui/plates/row";
+};
+
+TEST_F(ScoreBoard, ShowsTheScoresBestFirstWithThePlayersOwnRowBelow) {
+    OpenBoard();
+    const std::string medals = "modes/arena/medals/";
+    EXPECT_THAT(Shown(), ElementsAre(fmt::format("1 b 9 {}first {}", medals, own),
+                                     fmt::format("2 Ada 7 {}second {}", medals, own),
+                                     fmt::format("3 a 5 {}third {}", medals, own),
+                                     fmt::format("4 c 5 - {}", plain),
+                                     // The own row takes its place's plate, but no medal.
+                                     fmt::format("2 Ada 7 - {}", own)));
+    // The server's best for the player is above the stored one, which it raises.
+    EXPECT_EQ(Prefs::GetInt("DataHighScore"), 7);
+    // The places are written on the rows that the server client holds, which the board shares.
+    EXPECT_THAT(CachedRanks(),
+                ElementsAre(std::pair("a 5", 3), std::pair("z 0", 0), std::pair("me 7", 2),
+                            std::pair("b 9", 1), std::pair("c 5", 4)));
+}
+
+TEST_F(ScoreBoard, APlayerWithoutARowOrBelowTheStoredBestSeesTheStoredBest) {
+    const struct {
+        const char* userId;
+        int stored;
+        const char* ownRow;
+        int storedAfter;
+    } cases[] = {
+        {"nobody", 12, "--- Ada 12 - core/ui/plates/row", 12},
+        {"me", 12, "2 Ada 7 - core/ui/plates/row-own", 12},
+        {"c", 0, "4 Ada 5 - core/ui/plates/row", 5},
+    };
+    OpenBoard();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.userId);
+        Account::User_Id.Set(c.userId);
+        Prefs::SetInt("DataHighScore", c.stored);
+        Board().ShowData();
+        SettleRequests(*engine);
+        Advance(0.1f);
+        EXPECT_EQ(Shown().back(), c.ownRow);
+        EXPECT_EQ(Prefs::GetInt("DataHighScore"), c.storedAfter);
+    }
+}
+
+TEST_F(ScoreBoard, AfterARunTheNewBestStandsInTheOldPlaceAndOnTheSharedRows) {
+    OpenBoard();
+    Prefs::SetInt("DataHighScore", 20);
+    Board().UpdateScore();
+    // Right away, the rows held so far: the server's 7 is the player's until the board comes.
+    EXPECT_EQ(Shown().back(), fmt::format("2 Ada 7 - {}", own));
+    SettleRequests(*engine);
+    Advance(0.1f);
+    const std::vector<std::string> shown = Shown();
+    EXPECT_EQ(shown[1], "2 Ada 20 modes/arena/medals/second " + std::string(own));
+    EXPECT_EQ(shown.back(), fmt::format("2 Ada 20 - {}", own));
+    EXPECT_THAT(CachedRanks(), Contains(std::pair("me 20", 2)));
+
+    // The next board built from those rows orders the new best among them.
+    Board().ShowData();
+    SettleRequests(*engine);
+    Advance(0.1f);
+    EXPECT_EQ(Shown().front(), "1 Ada 20 modes/arena/medals/first " + std::string(own));
+    EXPECT_EQ(Shown().back(), fmt::format("1 Ada 20 - {}", own));
 }
 
 using HallOfFame = OnlineMenuTest;
