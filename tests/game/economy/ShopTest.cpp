@@ -1,4 +1,5 @@
 #include "engine/animation/AnimatedFigure.h"
+#include "engine/base/Time.h"
 #include "engine/input/Input.h"
 #include "engine/io/Prefs.h"
 #include "engine/ui/Image.h"
@@ -15,6 +16,8 @@
 #include "game/core/time/Dates.h"
 #include "game/economy/bag/Bag.h"
 #include "game/economy/bag/DialogSlot.h"
+#include "game/economy/roster/EquipUI.h"
+#include "game/economy/roster/SkillDescription.h"
 #include "game/economy/shop/Shop.h"
 #include "game/economy/shop/ShopItemUI.h"
 #include "game/frontend/map/MapInfo.h"
@@ -689,6 +692,19 @@ TEST_F(ShopOutcomes, SelectingAHeroRedrawsTheHeroScreenWithItsFigureSlidingIn) {
     EXPECT_EQ(TextOf("Roster/Info/Select/Label"), Tr("Selected"));
 }
 
+TEST_F(ShopOutcomes, ASkillOfSeveralHitsNamesEachHitsDamage) {
+    HeroInfo& brunna = Hero(HeroType::Player2);
+    const int level = brunna.dataSkill.GetLevelSkill(1);
+    brunna.dataSkill.listSkill.at(1).dataLevel.at(static_cast<size_t>(level)).attackPer = {100,
+                                                                                           300};
+    const SkillDescription description = SkillDescription::Of(brunna, 1);
+    EXPECT_EQ(description.term, "P2S2");
+    // Brunna's base attack is 11, whatever her level.
+    const TermParameters expected = {{"@1%", " <color=#00ff00ff>11</color>"},
+                                     {"@2%", " <color=#00ff00ff>33</color>"}};
+    EXPECT_EQ(description.parameters, expected);
+}
+
 class HeroScreen : public ShopScreen {};
 
 TEST_F(HeroScreen, LevelAndExperienceAreShownInTheirOwnFigures) {
@@ -731,6 +747,25 @@ TEST_F(HeroScreen, TheBarShowsTheShareOfTheNextLevel) {
     Hero(HeroType::Player1).SaveDataHero(1, 100);
     Tap("BtnEquipment");
     EXPECT_FLOAT_EQ(At("EquipUI/Experience/Fill").Get<Image>()->fill, 0.25f);
+}
+
+TEST_F(HeroScreen, ABarThatRunsFullStartsAgainFromEmpty) {
+    DataControl::Ins->listNextExp = {100, 400, 2500};
+    Hero(HeroType::Player1).SaveDataHero(0, 0);
+    Tap("BtnEquipment");
+    // The bar runs on the interface's own clock.
+    Time::SetScale(0);
+    ASSERT_TRUE(CanvasMenu::Screen<EquipUI>().SaveExp(150));
+    EXPECT_EQ(TextOf("EquipUI/HeroLevel"), "Level 2");
+    EXPECT_EQ(TextOf("EquipUI/Experience"), "50/400");
+    const auto fill = [] { return At("EquipUI/Experience/Fill").Get<Image>()->fill; };
+    Advance(0.55f);
+    EXPECT_GT(fill(), 0.5f);
+    Advance(0.1f);
+    EXPECT_LT(fill(), 0.125f);
+    Advance(0.3f);
+    EXPECT_NEAR(fill(), 0.125f, 1e-4f);
+    Time::SetScale(1);
 }
 
 TEST_F(HeroScreen, ClosingReturnsToTheGear) {

@@ -172,6 +172,19 @@ TEST_F(Hub, TheBackKeyClosesTheOtherUsersOfTheStackToo) {
     }
 }
 
+TEST_F(Hub, AnEntryWhoseNodeIsGoneIsOnlyTakenOff) {
+    CanvasMenu::Ins->Pop();
+    Node& gone = Build(R"(<node name="Gone"/>)");
+    CanvasMenu::Ins->Push(gone);
+    gone.Destroy();
+    Step();
+    PressBack();
+    EXPECT_FALSE(IsShown("QuitDialog"));
+    EXPECT_FALSE(CanvasMenu::Ins->HasPopup());
+    PressBack();
+    EXPECT_TRUE(IsShown("QuitDialog"));
+}
+
 TEST_F(Hub, TheLastLockToLetGoFreesTheBackKey) {
     OpenPopup("First", R"(isLock="true")");
     OpenPopup("Second", R"(isLock="true")");

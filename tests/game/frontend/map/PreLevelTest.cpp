@@ -109,6 +109,7 @@ TEST_F(PreLevel, AWornItemShowsItsLevelAndItsEarnedStars) {
     Choose({0, 0});
     EXPECT_EQ(TextOf("MissionTargetUI/Weapon/Level"), "+3");
     EXPECT_TRUE(IsShown("MissionTargetUI/Weapon/Star2"));
+    EXPECT_FALSE(IsShown("MissionTargetUI/Weapon/Star3"));
     EXPECT_FALSE(IsShown("MissionTargetUI/Armour/Icon"));
 }
 
@@ -202,6 +203,7 @@ TEST_F(PreLevel, PlayingAnywayWithAFullBagStartsTheChosenLevel) {
     Tap("DialogSlot/No");
     EXPECT_TRUE(BattleStarts());
     EXPECT_EQ(DataListMap::Load().currentMapPlaying, 2);
+    EXPECT_EQ(MapControl::Ins->countSlot, 2 * Bag::countSlotDefault - 1);
 }
 
 }  // namespace

@@ -115,6 +115,17 @@ TEST_F(Quests, ARowShowsItsProgressInTheDescriptionAndTheBar) {
     EXPECT_TRUE(row(2).Find("Done")->IsActive());
 }
 
+TEST_F(Quests, TheFirstOpeningCountsTheStartingHeroAndItsLevelOnce) {
+    for (int opening = 0; opening < 2; ++opening) {
+        SCOPED_TRACE(opening);
+        Open("Quest");
+        EXPECT_EQ(Achievements::GetCurrent(TypeQuest::SohuuHero), 1);
+        EXPECT_EQ(Achievements::GetCurrent(TypeQuest::morePower1), 1);
+        EXPECT_EQ(Prefs::GetInt("FisrtPlayerHero"), 1);
+        At("Quest").SetActive(false);
+    }
+}
+
 TEST_F(Quests, AResetForgetsEveryLadderButTheRatings) {
     CountTimes(TypeQuest::breaker1, 2);
     Achievements::Claim(ladders, TypeQuest::breaker1);

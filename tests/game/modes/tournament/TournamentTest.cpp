@@ -21,6 +21,7 @@
 #include "game/modes/tournament/UIHallOfFame.h"
 #include "game/online/client/Account.h"
 #include "game/online/client/ServerManager.h"
+#include "game/online/rewards/GiftCodeInfor.h"
 #include "platform/local/LocalPlatform.h"
 #include "support/OnlineMenuTest.h"
 
@@ -103,6 +104,37 @@ TEST_F(TournamentRules, TheResultNamesTheSeasonAndItsDates) {
     At("TournamentResultUI").Get<TournamentResultUI>()->Show(season);
     EXPECT_EQ(TextOf("TournamentResultUI/Season"), "TEMPORADA 7: 05/01/2026 - 12/01/2026");
     Terms::SetLanguage(Language::English);
+}
+
+TEST_F(TournamentRules, TheChestTakesThePictureOfItsPlaceAndShowsEachGiftThatHasACell) {
+    Node& popup = At("TournamentResultUI");
+    const auto closedBox = [&] {
+        return popup.Find("Content/Chest/Closed/Box")->Get<Image>()->image.Name();
+    };
+    const auto openBox = [&] {
+        return popup.Find("Content/Chest/Open/Box")->Get<Image>()->image.Name();
+    };
+    const GiftCodeInfor code{.Values = {{"gem", "20"}, {"no such gift", "5"}, {"coin", "900"}}};
+    // Place by place, clamped to the pictures there are: the first two places share gold.
+    const std::pair<int, const char*> places[] = {
+        {-3, "gold"}, {1, "gold"}, {2, "silver"}, {4, "wood"}, {99, "wood"}};
+    for (const auto& [rank, chest] : places) {
+        SCOPED_TRACE(rank);
+        popup.Get<TournamentResultUI>()->Load(rank, code);
+        EXPECT_EQ(closedBox(), fmt::format("modes/tournament/chests/{}-closed", chest));
+        EXPECT_EQ(openBox(), fmt::format("modes/tournament/open-chests/{}-open", chest));
+    }
+    const Node& gifts = *popup.Find("Content/Chest/Rewards/Gifts");
+    std::vector<std::string> amounts;
+    const auto visit = [&amounts](const Node& node, const auto& self) -> void {
+        if (!node.IsActive()) return;
+        if (node.name == "Amount") amounts.push_back(node.Get<Text>()->PlainText());
+        for (const Node* child : node.Children()) self(*child, self);
+    };
+    popup.Find("Content/Chest/Rewards")->SetActive(true);
+    visit(gifts, visit);
+    // The cells of a reward code show "+" and the amount.
+    EXPECT_THAT(amounts, ElementsAre("+20", "+900"));
 }
 
 class TournamentScreen : public MenuTest {
@@ -221,7 +253,38 @@ TEST_F(TournamentScreen, TheChosenBoosterIsNamedInThePlayersLanguage) {
     Tap("Boosters/B2");
     EXPECT_EQ(TextOf("About/Name"), Tr(boosters[1].nameItem));
     EXPECT_NE(TextOf("About/Name"), boosters[1].nameItem);
+    // Its price in gems, as a plain number.
+    EXPECT_EQ(TextOf("About/Buy/PriceTag/Price"), std::to_string(boosters[1].coin));
     Terms::SetLanguage(Language::English);
+}
+
+TEST_F(TournamentScreen, OneWinnerFillsTheFirstEntryAndTheOthersWaitForTheirSeasons) {
+    ServerManager::Instance->seasoninfos = {{.name = "Finals",
+                                             .start_time = "20260101000000",
+                                             .end_time = "not a time",
+                                             .user_id = "7",
+                                             .username = "Bea",
+                                             .rate = 4,
+                                             .hero = -2,
+                                             .score = 900}};
+    Tap("Panel/Hall");
+    const auto& entries = At("UIHallOfFame/Winners").Children();
+    ASSERT_EQ(entries.size(), 3u);
+    const Node& winner = *entries[0];
+    const auto text = [&](std::string_view path) {
+        return winner.Find(path)->GetInChildren<Text>()->PlainText();
+    };
+    // A name without digits is season 0; an unreadable date leaves the dates as they were.
+    EXPECT_EQ(text("Float/Content/Season"), "Season 0");
+    EXPECT_EQ(text("Float/Content/Score/Amount"), "900");
+    EXPECT_EQ(text("Float/Content/Name"), "Bea");
+    EXPECT_EQ(text("Float/Content/Rate/Label"), "4");
+    EXPECT_FALSE(winner.Find("Float/Coming")->IsActive());
+    EXPECT_TRUE(winner.Find("Float/Figure")->IsActive());
+    for (size_t empty = 1; empty < entries.size(); ++empty) {
+        EXPECT_TRUE(entries[empty]->Find("Float/Coming")->IsActive());
+        EXPECT_FALSE(entries[empty]->Find("Float/Content")->IsActive());
+    }
 }
 
 TEST_F(TournamentScreen, AWinnerOfTwoSeasonsIsRatedAndPaysOnceADay) {
@@ -338,6 +401,20 @@ TEST_F(ScoreBoard, ShowsTheScoresBestFirstWithThePlayersOwnRowBelow) {
     EXPECT_THAT(CachedRanks(),
                 ElementsAre(std::pair("a 5", 3), std::pair("z 0", 0), std::pair("me 7", 2),
                             std::pair("b 9", 1), std::pair("c 5", 4)));
+}
+
+TEST_F(ScoreBoard, TheTwoSortsReorderTheRowsButKeepTheirPlaces) {
+    OpenBoard();
+    Board().SortByScoreUpToDown();
+    const std::vector<std::string> lowest = Shown();
+    ASSERT_EQ(lowest.size(), 5u);
+    EXPECT_THAT(lowest[0], testing::StartsWith("1 a 5 "));
+    EXPECT_THAT(lowest[1], testing::StartsWith("2 c 5 "));
+    EXPECT_THAT(lowest[3], testing::StartsWith("4 b 9 "));
+    EXPECT_EQ(lowest[4], fmt::format("2 Ada 7 - {}", own)) << "the player's place stays";
+    Board().SortByScore();
+    EXPECT_THAT(Shown()[0], testing::StartsWith("1 b 9 "));
+    EXPECT_THAT(Shown()[2], testing::StartsWith("3 a 5 "));
 }
 
 TEST_F(ScoreBoard, APlayerWithoutARowOrBelowTheStoredBestSeesTheStoredBest) {
