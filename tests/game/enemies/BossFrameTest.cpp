@@ -1,0 +1,121 @@
+#include <vector>
+
+#include "engine/base/Time.h"
+#include "game/battle/hero/PlayerControl.h"
+#include "game/battle/hub/BattleHud.h"
+#include "game/battle/hub/GameManager.h"
+#include "game/core/services/ObjectPool.h"
+#include "support/EnemyTest.h"
+
+namespace korvel {
+namespace {
+
+struct Boss {
+    EnemyType type;
+    const char* name;
+    /// Whether it plays a die clip, rather than going at once.
+    bool hasDieClip = true;
+};
+
+const Boss bosses[] = {
+    // A burrower's child, whose death is the final one.
+    {EnemyType::boss1, "Burrower", false},
+    {EnemyType::boss2, "Warlord"},
+    {EnemyType::boss3, "WarChief"},
+    {EnemyType::boss4, "Illusionist"},
+    {EnemyType::boss5, "Spider"},
+};
+
+class BossFrameTest : public EnemyTest, public testing::WithParamInterface<Boss> {
+protected:
+    void SetUp() override {
+        EnemyTest::SetUp();
+        Hero().hp = Hero().currentHP = 1'000'000;
+    }
+
+    /// The boss, or for the burrower one of the two children of its first death.
+    EnemyControl& SpawnBoss(float distance = 3) {
+        EnemyControl& boss = SpawnReady(GetParam().type, distance);
+        if (GetParam().type != EnemyType::boss1) return boss;
+        Strike(boss, {.damage = boss.hp});
+        EXPECT_TRUE(AdvanceUntil([&] { return LivingEnemies().size() == 2; }, 5));
+        EnemyControl& child = *LivingEnemies().front();
+        EXPECT_TRUE(AdvanceUntil([&] { return child.canStart; }, 2));
+        return child;
+    }
+
+    static void Touch(EnemyControl& boss, DamageAttack hit) {
+        hit.characterController = Hero();
+        boss.TakeDamage(hit);
+    }
+
+    static int Combo() { return Hub().uiGamePlay->CountComboHit(); }
+};
+
+TEST_P(BossFrameTest, ADeathReportsInOrderAtOnceAndSlowsTheBattleForTwoSeconds) {
+    EnemyControl& boss = SpawnBoss();
+    RecordReports();
+    // Exactly what it has left.
+    Strike(boss, {.damage = boss.currentHP});
+    EXPECT_EQ(boss.currentHP, 0);
+    // A burrower's child goes back to the pool at once.
+    EXPECT_FALSE(boss.IsAlive());
+    EXPECT_EQ(reports, (std::vector<std::string>{"Quest", "DailyQuest", "LevelUp", "SpawnWave"}));
+    if (GetParam().hasDieClip) {
+        EXPECT_EQ(boss.CurrentAnimation(), "die");
+    }
+    EXPECT_FLOAT_EQ(Time::Scale(), 0.2f);
+    const double slowed = Time::RealNow();
+    ASSERT_TRUE(AdvanceUntil([] { return Time::Scale() == 1; }, 3));
+    EXPECT_NEAR(Time::RealNow() - slowed, 2, 0.05);
+    EXPECT_TRUE(AwaitRecycled(boss));
+    EXPECT_EQ(reports.size(), 4u);
+}
+
+TEST_P(BossFrameTest, OnlyAHitThatCanHurtCostsHealthAndOnlyOneThatIsNoSkillCountsInTheCombo) {
+    EnemyControl& boss = SpawnBoss();
+    struct Case {
+        bool canHurt;
+        bool isSkill;
+        int combo;
+        float cost;
+    };
+    for (const Case& row : {Case{false, false, 1, 0}, Case{false, true, 0, 0},
+                            Case{true, false, 1, 10}, Case{true, true, 0, 10}}) {
+        SCOPED_TRACE(testing::Message() << "canHurt " << row.canHurt << ", skill " << row.isSkill);
+        const float health = boss.currentHP;
+        const int combo = Combo();
+        Touch(boss, {.damage = 10, .canHurt = row.canHurt, .isSkill = row.isSkill});
+        Step();
+        EXPECT_EQ(Combo(), combo + row.combo);
+        EXPECT_FLOAT_EQ(health - boss.currentHP, row.cost);
+    }
+}
+
+TEST_P(BossFrameTest, ABossActsAtOnceButTakesNoHitWhileItAppearsOrOnceTheHeroIsDead) {
+    if (GetParam().type == EnemyType::boss1) GTEST_SKIP() << "its children are fought below";
+    // Close to the hero, it begins a move in its first frames.
+    EnemyControl& boss = Spawn(GetParam().type, 1.2f);
+    const float health = boss.currentHP;
+    Strike(boss, {.damage = 10});
+    Step();
+    EXPECT_EQ(boss.currentHP, health);
+    EXPECT_TRUE(AdvanceUntil([&] { return boss.isAttacking; }, 0.3f));
+    EXPECT_FALSE(boss.canStart);
+
+    ASSERT_TRUE(AdvanceUntil([&] { return boss.canStart; }, 1));
+    Hero().isDead = true;
+    Strike(boss, {.damage = 10});
+    Step();
+    EXPECT_EQ(boss.currentHP, health);
+    Hero().isDead = false;
+    Strike(boss, {.damage = 10});
+    Step();
+    EXPECT_EQ(boss.currentHP, health - 10);
+}
+
+INSTANTIATE_TEST_SUITE_P(, BossFrameTest, testing::ValuesIn(bosses),
+                         [](const auto& row) { return row.param.name; });
+
+}  // namespace
+}  // namespace korvel
