@@ -19,10 +19,8 @@ struct Boss {
 
 const Boss bosses[] = {
     // A burrower's child, whose death is the final one.
-    {EnemyType::boss1, "Burrower", false},
-    {EnemyType::boss2, "Warlord"},
-    {EnemyType::boss3, "WarChief"},
-    {EnemyType::boss4, "Illusionist"},
+    {EnemyType::boss1, "Burrower", false}, {EnemyType::boss2, "Warlord"},
+    {EnemyType::boss3, "WarChief"},        {EnemyType::boss4, "Illusionist"},
     {EnemyType::boss5, "Spider"},
 };
 

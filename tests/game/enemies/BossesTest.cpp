@@ -3,6 +3,7 @@
 #include <set>
 
 #include "engine/animation/AnimatedFigure.h"
+#include "engine/base/Time.h"
 #include "game/battle/camera/CameraControl.h"
 #include "game/battle/damage/LaunchAttack.h"
 #include "game/battle/enemy/EnemyPrefab.h"
@@ -228,6 +229,151 @@ TEST_F(BossesTest, ABurrowersFirstDeathIsNoKillAndItsTwoChildrenAreTwo) {
     EXPECT_TRUE(Kill(*children[1]));
     EXPECT_EQ(std::ranges::count(reports, "SpawnWave"), 2);
     EXPECT_EQ(std::ranges::count(reports, "LevelUp"), 2);
+}
+
+/// Spawns as they appear: when, and where.
+struct Arrivals {
+    explicit Arrivals(Template source) : source(std::move(source)) {}
+
+    /// Call once a frame.
+    void Look() {
+        for (const Ref<Node>& node : ObjectPool::GetSpawned(source)) {
+            if (std::ranges::find(seen, node.get()) != seen.end()) continue;
+            seen.push_back(node.get());
+            times.push_back(Time::Now());
+            places.push_back(node->WorldPosition());
+        }
+    }
+
+    Template source;
+    std::vector<const Node*> seen;
+    std::vector<float> times;
+    std::vector<Vec2> places;
+};
+
+TEST_F(BossesTest, ABurrowerHurtDivesAndBreachesAlongItsPointsShiftedByItsDistanceToTheHero) {
+    // Both skills are ready ten seconds into the battle.
+    Advance(std::max(0.0f, 10.5f - Time::Now()));
+    EnemyControl& boss = SpawnReady(EnemyType::boss1, 3);
+    // Whatever it is doing, its next decision answers the wound.
+    Strike(boss, {.damage = 1});
+    ASSERT_TRUE(AdvanceUntil([&] { return boss.CurrentAnimation() == "dive"; }, 5));
+    const Vec2 hero = Hero().node().position;
+    const float offset = glm::distance(boss.node().position, hero) *
+                         (boss.node().position.x < hero.x ? 1.0f : -1.0f);
+    std::vector<Vec2> points;
+    for (const char* name : {"Point1", "Point2", "Point3", "Point4"})
+        points.push_back(boss.node().Find(std::string("Figure/") + name)->WorldPosition());
+
+    Arrivals breaches{Template{"enemies/burrower/Breach"}};
+    ASSERT_TRUE(AdvanceUntil(
+        [&] {
+            breaches.Look();
+            return boss.CurrentAnimation() == "burst";
+        },
+        5));
+    ASSERT_EQ(breaches.times.size(), 4u);
+    for (size_t i = 0; i < 4; ++i) {
+        EXPECT_NEAR(breaches.places[i].x, points[i].x + offset, 1e-3f) << i;
+        EXPECT_NEAR(breaches.places[i].y, points[i].y, 1e-3f) << i;
+        if (i == 0) continue;
+        EXPECT_NEAR(breaches.times[i] - breaches.times[i - 1], 0.4f, 0.02f) << i;
+    }
+    // It comes up at the second-to-last point, 0.4 s after the last breach.
+    EXPECT_NEAR(Time::Now() - breaches.times.back(), 0.4f, 0.02f);
+    EXPECT_NEAR(boss.node().position.x, points[2].x + offset, 1e-3f);
+    EXPECT_TRUE(KillAll());
+}
+
+TEST_F(BossesTest, ABurrowersSpikesRiseAlongItsPointsThreeTenthsApartAfterItsHold) {
+    Advance(std::max(0.0f, 10.5f - Time::Now()));
+    // Watched from its first frame, in which it already begins.
+    EnemyControl& boss = Spawn(EnemyType::boss1, 3);
+    ASSERT_TRUE(AdvanceUntil([&] { return boss.CurrentAnimation() == "shake"; }, 3));
+    const float held = Time::Now();
+    std::vector<Vec2> points;
+    for (const char* name : {"Point1", "Point2", "Point3", "Point4"})
+        points.push_back(boss.node().Find(std::string("Figure/") + name)->WorldPosition());
+    ASSERT_TRUE(AdvanceUntil([&] { return boss.CurrentAnimation() == "spikes"; }, 3));
+    // timeSkill1 is 1.5 in its template.
+    EXPECT_NEAR(Time::Now() - held, 1.5f, 0.02f);
+
+    Arrivals spikes{Template{"enemies/burrower/Spike"}};
+    std::vector<float> gone(4, 0);
+    AdvanceUntil(
+        [&] {
+            spikes.Look();
+            for (size_t i = 0; i < spikes.seen.size(); ++i) {
+                const Node& spike = *spikes.seen[i];
+                if (gone[i] == 0 && !ObjectPool::IsSpawned(spike)) gone[i] = Time::Now();
+            }
+            return spikes.seen.size() == 4 && gone.back() > 0;
+        },
+        6);
+    ASSERT_EQ(spikes.times.size(), 4u);
+    for (size_t i = 0; i < 4; ++i) {
+        EXPECT_NEAR(spikes.places[i].x, points[i].x, 1e-3f) << i;
+        // Its clip of 0.7 s, then four blinks of 0.4 s.
+        EXPECT_NEAR(gone[i] - spikes.times[i], 0.7f + 1.6f, 0.04f) << i;
+        if (i == 0) continue;
+        EXPECT_NEAR(spikes.times[i] - spikes.times[i - 1], 0.3f, 0.02f) << i;
+    }
+    EXPECT_TRUE(KillAll());
+}
+
+TEST_F(BossesTest, ABurrowersChildrenNeverUseASkillHoweverTheyAreHurt) {
+    Advance(std::max(0.0f, 10.5f - Time::Now()));
+    EnemyControl& boss = SpawnReady(EnemyType::boss1, 3);
+    Strike(boss, {.damage = boss.hp});
+    ASSERT_TRUE(AdvanceUntil([&] { return Others(boss).size() == 2; }, 5));
+    const std::vector<EnemyControl*> children = Others(boss);
+    std::set<std::string> clips;
+    AdvanceUntil(
+        [&] {
+            for (EnemyControl* child : children) {
+                clips.insert(child->CurrentAnimation());
+                if (child->canStart && Time::Frame() % 20 == 0) Strike(*child, {.damage = 1});
+                child->node().position.x =
+                    Hero().node().position.x + (child == children[0] ? 2 : 5);
+            }
+            return false;
+        },
+        25);
+    for (const char* skill : {"gather", "shake", "spikes", "dive", "burst"})
+        EXPECT_FALSE(clips.contains(skill)) << skill;
+    EXPECT_TRUE(clips.contains("attack") || clips.contains("bite"));
+    EXPECT_TRUE(KillAll());
+}
+
+TEST_F(BossesTest, ABurrowersSpitFliesAtTwentyTowardsAPointAboveTheHeroAndOnPastHim) {
+    const Template spit{"enemies/burrower/Spit"};
+    EnemyControl& boss = SpawnReady(EnemyType::boss1, 6);
+    ASSERT_TRUE(AdvanceUntil([&] { return ObjectPool::CountSpawned(spit) > 0; }, 15));
+    Node& shot = *ObjectPool::GetSpawned(spit).back();
+    // Aimed one above the hero, over the time that the way to the hero himself takes at 20.
+    const Vec2 hero = Hero().node().position;
+    // Out of its way, so that it flies on past where he stood.
+    Hero().node().position.x -= 5;
+    Vec2 from = shot.WorldPosition();
+    Step();
+    const Vec2 step = shot.WorldPosition() - from;
+    // It has made one such step already in the frame that launched it.
+    const Vec2 toHero = hero - (from - step);
+    // Aimed one above the hero, over the time that the way to the hero himself takes at 20.
+    const Vec2 aim = toHero + Vec2(0, 1);
+    const float speed = 20 * glm::length(aim) / glm::length(toHero);
+    const Vec2 target = hero + Vec2(0, 1);
+    // Where it left the mouth is known only to within a frame.
+    EXPECT_NEAR(glm::length(step) / Time::Delta(), speed, 0.02f * speed);
+    EXPECT_NEAR(step.x * aim.y - step.y * aim.x, 0, 1e-3f) << "off the line";
+    EXPECT_GT(glm::dot(step, aim), 0);
+    ASSERT_TRUE(AdvanceUntil([&] { return shot.WorldPosition().x < target.x - 0.2f; }, 2));
+    from = shot.WorldPosition();
+    Step();
+    const Vec2 later = shot.WorldPosition() - from;
+    EXPECT_NEAR(glm::length(later), glm::length(step), 1e-4f);
+    EXPECT_NEAR(later.x * aim.y - later.y * aim.x, 0, 1e-3f);
+    ObjectPool::Recycle(boss);
 }
 
 TEST_F(BossesTest, ASpiderLaysHerClutchAtOnceAndBitesOnlyWhenTheHeroIsNear) {
