@@ -1,4 +1,5 @@
 #include <cmath>
+#include <numbers>
 #include <optional>
 #include <set>
 
@@ -373,6 +374,173 @@ TEST_F(BossesTest, ABurrowersSpitFliesAtTwentyTowardsAPointAboveTheHeroAndOnPast
     const Vec2 later = shot.WorldPosition() - from;
     EXPECT_NEAR(glm::length(later), glm::length(step), 1e-4f);
     EXPECT_NEAR(later.x * aim.y - later.y * aim.x, 0, 1e-3f);
+    ObjectPool::Recycle(boss);
+}
+
+TEST_F(BossesTest, AWarChiefChoosesItsMoveByItsDistanceFromTheHero) {
+    // Its reach (offsetXAtt, drawn a little longer for each life), a near band to 2.6, a far band
+    // to 5 and a stomp to 4 (its template). A fresh one has its lunge ready, its stomp a whole
+    // cool-down (12 s) away, and no ring until it has stomped.
+    struct Case {
+        float distance;
+        float waited;
+        const char* move;
+    };
+    /// A distance up to this is one from its reach.
+    constexpr float reach = 0.5f;
+    const Case cases[] = {
+        {0, 0, "thrust"},       {2.0f, 0, "thrust"}, {2.6f, 0, "thrust"},    {3.0f, 0, "lunge"},
+        {5.0f, 0, "lunge"},     {6.0f, 0, "walk"},   {3.0f, 12.5f, "stomp"}, {4.0f, 12.5f, "stomp"},
+        {4.5f, 12.5f, "lunge"}, {-0.01f, 0, "slam"},
+    };
+    for (const Case& row : cases) {
+        SCOPED_TRACE(testing::Message() << row.distance << " away after " << row.waited << " s");
+        Hero().node().position.x = 0;
+        EnemyControl& boss = Spawn(EnemyType::boss3, 8);
+        const auto keepAt = [&](float distance) {
+            boss.node().position.x = Hero().node().position.x + distance;
+        };
+        // Out of reach of everything, where it can only walk.
+        AdvanceUntil(
+            [&] {
+                keepAt(8);
+                return false;
+            },
+            row.waited);
+        keepAt(row.distance > reach ? row.distance : boss.Reach() + row.distance);
+        // Its next decision.
+        Step();
+        EXPECT_EQ(boss.isAttacking ? boss.CurrentAnimation() : "walk", row.move);
+        ObjectPool::Recycle(boss);
+    }
+}
+
+TEST_F(BossesTest, AWarChiefsStompStrengthensTheOthersInItsBoxAndMakesItsOwnBlowsStun) {
+    EnemyControl& boss = Spawn(EnemyType::boss3, 8);
+    // The stomp's box is 16 by 8 about it.
+    EnemyControl& near = SpawnDummy(-2);
+    EnemyControl& far = SpawnDummy(-12);
+    AdvanceUntil(
+        [&] {
+            boss.node().position.x = Hero().node().position.x + 8;
+            near.node().position.x = boss.node().position.x - 6;
+            far.node().position.x = boss.node().position.x - 9;
+            return false;
+        },
+        12.5f);
+    boss.node().position.x = Hero().node().position.x + 3;
+    near.node().position.x = boss.node().position.x - 6;
+    far.node().position.x = boss.node().position.x - 9;
+    ASSERT_TRUE(AdvanceUntil([&] { return boss.CurrentAnimation() == "stomp"; }, 1));
+    EXPECT_EQ(boss.attack, 0);
+    // What its hits carry above its own attack.
+    const auto bonus = [](EnemyControl& enemy) {
+        return enemy.GetDamageAttack(0).damage - enemy.attack;
+    };
+    ASSERT_TRUE(AdvanceUntil([&] { return bonus(near) > 0; }, 2));
+    const float stomped = Time::Now();
+    // 150 % of its base attack (a grunt's, 20), for 8 s.
+    EXPECT_FLOAT_EQ(bonus(near), 20 * 1.5f);
+    EXPECT_EQ(bonus(far), 0);
+    EXPECT_EQ(bonus(boss), 0);
+    EXPECT_TRUE(boss.isShock);
+    EXPECT_FLOAT_EQ(boss.timeShock, 2);
+    const DamageAttack blow = boss.GetDamageAttack(0);
+    EXPECT_FLOAT_EQ(blow.damage, 0);
+    EXPECT_TRUE(blow.isShock);
+    EXPECT_FLOAT_EQ(blow.timeShock, 2);
+
+    ASSERT_TRUE(AdvanceUntil([&] { return !boss.isAttacking; }, 3));
+    EXPECT_FALSE(boss.isShock);
+    ASSERT_TRUE(AdvanceUntil([&] { return bonus(near) == 0; }, 10));
+    EXPECT_NEAR(Time::Now() - stomped, 8, 0.05f);
+    ObjectPool::Recycle(boss);
+}
+
+TEST_F(BossesTest, AWarChiefsRingsAreTenBulletsThirtyDegreesApartEachTurnedFifteenFromTheLast) {
+    const Template shard{"enemies/warchief/Shard"};
+    EnemyControl& boss = Spawn(EnemyType::boss3, 8);
+    // Below 35 % of its health every hit allows the ring again.
+    Strike(boss, {.damage = 0});
+    ASSERT_TRUE(AdvanceUntil([&] { return boss.canStart; }, 1));
+    Strike(boss, {.damage = boss.hp * 0.7f});
+    std::vector<std::set<int>> rings;
+    float lastRing = 0;
+    ASSERT_TRUE(AdvanceUntil(
+        [&] {
+            if (rings.size() == 2) return true;
+            boss.node().position.x = Hero().node().position.x + 8;
+            if (boss.CurrentAnimation() != "ring" || Time::Now() - lastRing < 3) return false;
+            const auto shards = ObjectPool::GetSpawned(shard);
+            if (shards.size() < 10) return false;
+            lastRing = Time::Now();
+            const Vec2 gun = boss.node().Find("Figure/Cleaver")->WorldPosition();
+            std::set<int> angles;
+            for (const Ref<Node>& bullet : shards) {
+                const Vec2 out = bullet->WorldPosition() - gun;
+                // The first step has begun: still on its way out along the same line.
+                EXPECT_LT(glm::length(out), 1.5f);
+                EXPECT_GE(glm::length(out), 1 - 1e-3f);
+                // Clockwise from straight up.
+                const float degrees = std::atan2(out.x, out.y) * 180 / std::numbers::pi_v<float>;
+                angles.insert(static_cast<int>(std::lround(degrees + 360)) % 360);
+            }
+            EXPECT_EQ(angles.size(), 10u);
+            rings.push_back(angles);
+            Strike(boss, {.damage = 1});
+            return rings.size() == 2;
+        },
+        40));
+    std::set<int> first;
+    std::set<int> second;
+    for (int k = 0; k < 10; ++k) {
+        first.insert(30 * k);
+        second.insert(30 * k + 15);
+    }
+    EXPECT_EQ(rings[0], first);
+    EXPECT_EQ(rings[1], second);
+    ObjectPool::Recycle(boss);
+}
+
+TEST_F(BossesTest, AWarChiefsBulletsFlyOutAtTwentyAndTheirFirstStepIgnoresSlowMotion) {
+    const Template shard{"enemies/warchief/Shard"};
+    EnemyControl& boss = Spawn(EnemyType::boss3, 8);
+    ASSERT_TRUE(AdvanceUntil([&] { return boss.canStart; }, 1));
+    Strike(boss, {.damage = boss.hp * 0.7f});
+    ASSERT_TRUE(AdvanceUntil(
+        [&] {
+            boss.node().position.x = Hero().node().position.x + 8;
+            return ObjectPool::CountSpawned(shard) > 0;
+        },
+        20));
+    Node& bullet = *ObjectPool::GetSpawned(shard).front();
+    const Vec2 gun = boss.node().Find("Figure/Cleaver")->WorldPosition();
+    const Vec2 way = glm::normalize(bullet.WorldPosition() - gun);
+    const float out = glm::length(bullet.WorldPosition() - gun);
+    Time::SetScale(0.2f);
+    // Its first unit takes 0.05 s of real time, whatever the time scale.
+    AdvanceUntil([&] { return glm::length(bullet.WorldPosition() - gun) >= 2 - 1e-3f; },
+                 0.05f - (out - 1) / 20 + 1e-3f);
+    EXPECT_NEAR(glm::length(bullet.WorldPosition() - gun), 2, 0.05f);
+    Step(2);
+    Vec2 from = bullet.WorldPosition();
+    Step();
+    EXPECT_NEAR(glm::length(bullet.WorldPosition() - from), 20 * Time::Delta(), 1e-3f);
+    EXPECT_NEAR(std::abs(glm::dot(glm::normalize(bullet.WorldPosition() - from), way)), 1, 1e-4f);
+    Time::SetScale(1);
+    from = bullet.WorldPosition();
+    Step();
+    EXPECT_NEAR(glm::length(bullet.WorldPosition() - from), 20 * Time::Delta(), 1e-3f);
+    // Gone once 15 across or 10 up or down from the boss.
+    ASSERT_TRUE(AdvanceUntil(
+        [&] {
+            if (!ObjectPool::IsSpawned(bullet)) return true;
+            from = bullet.WorldPosition();
+            return false;
+        },
+        2));
+    const Vec2 last = from - boss.node().position;
+    EXPECT_TRUE(std::abs(last.x) > 14 || std::abs(last.y) > 9) << last.x << " " << last.y;
     ObjectPool::Recycle(boss);
 }
 
