@@ -544,6 +544,151 @@ TEST_F(BossesTest, AWarChiefsBulletsFlyOutAtTwentyAndTheirFirstStepIgnoresSlowMo
     ObjectPool::Recycle(boss);
 }
 
+TEST_F(BossesTest, AWarlordChantsFirstAndItsZealotHasThirtyPercentOfItsBaseStats) {
+    const Template zealot{"enemies/warlord/Zealot"};
+    // Watched from its first frame.
+    EnemyControl& boss = Spawn(EnemyType::boss2, 3);
+    ASSERT_TRUE(AdvanceUntil([&] { return boss.isAttacking; }, 1));
+    EXPECT_EQ(boss.CurrentAnimation(), "chant");
+    const Vec2 near = boss.node().Find("Figure/Near")->WorldPosition();
+    ASSERT_TRUE(AdvanceUntil([&] { return ObjectPool::CountSpawned(zealot) == 1; }, 3));
+    EnemyControl& minion = *ObjectPool::GetSpawned(zealot).front()->Get<EnemyControl>();
+    EXPECT_NEAR(minion.node().position.x, near.x, 1e-3f);
+    // Started a tenth of a second after it is placed.
+    Advance(0.15f);
+    EXPECT_EQ(minion.enemyType, EnemyType::boss2);
+    EXPECT_EQ(minion.level, boss.level);
+    // Its template's 34 and 4800, with no curve.
+    EXPECT_FLOAT_EQ(minion.attack, 34 * 0.3f);
+    EXPECT_FLOAT_EQ(minion.hp, 4800 * 0.3f);
+    EXPECT_TRUE(KillAll());
+}
+
+TEST_F(BossesTest, AWarlordCursesOnlyOnceItIsDownToFortyPercentAndThenBeforeAllElse) {
+    const Template curse{"enemies/warlord/Curse"};
+    EnemyControl& boss = Spawn(EnemyType::boss2, 8);
+    ASSERT_TRUE(AdvanceUntil([&] { return boss.canStart; }, 1));
+    // Its zealots left alive, and above 40 %: no curse, however long.
+    Strike(boss, {.damage = boss.hp * 0.59f});
+    std::set<std::string> clips;
+    AdvanceUntil(
+        [&] {
+            boss.node().position.x = Hero().node().position.x + 3;
+            clips.insert(boss.CurrentAnimation());
+            return false;
+        },
+        25);
+    EXPECT_TRUE(clips.contains("chant"));
+    EXPECT_FALSE(clips.contains("curse"));
+    ObjectPool::Recycle(boss);
+    EXPECT_TRUE(KillAll());
+
+    // Down to 40 %, the curse comes before its chant, which is ready too.
+    EnemyControl& again = Spawn(EnemyType::boss2, 8);
+    ASSERT_TRUE(AdvanceUntil([&] { return again.canStart; }, 1));
+    Strike(again, {.damage = again.hp * 0.6f});
+    again.node().position.x = Hero().node().position.x + 3;
+    ASSERT_TRUE(AdvanceUntil([&] { return again.isAttacking; }, 1));
+    EXPECT_EQ(again.CurrentAnimation(), "curse");
+
+    // Three curses, 0.4 s apart, at its three points.
+    std::vector<Vec2> points;
+    for (const char* name : {"Near", "Middle", "Far"})
+        points.push_back(again.node().Find(std::string("Figure/") + name)->WorldPosition());
+    Arrivals curses{curse};
+    AdvanceUntil(
+        [&] {
+            curses.Look();
+            return curses.times.size() == 3;
+        },
+        4);
+    ASSERT_EQ(curses.times.size(), 3u);
+    for (size_t i = 0; i < 3; ++i) {
+        EXPECT_NEAR(curses.places[i].x, points[i].x, 1e-3f) << i;
+        if (i == 0) continue;
+        EXPECT_NEAR(curses.times[i] - curses.times[i - 1], 0.4f, 0.02f) << i;
+    }
+    EXPECT_TRUE(KillAll());
+}
+
+TEST_F(BossesTest, AWarlordWhoseLastZealotFallsCursesOneTimeInTwo) {
+    const Template zealot{"enemies/warlord/Zealot"};
+    int cursed = 0;
+    constexpr int trials = 24;
+    for (int trial = 0; trial < trials; ++trial) {
+        EnemyControl& boss = SpawnReady(EnemyType::boss2, 3);
+        ASSERT_TRUE(AdvanceUntil([&] { return ObjectPool::CountSpawned(zealot) == 1; }, 5));
+        ASSERT_TRUE(AdvanceUntil([&] { return !boss.isAttacking; }, 3));
+        EnemyControl& minion = *ObjectPool::GetSpawned(zealot).front()->Get<EnemyControl>();
+        ASSERT_TRUE(Kill(minion));
+        // It posts its fall at the end of its die clip.
+        ASSERT_TRUE(AwaitRecycled(minion));
+        const bool curses = AdvanceUntil(
+            [&] {
+                boss.node().position.x = Hero().node().position.x + 3;
+                return boss.CurrentAnimation() == "curse";
+            },
+            4);
+        cursed += curses ? 1 : 0;
+        ObjectPool::Recycle(boss);
+        EXPECT_TRUE(KillAll());
+    }
+    EXPECT_GE(cursed, 5);
+    EXPECT_LE(cursed, trials - 5);
+}
+
+TEST_F(BossesTest, AWarlordLeapsItsWholeLengthTowardsTheHeroHoweverCloseHeStands) {
+    EnemyControl& boss = SpawnReady(EnemyType::boss2, 1);
+    std::vector<std::pair<float, float>> track;
+    ASSERT_TRUE(AdvanceUntil(
+        [&] {
+            if (boss.CurrentAnimation() != "leap") {
+                // Kept one from the hero until it leaps.
+                if (!boss.isAttacking) boss.node().position.x = Hero().node().position.x + 1;
+                return false;
+            }
+            return true;
+        },
+        30));
+    const float x = boss.node().position.x;
+    ASSERT_TRUE(AdvanceUntil(
+        [&] {
+            track.emplace_back(Time::Now(), boss.node().position.x);
+            return boss.CurrentAnimation() == "land";
+        },
+        3));
+    // offsetJumpAtk2 2.5 to the left, where the hero is, in timeJump (0.4 s).
+    EXPECT_NEAR(boss.node().position.x, x - 2.5f, 1e-3f);
+    size_t begun = 0;
+    while (begun < track.size() && track[begun].second == x) ++begun;
+    ASSERT_GT(begun, 0u);
+    ASSERT_LT(begun, track.size());
+    EXPECT_NEAR(track.back().first - track[begun - 1].first, 0.4f, 0.02f);
+    EXPECT_TRUE(KillAll());
+}
+
+TEST_F(BossesTest, AWarlordsOrbFliesToWhereTheHeroStoodInSixTenths) {
+    const Template orb{"enemies/warlord/CurseOrb"};
+    SpawnReady(EnemyType::boss2, 3.5f);
+    ASSERT_TRUE(AdvanceUntil([&] { return ObjectPool::CountSpawned(orb) == 1; }, 20));
+    const float thrown = Time::Now();
+    Node& shot = *ObjectPool::GetSpawned(orb).front();
+    const Vec2 aim = Hero().node().position;
+    Hero().node().position.x -= 4;
+    Vec2 last = shot.WorldPosition();
+    ASSERT_TRUE(AdvanceUntil(
+        [&] {
+            if (!ObjectPool::IsSpawned(shot)) return true;
+            last = shot.WorldPosition();
+            return false;
+        },
+        2));
+    EXPECT_NEAR(Time::Now() - thrown, 0.6f, 0.03f);
+    EXPECT_NEAR(last.x, aim.x, 0.05f);
+    EXPECT_NEAR(last.y, aim.y, 0.05f);
+    EXPECT_TRUE(KillAll());
+}
+
 TEST_F(BossesTest, ASpiderLaysHerClutchAtOnceAndBitesOnlyWhenTheHeroIsNear) {
     const Template egg{"enemies/spider/Egg"};
     const Template spiderling{"enemies/spider/Spiderling"};
