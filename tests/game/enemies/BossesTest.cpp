@@ -17,6 +17,28 @@
 namespace korvel {
 namespace {
 
+/// Spawns as they appear: when, and where. The pool may hand out the same node again.
+struct Arrivals {
+    explicit Arrivals(Template source) : source(std::move(source)) {}
+
+    /// Call once a frame.
+    void Look() {
+        std::vector<const Node*> now;
+        for (const Ref<Node>& node : ObjectPool::GetSpawned(source)) {
+            now.push_back(node.get());
+            if (std::ranges::find(last, node.get()) != last.end()) continue;
+            times.push_back(Time::Now());
+            places.push_back(node->WorldPosition());
+        }
+        last = std::move(now);
+    }
+
+    Template source;
+    std::vector<const Node*> last;
+    std::vector<float> times;
+    std::vector<Vec2> places;
+};
+
 class BossesTest : public EnemyTest {
 protected:
     void SetUp() override {
@@ -162,6 +184,158 @@ TEST_F(BossesTest, AnIllusionistsShieldIsDownInHerNextLife) {
     EXPECT_FLOAT_EQ(again.currentHP, health - 100);
 }
 
+TEST_F(BossesTest, AnIllusionistStrikesTwiceAlongHerMirrorsAndNoneTooCloseToHer) {
+    const Template mirror{"enemies/illusionist/Mirror"};
+    // Watched from her first frame: her strike is ready at once.
+    EnemyControl& boss = Spawn(EnemyType::boss4, 3);
+    ASSERT_TRUE(AdvanceUntil([&] { return boss.isAttacking; }, 1));
+    EXPECT_EQ(boss.CurrentAnimation(), "shatter");
+    std::vector<Vec2> points;
+    for (const char* name : {"Mirror1", "Mirror2", "Mirror3", "Mirror4"})
+        points.push_back(boss.node().Find(std::string("Figure/") + name)->WorldPosition());
+    Arrivals mirrors{mirror};
+    AdvanceUntil(
+        [&] {
+            mirrors.Look();
+            return false;
+        },
+        4);
+    // Two passes over her four points, a tenth to a fifth of a second apart.
+    ASSERT_EQ(mirrors.times.size(), 8u);
+    for (size_t i = 0; i < 8; ++i) {
+        EXPECT_NEAR(mirrors.places[i].x, points[i % 4].x, 1e-3f) << i;
+        if (i == 0) continue;
+        EXPECT_GE(mirrors.times[i] - mirrors.times[i - 1], 0.1f - 0.02f) << i;
+        EXPECT_LE(mirrors.times[i] - mirrors.times[i - 1], 0.2f + 0.02f) << i;
+    }
+
+    // Closer than ofssetAtk2 (1 in her template), and with no skill ready, she does nothing.
+    ASSERT_FALSE(boss.isAttacking);
+    EXPECT_FALSE(AdvanceUntil(
+        [&] {
+            boss.node().position.x = Hero().node().position.x + 0.5f;
+            return boss.isAttacking;
+        },
+        5));
+    // Within her reach she cuts; beyond it she casts.
+    for (const auto& [distance, move] :
+         {std::pair{2.0f, "cut"}, std::pair{boss.Reach() + 0.5f, "attack"}}) {
+        EXPECT_TRUE(AdvanceUntil(
+            [&] {
+                if (!boss.isAttacking) boss.node().position.x = Hero().node().position.x + distance;
+                return boss.CurrentAnimation() == move;
+            },
+            5))
+            << move;
+        ASSERT_TRUE(AdvanceUntil([&] { return !boss.isAttacking; }, 3));
+    }
+    ObjectPool::Recycle(boss);
+}
+
+TEST_F(BossesTest, AnIllusionistWardsAfterThreePlainHitsForHerTimeAndStrikesAgainItsCoolDownLater) {
+    EnemyControl& boss = SpawnReady(EnemyType::boss4, 3);
+    ASSERT_TRUE(AdvanceUntil([&] { return boss.CurrentAnimation() == "shatter"; }, 2));
+    ASSERT_TRUE(AdvanceUntil([&] { return !boss.isAttacking; }, 3));
+    const auto wards = [&](float seconds) {
+        return AdvanceUntil(
+            [&] {
+                boss.node().position.x = Hero().node().position.x + 3;
+                return boss.CurrentAnimation() == "ward";
+            },
+            seconds);
+    };
+    // Skills' hits count for nothing towards it, and two plain ones are not enough.
+    for (int hit = 0; hit < 3; ++hit) Strike(boss, {.damage = 1, .isSkill = true});
+    for (int hit = 0; hit < 2; ++hit) Strike(boss, {.damage = 1});
+    EXPECT_FALSE(wards(3));
+    Strike(boss, {.damage = 1});
+    ASSERT_TRUE(wards(3));
+    ASSERT_TRUE(AdvanceUntil([&] { return boss.isReflect; }, 2));
+    const float raised = Time::Now();
+    std::set<std::string> clips;
+    ASSERT_TRUE(AdvanceUntil(
+        [&] {
+            clips.insert(boss.CurrentAnimation());
+            return !boss.isReflect;
+        },
+        10));
+    // durationSkill3 is 6 in her template; she goes on fighting meanwhile.
+    EXPECT_NEAR(Time::Now() - raised, 6, 0.03f);
+    EXPECT_FALSE(boss.node().Find("Figure/Ward")->IsActive());
+    EXPECT_TRUE(clips.contains("cut") || clips.contains("attack"));
+    // Her strike's cool-down (9 s) runs again from the moment the ward drops, or from the end of
+    // a strike that was under way.
+    const float dropped = Time::Now();
+    // A split may come first, and hide her for a while.
+    ASSERT_TRUE(AdvanceUntil([&] { return boss.CurrentAnimation() != "shatter"; }, 3));
+    ASSERT_TRUE(AdvanceUntil(
+        [&] {
+            if (!boss.isAttacking) boss.node().position.x = Hero().node().position.x + 3;
+            return boss.CurrentAnimation() == "shatter";
+        },
+        35));
+    EXPECT_GE(Time::Now() - dropped, 9 - 0.02f);
+    ObjectPool::Recycle(boss);
+}
+
+TEST_F(BossesTest, AnIllusionistsDoublesStandBesideHerUseOnlyThePlainAttacksAndDieAsBosses) {
+    EnemyControl& boss = SpawnReady(EnemyType::boss4, 3);
+    const float x = boss.node().position.x;
+    ASSERT_TRUE(AdvanceUntil(
+        [&] {
+            if (!boss.isAttacking && !boss.isHide) boss.node().position.x = x;
+            return Others(boss).size() == 2;
+        },
+        30));
+    std::vector<EnemyControl*> doubles = Others(boss);
+    std::ranges::sort(doubles, {}, [](const EnemyControl* one) { return one->node().position.x; });
+    const float split = boss.node().position.x;
+    EXPECT_NEAR(doubles[0]->node().position.x, split, 1e-3f);
+    EXPECT_NEAR(doubles[1]->node().position.x, split + 1.5f, 1e-3f);
+    // Of her template's 32.
+    for (const EnemyControl* one : doubles) EXPECT_FLOAT_EQ(one->attack, 0.8f * 32);
+
+    std::set<std::string> clips;
+    AdvanceUntil(
+        [&] {
+            for (EnemyControl* one : doubles) {
+                clips.insert(one->CurrentAnimation());
+                if (!one->isAttacking)
+                    one->node().position.x = Hero().node().position.x + (one == doubles[0] ? 2 : 4);
+            }
+            return false;
+        },
+        8);
+    EXPECT_FALSE(clips.contains("shatter"));
+    EXPECT_FALSE(clips.contains("ward"));
+    EXPECT_TRUE(clips.contains("cut") || clips.contains("attack"));
+
+    RecordReports();
+    Strike(*doubles[0], {.damage = doubles[0]->currentHP});
+    EXPECT_EQ(reports, (std::vector<std::string>{"Quest", "DailyQuest", "LevelUp", "SpawnWave"}));
+    EXPECT_FLOAT_EQ(Time::Scale(), 0.2f);
+    ObjectPool::Recycle(boss);
+    EXPECT_TRUE(KillAll());
+}
+
+TEST_F(BossesTest, AnIllusionistComesBackWhereHerSecondDoubleStoodAtTheMerge) {
+    EnemyControl& boss = SpawnReady(EnemyType::boss4, 3);
+    auto doubles = AwaitDoubles(boss);
+    ASSERT_EQ(doubles.size(), 2u);
+    std::ranges::sort(doubles, {}, [](const EnemyControl* one) { return one->node().position.x; });
+    EnemyControl& second = *doubles[1];
+    Vec2 last = second.node().position;
+    ASSERT_TRUE(AdvanceUntil(
+        [&] {
+            if (second.IsLive()) last = second.node().position;
+            return Others(boss).empty();
+        },
+        15));
+    ASSERT_TRUE(AdvanceUntil([&] { return !boss.isHide; }, 3));
+    EXPECT_NEAR(boss.node().position.x, last.x, 1e-3f);
+    EXPECT_TRUE(KillAll());
+}
+
 TEST_F(BossesTest, ABurrowerOnceAMiniBossSplitsIntoChildrenOfTheirOwnSize) {
     EnemyControl& big = SpawnReady(EnemyType::boss1, 3, true);
     EXPECT_FLOAT_EQ(big.node().scale.x, 1.5f);
@@ -232,26 +406,6 @@ TEST_F(BossesTest, ABurrowersFirstDeathIsNoKillAndItsTwoChildrenAreTwo) {
     EXPECT_EQ(std::ranges::count(reports, "LevelUp"), 2);
 }
 
-/// Spawns as they appear: when, and where.
-struct Arrivals {
-    explicit Arrivals(Template source) : source(std::move(source)) {}
-
-    /// Call once a frame.
-    void Look() {
-        for (const Ref<Node>& node : ObjectPool::GetSpawned(source)) {
-            if (std::ranges::find(seen, node.get()) != seen.end()) continue;
-            seen.push_back(node.get());
-            times.push_back(Time::Now());
-            places.push_back(node->WorldPosition());
-        }
-    }
-
-    Template source;
-    std::vector<const Node*> seen;
-    std::vector<float> times;
-    std::vector<Vec2> places;
-};
-
 TEST_F(BossesTest, ABurrowerHurtDivesAndBreachesAlongItsPointsShiftedByItsDistanceToTheHero) {
     // Both skills are ready ten seconds into the battle.
     Advance(std::max(0.0f, 10.5f - Time::Now()));
@@ -300,15 +454,18 @@ TEST_F(BossesTest, ABurrowersSpikesRiseAlongItsPointsThreeTenthsApartAfterItsHol
     EXPECT_NEAR(Time::Now() - held, 1.5f, 0.02f);
 
     Arrivals spikes{Template{"enemies/burrower/Spike"}};
+    std::vector<const Node*> risen;
     std::vector<float> gone(4, 0);
     AdvanceUntil(
         [&] {
             spikes.Look();
-            for (size_t i = 0; i < spikes.seen.size(); ++i) {
-                const Node& spike = *spikes.seen[i];
-                if (gone[i] == 0 && !ObjectPool::IsSpawned(spike)) gone[i] = Time::Now();
+            for (const Node* spike : spikes.last) {
+                if (std::ranges::find(risen, spike) == risen.end()) risen.push_back(spike);
             }
-            return spikes.seen.size() == 4 && gone.back() > 0;
+            for (size_t i = 0; i < risen.size(); ++i) {
+                if (gone[i] == 0 && !ObjectPool::IsSpawned(*risen[i])) gone[i] = Time::Now();
+            }
+            return risen.size() == 4 && gone.back() > 0;
         },
         6);
     ASSERT_EQ(spikes.times.size(), 4u);
