@@ -1,3 +1,5 @@
+#include <algorithm>
+#include <cmath>
 #include <vector>
 
 #include "engine/base/Time.h"
@@ -113,6 +115,54 @@ TEST_P(BossFrameTest, ABossActsAtOnceButTakesNoHitWhileItAppearsOrOnceTheHeroIsD
 }
 
 INSTANTIATE_TEST_SUITE_P(, BossFrameTest, testing::ValuesIn(bosses),
+                         [](const auto& row) { return row.param.name; });
+
+struct SkillHit {
+    EnemyType type;
+    const char* name;
+    /// The skill's base damage in the template.
+    float base;
+    float distance;
+    /// The share of its health that it is left with, for a skill kept for a last stand.
+    float health = 1;
+};
+
+class BossSkillTest : public EnemyTest, public testing::WithParamInterface<SkillHit> {};
+
+TEST_P(BossSkillTest, ASkillHitsWithItsBaseDamageOnTheHerosCurveAtTheBossLevel) {
+    constexpr int level = 3;
+    // (base + 8 %) x 1.08 for each level above the first.
+    const float expected = (GetParam().base + GetParam().base * 8 / 100) * std::pow(1.08f, 2.0f);
+    Advance(std::max(0.0f, 10.5f - Time::Now()));
+    EnemyControl& boss = SpawnReady(GetParam().type, GetParam().distance, false, level);
+    if (GetParam().health < 1) Strike(boss, {.damage = boss.hp * (1 - GetParam().health)});
+    PlayerControl& hero = Hero();
+    hero.hp = hero.currentHP = 1'000'000;
+    std::vector<float> hits;
+    EXPECT_TRUE(AdvanceUntil(
+        [&] {
+            if (!boss.isAttacking)
+                boss.node().position.x = hero.node().position.x + GetParam().distance;
+            if (hero.currentHP < hero.hp) hits.push_back(hero.hp - hero.currentHP);
+            hero.currentHP = hero.hp;
+            return std::ranges::any_of(
+                hits, [&](float hit) { return std::abs(hit - expected) < 1e-3f * expected; });
+        },
+        40))
+        << "wanted " << expected << ", took " << testing::PrintToString(hits);
+    ObjectPool::Recycle(boss);
+    EXPECT_TRUE(KillAll());
+}
+
+const SkillHit skillHits[] = {
+    {EnemyType::boss1, "BurrowerSpikes", 40, 2},
+    {EnemyType::boss2, "WarlordCurse", 60, 1.5f, 0.35f},
+    {EnemyType::boss3, "WarChiefLunge", 50, 3},
+    {EnemyType::boss4, "IllusionistMirrors", 40, 2},
+    {EnemyType::boss5, "SpiderSpray", 30, 2},
+};
+
+INSTANTIATE_TEST_SUITE_P(, BossSkillTest, testing::ValuesIn(skillHits),
                          [](const auto& row) { return row.param.name; });
 
 }  // namespace

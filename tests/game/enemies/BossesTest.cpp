@@ -882,6 +882,116 @@ TEST_F(BossesTest, ASpiderLaysHerClutchAtOnceAndBitesOnlyWhenTheHeroIsNear) {
     EXPECT_EQ(Director().countEnemy, counted);
 }
 
+TEST_F(BossesTest, ASpiderLaysFirstAWholeClutchInOneFrameAlongHerSpan) {
+    const Template egg{"enemies/spider/Egg"};
+    const int counted = Director().countEnemy;
+    // Watched from her first frame.
+    EnemyControl& boss = Spawn(EnemyType::boss5, 3, 2);
+    ASSERT_TRUE(AdvanceUntil([&] { return boss.isAttacking; }, 1));
+    EXPECT_EQ(boss.CurrentAnimation(), "lay");
+    const Vec2 from = boss.node().Find("Figure/EggsFrom")->WorldPosition();
+    const Vec2 to = boss.node().Find("Figure/EggsTo")->WorldPosition();
+    ASSERT_TRUE(AdvanceUntil([&] { return ObjectPool::CountSpawned(egg) > 0; }, 3));
+    // numOfEgg is 4 in her template.
+    ASSERT_EQ(ObjectPool::CountSpawned(egg), 4);
+    EXPECT_EQ(Director().countEnemy, counted + 1 + 4);
+    for (const Ref<Node>& laid : ObjectPool::GetSpawned(egg)) {
+        EXPECT_GE(laid->position.x, std::min(from.x, to.x) - 1e-3f);
+        EXPECT_LE(laid->position.x, std::max(from.x, to.x) + 1e-3f);
+        EXPECT_NEAR(laid->position.y, from.y, 1e-3f);
+        const EnemyControl& one = *laid->Get<EnemyControl>();
+        EXPECT_EQ(one.enemyType, EnemyType::boss5);
+        EXPECT_EQ(one.level, 2);
+    }
+    EXPECT_TRUE(KillAll());
+}
+
+TEST_F(BossesTest, AnEggIdlesOneOrTwoSecondsAndHatchesOneSpiderlingInItsPlace) {
+    const Template spiderling{"enemies/spider/Spiderling"};
+    std::set<int> idles;
+    for (int egg = 0; egg < 12; ++egg) {
+        auto& one = ObjectPool::Spawn<EnemyControl>({"enemies/spider/Egg"},
+                                                    Hero().node().position + Vec2(3, 0));
+        one.Init(3, EnemyType::boss5);
+        const int counted = Director().countEnemy;
+        // Hits are refused while it appears.
+        const float health = one.currentHP;
+        Strike(one, {.damage = 1});
+        Step();
+        EXPECT_EQ(one.currentHP, health);
+        ASSERT_TRUE(AdvanceUntil([&] { return one.CurrentAnimation() == "idle"; }, 2));
+        const float idling = Time::Now();
+        ASSERT_TRUE(AdvanceUntil([&] { return one.CurrentAnimation() == "hatch"; }, 3));
+        idles.insert(static_cast<int>(std::lround(Time::Now() - idling)));
+        EXPECT_NEAR(Time::Now() - idling, std::round(Time::Now() - idling), 0.05f);
+        const Vec2 place = one.node().position;
+        ASSERT_TRUE(AdvanceUntil([&] { return ObjectPool::CountSpawned(spiderling) == 1; }, 2));
+        EXPECT_FALSE(ObjectPool::IsSpawned(one.node()));
+        const EnemyControl& hatched =
+            *ObjectPool::GetSpawned(spiderling).front()->Get<EnemyControl>();
+        EXPECT_NEAR(hatched.node().position.x, place.x, 1e-3f);
+        EXPECT_EQ(hatched.enemyType, EnemyType::boss5);
+        EXPECT_EQ(hatched.level, 3);
+        // No kill: the spiderling takes its place in the count.
+        EXPECT_EQ(Director().countEnemy, counted);
+        EXPECT_TRUE(KillAll());
+    }
+    EXPECT_EQ(idles, (std::set<int>{1, 2}));
+}
+
+TEST_F(BossesTest, AnEggSlainWhileItIdlesNeverHatchesAndGivesItsOwnExperienceOnly) {
+    const Template spiderling{"enemies/spider/Spiderling"};
+    auto& one = ObjectPool::Spawn<EnemyControl>({"enemies/spider/Egg"},
+                                                Hero().node().position + Vec2(3, 0));
+    one.Init(3, EnemyType::boss5);
+    ASSERT_TRUE(AdvanceUntil([&] { return one.CurrentAnimation() == "idle" && one.canStart; }, 2));
+    const int kills = Hero().countEnemy;
+    const int score = Hero().score;
+    RecordReports();
+    Strike(one, {.damage = one.currentHP});
+    EXPECT_EQ(reports, (std::vector<std::string>{"Quest", "DailyQuest", "LevelUp", "SpawnWave"}));
+    // Its template's 4.
+    EXPECT_FLOAT_EQ(reportedExp, 4);
+    EXPECT_EQ(Hero().countEnemy, kills);
+    EXPECT_EQ(Hero().score, score);
+    EXPECT_FLOAT_EQ(Time::Scale(), 1);
+    EXPECT_EQ(one.CurrentAnimation(), "burst");
+    EXPECT_TRUE(AdvanceUntil([&] { return !ObjectPool::IsSpawned(one.node()); }, 2));
+    Advance(3);
+    EXPECT_EQ(ObjectPool::CountSpawned(spiderling), 0);
+}
+
+TEST_F(BossesTest, ASpiderWebCatchesTheHeroOnceAndOnlyIfHeIsWhatItTouchesFirst) {
+    const Template web{"enemies/spider/Web"};
+    const Template strand = Define("strand", R"(
+        <node name="Strand" use="styles/battle/enemy-attack">
+          <Box size="0.6 0.6"/><Boss5Trigger catchPlayer="enemies/spider/Web"/>
+        </node>)");
+    PlayerControl& hero = Hero();
+    // One that meets the hero first holds him for 1.5 s, in a web where he stands.
+    ObjectPool::Spawn(strand, hero.node().position + Vec2(0, 0.9f));
+    ASSERT_TRUE(AdvanceUntil([&] { return hero.isCatching; }, 0.2f));
+    const float caught = Time::Now();
+    ASSERT_EQ(ObjectPool::CountSpawned(web), 1);
+    EXPECT_NEAR(ObjectPool::GetSpawned(web).front()->position.x, hero.node().position.x, 1e-3f);
+    // A second one, while he is held, neither holds him again nor spins another web.
+    ObjectPool::Spawn(strand, hero.node().position + Vec2(0, 0.9f));
+    Step(3);
+    EXPECT_EQ(ObjectPool::CountSpawned(web), 1);
+    ASSERT_TRUE(AdvanceUntil([&] { return !hero.isCatching; }, 3));
+    EXPECT_NEAR(Time::Now() - caught, 1.5f, 0.05f);
+    for (const Ref<Node>& one : ObjectPool::GetSpawned(strand)) ObjectPool::Recycle(*one);
+    ASSERT_TRUE(AdvanceUntil([&] { return ObjectPool::CountSpawned(web) == 0; }, 5));
+
+    // One that touches the ground first is spent.
+    Node& spent = ObjectPool::Spawn(strand, hero.node().position + Vec2(3, -0.3f));
+    Step(2);
+    spent.position = hero.node().position + Vec2(0, 0.9f);
+    Step(3);
+    EXPECT_FALSE(hero.isCatching);
+    EXPECT_EQ(ObjectPool::CountSpawned(web), 0);
+}
+
 TEST_F(BossesTest, AnEggLaidAtTheEdgeOfTheFieldStillHatches) {
     const Template spiderling{"enemies/spider/Spiderling"};
     const CameraControl& camera = *GameManager::Ins->cameraControl;
