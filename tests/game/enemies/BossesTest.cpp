@@ -1034,6 +1034,28 @@ TEST_F(BossesTest, ASpidersChargeEndsWhereTheHeroStoodWhenItBegan) {
     EXPECT_TRUE(KillAll());
 }
 
+TEST_F(BossesTest, ASpidersChargeTakesItsDistanceOverTenSeconds) {
+    for (const float distance : {3.5f, 6.0f}) {
+        SCOPED_TRACE(testing::Message() << distance << " away");
+        EnemyControl& boss = SpawnReady(EnemyType::boss5, distance);
+        const float heroX = Hero().node().position.x;
+        ASSERT_TRUE(AdvanceUntil(
+            [&] {
+                if (!boss.isAttacking) boss.node().position.x = heroX + distance;
+                return boss.CurrentAnimation() == "charge";
+            },
+            40));
+        const float from = boss.node().position.x;
+        ASSERT_TRUE(AdvanceUntil([&] { return boss.node().position.x != from; }, 1.2f));
+        const float began = Time::Now() - Time::Delta();
+        ASSERT_TRUE(
+            AdvanceUntil([&] { return std::abs(boss.node().position.x - heroX) < 1e-3f; }, 1.2f));
+        EXPECT_NEAR(Time::Now() - began, distance / 10, Time::Delta() + 1e-3f);
+        ObjectPool::Recycle(boss);
+        EXPECT_TRUE(KillAll());
+    }
+}
+
 TEST_F(BossesTest, AWarlordsMinionIsCountedFromItsCall) {
     const Template zealot{"enemies/warlord/Zealot"};
     SpawnReady(EnemyType::boss2, 3);
