@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "engine/animation/AnimatedFigure.h"
+#include "engine/audio/Audio.h"
 #include "engine/physics/Rigidbody.h"
 #include "game/battle/hero/PlayerControl.h"
 #include "game/core/services/ObjectPool.h"
@@ -148,6 +149,41 @@ TEST_F(FliersTest, AFlierThatDiesFallsPushedAwayFromItsFacingAndCrashesHalfASeco
         ASSERT_TRUE(AdvanceUntil([&] { return flier.CurrentAnimation() == "crash"; }, 2));
         EXPECT_NEAR(Time::Now() - tumbling, 0.5f, Time::Delta() + 1e-3f);
         EXPECT_TRUE(AwaitRecycled(flier));
+    }
+}
+
+TEST_F(FliersTest, AFlierCallsEachTimeItTakesToTheAirOrHoversAnewButNotOnEveryBeat) {
+    struct Case {
+        EnemyType kind;
+        const char* call;
+        float distance;
+    };
+    for (const Case& row : {Case{EnemyType::enemy13, "sounds/enemy13Idle", 1},
+                            Case{EnemyType::enemy14, "sounds/enemy14Idle", 3}}) {
+        SCOPED_TRACE(row.call);
+        EnemyControl& flier = SpawnReady(row.kind, 6);
+        std::string clip = flier.CurrentAnimation();
+        Audio::Stop(row.call);
+        int calls = 0;
+        int takeOffs = 0;
+        bool flown = false;
+        AdvanceUntil(
+            [&] {
+                // Stopped at once, so that every call shows.
+                if (Audio::IsPlaying(row.call)) ++calls;
+                Audio::Stop(row.call);
+                const std::string now = flier.CurrentAnimation();
+                if (now != std::exchange(clip, now) && (now == "fly" || now == "idle")) ++takeOffs;
+                // It flies in from afar once, then fights from close by.
+                if (now == "fly" && !flown) flown = true;
+                if (flown && now != "fly" && !flier.isAttacking)
+                    flier.node().position.x = Hero().node().position.x + row.distance;
+                return false;
+            },
+            10);
+        EXPECT_GE(takeOffs, 2);
+        EXPECT_EQ(calls, takeOffs);
+        ObjectPool::Recycle(flier);
     }
 }
 

@@ -11,6 +11,7 @@
 #include "support/EnemyTest.h"
 
 #include <cmath>
+#include <numbers>
 #include <set>
 
 namespace korvel {
@@ -286,6 +287,29 @@ TEST_F(SummonsTest, ASorcerersSwordAimsForItsTimeAndFadesItsTimeAfterItLands) {
         ASSERT_TRUE(AdvanceUntil([&] { return !ObjectPool::IsSpawned(blade); }, 2));
         EXPECT_TRUE(KillAll());
         for (const Ref<Node>& left : ObjectPool::GetSpawned(sword)) ObjectPool::Recycle(*left);
+    }
+}
+
+TEST_F(SummonsTest, ASorcerersSwordOnceAimedFliesThreeDegreesAnticlockwiseOfTheHero) {
+    // Given long enough to turn all the way.
+    const Template sword = Define("patient", R"(
+        <node name="Patient" use="enemies/sorcerer/Sword"><Enemy15Skill durationTarget="3"/></node>)");
+    for (const Vec2 start : {Vec2(4, 4), Vec2(-4, 4), Vec2(2, 6)}) {
+        SCOPED_TRACE(testing::Message() << "from " << start.x << ", " << start.y);
+        auto& launched = LaunchAttack<Enemy15Skill>(nullptr, sword, Hero().node().position + start);
+        launched.Show(Hero().node());
+        Node& blade = launched.node();
+        const AnimatedFigure& figure = *blade.GetInChildren<AnimatedFigure>();
+        ASSERT_TRUE(AdvanceUntil([&] { return figure.CurrentClip() == "fly"; }, 5));
+        // Measured from where it stood when it had done aiming.
+        const Vec2 from = blade.WorldPosition();
+        const Vec2 toHero = Hero().node().position - from;
+        ASSERT_TRUE(AdvanceUntil([&] { return blade.WorldPosition() != from; }, 1));
+        const Vec2 way = blade.WorldPosition() - from;
+        // The flight follows an angle of 315 taken in radians, not degrees.
+        const float off = std::atan2(toHero.x * way.y - toHero.y * way.x, glm::dot(toHero, way));
+        EXPECT_NEAR(off * 180 / std::numbers::pi_v<float>, 3.17f, 0.05f);
+        ObjectPool::Recycle(blade);
     }
 }
 
