@@ -503,6 +503,35 @@ TEST_F(BossesTest, ABurrowersChildrenNeverUseASkillHoweverTheyAreHurt) {
     EXPECT_TRUE(KillAll());
 }
 
+TEST_F(BossesTest, ABurrowerSlainInItsDiveBreachesNoMoreAndSplitsWhereItFell) {
+    Advance(std::max(0.0f, 10.5f - Time::Now()));
+    EnemyControl& boss = SpawnReady(EnemyType::boss1, 3);
+    Strike(boss, {.damage = 1});
+    ASSERT_TRUE(AdvanceUntil([&] { return boss.CurrentAnimation() == "dive"; }, 5));
+    Arrivals breaches{Template{"enemies/burrower/Breach"}};
+    ASSERT_TRUE(AdvanceUntil(
+        [&] {
+            breaches.Look();
+            return breaches.times.size() == 2;
+        },
+        3));
+    const float x = boss.node().position.x;
+    Strike(boss, {.damage = boss.hp});
+    ASSERT_TRUE(AdvanceUntil(
+        [&] {
+            breaches.Look();
+            return Others(boss).size() == 2;
+        },
+        5));
+    EXPECT_EQ(breaches.times.size(), 2u);
+    std::vector<float> places;
+    for (const EnemyControl* child : Others(boss)) places.push_back(child->node().position.x);
+    std::ranges::sort(places);
+    EXPECT_NEAR(places[0], x - 2, 1e-3f);
+    EXPECT_NEAR(places[1], x + 2, 1e-3f);
+    EXPECT_TRUE(KillAll());
+}
+
 TEST_F(BossesTest, ABurrowersSpitFliesAtTwentyTowardsAPointAboveTheHeroAndOnPastHim) {
     const Template spit{"enemies/burrower/Spit"};
     EnemyControl& boss = SpawnReady(EnemyType::boss1, 6);
@@ -794,6 +823,43 @@ TEST_F(BossesTest, AWarlordWhoseLastZealotFallsCursesOneTimeInTwo) {
     EXPECT_LE(cursed, trials - 5);
 }
 
+TEST_F(BossesTest, AWarlordsLandingHurtsOnlyFromTheEndOfItsLeapAndStunsOneTimeInTwo) {
+    EnemyControl& boss = SpawnReady(EnemyType::boss2, 1);
+    const Node& landing = *boss.node().Find("Figure/Landing");
+    int stuns = 0;
+    int landings = 0;
+    std::string clip;
+    AdvanceUntil(
+        [&] {
+            const std::string now = boss.CurrentAnimation();
+            const bool began = now != std::exchange(clip, now);
+            if (!boss.isAttacking) boss.node().position.x = Hero().node().position.x + 1;
+            if (now == "leap" && began) {
+                EXPECT_FALSE(landing.IsActive());
+            }
+            if (now == "land" && began) {
+                ++landings;
+                EXPECT_TRUE(landing.IsActive());
+                // Its leap wrote an attack of 0.
+                const DamageAttack blow = boss.GetDamageAttack(0);
+                EXPECT_EQ(blow.damage, 0);
+                stuns += blow.isShock ? 1 : 0;
+                if (blow.isShock) {
+                    EXPECT_FLOAT_EQ(blow.timeShock, 1.5f);
+                }
+            }
+            if (now != "land" && now != "leap") {
+                EXPECT_FALSE(landing.IsActive()) << now;
+            }
+            return landings == 16 && now != "land";
+        },
+        200);
+    EXPECT_EQ(landings, 16);
+    EXPECT_GE(stuns, 3);
+    EXPECT_LE(stuns, 13);
+    EXPECT_TRUE(KillAll());
+}
+
 TEST_F(BossesTest, AWarlordLeapsItsWholeLengthTowardsTheHeroHoweverCloseHeStands) {
     EnemyControl& boss = SpawnReady(EnemyType::boss2, 1);
     std::vector<std::pair<float, float>> track;
@@ -990,6 +1056,38 @@ TEST_F(BossesTest, ASpiderWebCatchesTheHeroOnceAndOnlyIfHeIsWhatItTouchesFirst) 
     Step(3);
     EXPECT_FALSE(hero.isCatching);
     EXPECT_EQ(ObjectPool::CountSpawned(web), 0);
+}
+
+TEST_F(BossesTest, ASpidersSilkAndPoisonPlayTheirThreeClipsAndAreGone) {
+    const Template silk{"enemies/spider/Silk"};
+    for (const auto& [move, chain] :
+         {std::pair{"silk", std::vector<std::string>{"cast", "strung", "reel"}},
+          std::pair{"spray", std::vector<std::string>{"splash", "burn", "dry"}}}) {
+        SCOPED_TRACE(move);
+        EnemyControl& boss = SpawnReady(EnemyType::boss5, move == std::string("silk") ? 5 : 2);
+        const float distance = DistanceToHero(boss);
+        ASSERT_TRUE(AdvanceUntil(
+            [&] {
+                if (!boss.isAttacking) boss.node().position.x = Hero().node().position.x + distance;
+                return boss.CurrentAnimation() == move && ObjectPool::CountSpawned(silk) > 0;
+            },
+            40));
+        Node& strand = *ObjectPool::GetSpawned(silk).front();
+        const AnimatedFigure& figure = *strand.GetInChildren<AnimatedFigure>();
+        std::vector<std::string> clips;
+        ASSERT_TRUE(AdvanceUntil(
+            [&] {
+                if (!ObjectPool::IsSpawned(strand)) return true;
+                if (clips.empty() || clips.back() != figure.CurrentClip())
+                    clips.push_back(figure.CurrentClip());
+                return false;
+            },
+            4));
+        std::erase(clips, "");
+        EXPECT_EQ(clips, chain);
+        ObjectPool::Recycle(boss);
+        EXPECT_TRUE(KillAll());
+    }
 }
 
 TEST_F(BossesTest, AnEggLaidAtTheEdgeOfTheFieldStillHatches) {
