@@ -1058,6 +1058,28 @@ TEST_F(BossesTest, ASpiderWebCatchesTheHeroOnceAndOnlyIfHeIsWhatItTouchesFirst) 
     EXPECT_EQ(ObjectPool::CountSpawned(web), 0);
 }
 
+TEST_F(BossesTest, ASpiderBeyondHerBiteLaysThenSpitsPoisonThenChargesThenShootsSilk) {
+    // Ten seconds in, everything is ready: her eggs and her charge at once on enable, her poison
+    // (10 s) and silk (6 s) from the start of the battle.
+    Advance(std::max(0.0f, 10.5f - Time::Now()));
+    EnemyControl& boss = Spawn(EnemyType::boss5, 3.5f);
+    std::vector<std::string> moves;
+    ASSERT_TRUE(AdvanceUntil(
+        [&] {
+            if (moves.size() == 4) return true;
+            if (!boss.isAttacking) {
+                boss.node().position.x = Hero().node().position.x + 3.5f;
+                return false;
+            }
+            if (moves.empty() || moves.back() != boss.CurrentAnimation())
+                moves.push_back(boss.CurrentAnimation());
+            return false;
+        },
+        20));
+    EXPECT_EQ(moves, (std::vector<std::string>{"lay", "spray", "charge", "silk"}));
+    EXPECT_TRUE(KillAll());
+}
+
 TEST_F(BossesTest, ASpidersSilkAndPoisonPlayTheirThreeClipsAndAreGone) {
     const Template silk{"enemies/spider/Silk"};
     for (const auto& [move, chain] :
