@@ -6,6 +6,7 @@
 #include "game/battle/hero/PlayerControl.h"
 #include "game/battle/hub/BattleHud.h"
 #include "game/battle/hub/GameManager.h"
+#include "game/battle/hub/PrefabControl.h"
 #include "game/core/services/ObjectPool.h"
 #include "support/EnemyTest.h"
 
@@ -164,6 +165,42 @@ const SkillHit skillHits[] = {
 
 INSTANTIATE_TEST_SUITE_P(, BossSkillTest, testing::ValuesIn(skillHits),
                          [](const auto& row) { return row.param.name; });
+
+class BossDropsTest : public EnemyTest {
+protected:
+    // In survival every roll may drop gold or a buff.
+    void SetUp() override { OpenField({.mode = ModeGame::Servival}); }
+
+    /// The drops on the field, gold counting once for each heap of a boss's `coinDrop` coins (a
+    /// number drawn for each life, which may be none).
+    static int Drops(const EnemyControl& boss) {
+        const PrefabControl& prefabs = *Hub().prefabControl;
+        const int coins = ObjectPool::CountSpawned(prefabs.itemCoin);
+        int count = boss.coinDrop > 0 ? coins / boss.coinDrop : coins;
+        for (const Template* buff : {&prefabs.itemDamage, &prefabs.itemShield, &prefabs.itemHP})
+            count += ObjectPool::CountSpawned(*buff);
+        return count;
+    }
+};
+
+TEST_F(BossDropsTest, TheWarlordAndTheSpiderRollTwiceForDropsAndTheOthersOnce) {
+    for (const auto& [type, rolls] :
+         {std::pair{EnemyType::boss2, 2}, std::pair{EnemyType::boss3, 1},
+          std::pair{EnemyType::boss4, 1}, std::pair{EnemyType::boss5, 2}}) {
+        SCOPED_TRACE(testing::Message() << static_cast<int>(type));
+        int most = 0;
+        for (int death = 0; death < 40; ++death) {
+            EnemyControl& boss = SpawnReady(type, 3);
+            // Those of the last death have gone or been picked up.
+            ASSERT_TRUE(AdvanceUntil([&] { return Drops(boss) == 0; }, 10));
+            Strike(boss, {.damage = boss.hp});
+            most = std::max(most, Drops(boss));
+            EXPECT_TRUE(AwaitRecycled(boss));
+            EXPECT_TRUE(KillAll());
+        }
+        EXPECT_EQ(most, rolls);
+    }
+}
 
 }  // namespace
 }  // namespace korvel
