@@ -503,6 +503,32 @@ TEST_F(BossesTest, ABurrowersChildrenNeverUseASkillHoweverTheyAreHurt) {
     EXPECT_TRUE(KillAll());
 }
 
+TEST_F(BossesTest, ABurrowerHurtWhileItsDiveCoolsDownSpendsTheWoundOnAPlainAttack) {
+    Advance(std::max(0.0f, 10.5f - Time::Now()));
+    EnemyControl& boss = SpawnReady(EnemyType::boss1, 3);
+    // Several wounds before one decision arm the dive once.
+    for (int hit = 0; hit < 3; ++hit) Strike(boss, {.damage = 1});
+    ASSERT_TRUE(AdvanceUntil([&] { return boss.CurrentAnimation() == "dive"; }, 5));
+    ASSERT_TRUE(AdvanceUntil([&] { return boss.CurrentAnimation() == "burst"; }, 5));
+    // Its spikes are ready, and its dive is not: the wound goes on a plain attack, and only the
+    // decision after that raises spikes.
+    Strike(boss, {.damage = 1});
+    std::vector<std::string> moves;
+    ASSERT_TRUE(AdvanceUntil(
+        [&] {
+            if (moves.size() == 3) return true;
+            if (!boss.isAttacking) boss.node().position.x = Hero().node().position.x + 3;
+            const std::string now = boss.CurrentAnimation();
+            if (boss.isAttacking && (moves.empty() || moves.back() != now)) moves.push_back(now);
+            return false;
+        },
+        10));
+    EXPECT_EQ(moves[0], "burst");
+    EXPECT_TRUE(moves[1] == "attack" || moves[1] == "bite") << moves[1];
+    EXPECT_EQ(moves[2], "gather");
+    EXPECT_TRUE(KillAll());
+}
+
 TEST_F(BossesTest, ABurrowerSlainInItsDiveBreachesNoMoreAndSplitsWhereItFell) {
     Advance(std::max(0.0f, 10.5f - Time::Now()));
     EnemyControl& boss = SpawnReady(EnemyType::boss1, 3);
