@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/base/Time.h"
+#include "engine/ui/Text.h"
 #include "game/battle/hero/PlayerControl.h"
 #include "game/battle/hub/BattleHud.h"
 #include "game/battle/hub/GameManager.h"
@@ -74,22 +75,33 @@ TEST_P(BossFrameTest, ADeathReportsInOrderAtOnceAndSlowsTheBattleForTwoSeconds) 
 }
 
 TEST_P(BossFrameTest, OnlyAHitThatCanHurtCostsHealthAndOnlyOneThatIsNoSkillCountsInTheCombo) {
+    const Template number{"frontend/battle/texts/Damage"};
     EnemyControl& boss = SpawnBoss();
     struct Case {
+        float damage;
         bool canHurt;
         bool isSkill;
         int combo;
         float cost;
     };
-    for (const Case& row : {Case{false, false, 1, 0}, Case{false, true, 0, 0},
-                            Case{true, false, 1, 10}, Case{true, true, 0, 10}}) {
-        SCOPED_TRACE(testing::Message() << "canHurt " << row.canHurt << ", skill " << row.isSkill);
+    for (const Case& row :
+         {Case{10, false, false, 1, 0}, Case{10, false, true, 0, 0}, Case{10, true, false, 1, 10},
+          Case{10, true, true, 0, 10}, Case{0, true, false, 1, 0}}) {
+        SCOPED_TRACE(testing::Message() << "damage " << row.damage << ", canHurt " << row.canHurt
+                                        << ", skill " << row.isSkill);
+        for (const Ref<Node>& shown : ObjectPool::GetSpawned(number)) ObjectPool::Recycle(*shown);
         const float health = boss.currentHP;
         const int combo = Combo();
-        Touch(boss, {.damage = 10, .canHurt = row.canHurt, .isSkill = row.isSkill});
+        Touch(boss, {.damage = row.damage, .canHurt = row.canHurt, .isSkill = row.isSkill});
         Step();
         EXPECT_EQ(Combo(), combo + row.combo);
         EXPECT_FLOAT_EQ(health - boss.currentHP, row.cost);
+        // A number floats up only for health lost.
+        const auto shown = ObjectPool::GetSpawned(number);
+        ASSERT_EQ(shown.size(), row.cost > 0 ? 1u : 0u);
+        if (row.cost > 0) {
+            EXPECT_EQ(shown.front()->GetInChildren<Text>()->PlainText(), "-10");
+        }
     }
 }
 
