@@ -19,8 +19,12 @@ struct Open : EnemyControl {
     using EnemyControl::timeAttack;
 };
 
-float AttackLevel(const EnemyControl& enemy) { return enemy.*(&Open::attackLevel); }
-float CoolDown(const EnemyControl& enemy) { return (enemy.*(&Open::timeAttack)).seconds; }
+float AttackLevel(const EnemyControl& enemy) {
+    return enemy.*(&Open::attackLevel);
+}
+float CoolDown(const EnemyControl& enemy) {
+    return (enemy.*(&Open::timeAttack)).seconds;
+}
 
 /// A clip that an enemy began, and when.
 struct Begun {
@@ -136,6 +140,45 @@ TEST_F(KindMovesTest, ABruteHoldsItsBlowUpThenDownAndRepeatsItOnlyWhenItsCountAl
     EXPECT_GT(repeats, 0);
 }
 
+TEST_F(KindMovesTest, ABruteRepeatsMoreOftenAtHalfHealthOrLess) {
+    for (const auto& [share, chance] : {std::pair{1.0f, 0.46f}, std::pair{0.5f, 0.66f}}) {
+        EnemyControl& brute = SpawnReady(EnemyType::enemy3, 1.2f);
+        auto& log = Watch(brute);
+        Endure(500, [&] {
+            brute.currentHP = brute.hp * share;
+            brute.node().position.x = 1.2f;
+            return false;
+        });
+        // Only a sequence that begins with its count at 0 may repeat; one that does not repeat
+        // leaves it at 1, and the next then cannot.
+        int mayRepeat = 0, repeated = 0;
+        bool canRepeat = true, inRepeat = false;
+        for (size_t i = 0; i + 5 < log.size(); ++i) {
+            if (log[i].clip != "recover") continue;
+            const bool again = log[i + 1].clip == "raise";
+            if (inRepeat) {
+                inRepeat = false;
+                canRepeat = true;
+                continue;
+            }
+            if (canRepeat) {
+                ++mayRepeat;
+                repeated += again;
+                inRepeat = again;
+                canRepeat = false;
+            } else {
+                EXPECT_FALSE(again) << log[i].at;
+                canRepeat = true;
+            }
+        }
+        ASSERT_GE(mayRepeat, 40) << share;
+        EXPECT_NEAR(static_cast<float>(repeated) / mayRepeat, chance, 0.15f) << share;
+        // Kept out of the way, so that the next is a fresh one whose count starts at 0.
+        brute.cantMove = true;
+        brute.node().position.x = 30;
+    }
+}
+
 TEST_F(KindMovesTest, ABruteTakesHitsInItsFirstSwingWithoutFlinching) {
     EnemyControl& brute = SpawnReady(EnemyType::enemy3, 1.2f);
     ASSERT_TRUE(AdvanceUntil([&] { return brute.CurrentAnimation() == "hold"; }, 5));
@@ -144,6 +187,19 @@ TEST_F(KindMovesTest, ABruteTakesHitsInItsFirstSwingWithoutFlinching) {
     EXPECT_EQ(brute.currentHP, health - 10);
     EXPECT_EQ(brute.CurrentAnimation(), "hold");
     EXPECT_TRUE(AdvanceUntil([&] { return brute.CurrentAnimation() == "smash"; }, 1));
+
+    // A repeated swing has no armour: a hit stops it, and nothing of it comes back after.
+    ASSERT_TRUE(AdvanceUntil(
+        [&] {
+            Hero().currentHP = Hero().hp;
+            brute.node().position.x = 1.2f;
+            return brute.CurrentAnimation() == "hold" && !brute.notTakeHit;
+        },
+        60));
+    Strike(brute, {.damage = 10});
+    EXPECT_EQ(brute.CurrentAnimation(), "hit");
+    ASSERT_TRUE(AdvanceUntil([&] { return brute.CurrentAnimation() != "hit"; }, 2));
+    EXPECT_FALSE(AdvanceUntil([&] { return brute.CurrentAnimation() == "smash"; }, 1));
 }
 
 // Kind 5
@@ -209,6 +265,9 @@ TEST_F(KindMovesTest, ARollerAttacksBeforeItCanRollAndThenRollsItsWholeWayInArmo
         Advance(0.3f);
         curl = First(log, "curl", from);
         if (!curl) {
+            // A failed roll stands until the next attack: it walks in, however long it is away.
+            Advance(2);
+            EXPECT_FALSE(First(log, "curl", from)) << "a roll again before an attack";
             roller.node().position.x = Hero().node().position.x + 1;
             AdvanceUntil([&] { return roller.isAttacking; }, 5);
         }
@@ -287,7 +346,25 @@ TEST_F(KindMovesTest, ASpiritStrikesWhereItMeetsTheHeroAndRisesAway) {
     AnimatedFigure& figure = *follower.Find("Figure")->Get<AnimatedFigure>();
     (void)caster;
 
-    ASSERT_TRUE(AdvanceUntil([&] { return figure.CurrentClip() == "strike"; }, 8));
+    // It closes in on a point 2.6 over the hero, by 1.6 of the way a second across and 3 up.
+    Vec2 last = follower.WorldPosition();
+    int followed = 0;
+    ASSERT_TRUE(AdvanceUntil(
+        [&] {
+            const Vec2 now = follower.WorldPosition();
+            if (figure.CurrentClip() == "idle" && now != last) {
+                const Vec2 hero = Hero().node().WorldPosition();
+                const float dt = Time::Delta();
+                EXPECT_NEAR(now.x, last.x + (hero.x - last.x) * std::min(1.6f * dt, 1.f), 1e-4f);
+                EXPECT_NEAR(now.y, last.y + (hero.y + 2.6f - last.y) * std::min(3 * dt, 1.f),
+                            1e-4f);
+                ++followed;
+            }
+            last = now;
+            return figure.CurrentClip() == "strike";
+        },
+        8));
+    EXPECT_GT(followed, 10);
     const float struck = Time::Now();
     EXPECT_LE(std::abs(follower.WorldPosition().x - Hero().node().position.x), 0.2f + 0.05f);
     ASSERT_TRUE(AdvanceUntil([&] { return ObjectPool::CountSpawned(strike) > 0; }, 1));
@@ -317,9 +394,11 @@ TEST_F(KindMovesTest, ACutthroatThrowsAfterEveryThirdAttack) {
     for (const std::string& clip : Clips(log))
         if (clip == "attack" || clip == "throw") moves.push_back(clip);
     ASSERT_GE(moves.size(), 8u);
-    for (size_t i = 0; i < moves.size(); ++i) EXPECT_EQ(moves[i], i % 4 == 3 ? "throw" : "attack") << i;
+    for (size_t i = 0; i < moves.size(); ++i)
+        EXPECT_EQ(moves[i], i % 4 == 3 ? "throw" : "attack") << i;
     EXPECT_EQ(ObjectPool::CountSpawned({"enemies/cutthroat/Knife"}) +
-                  ObjectPool::CountPooled({"enemies/cutthroat/Knife"}) > 0,
+                      ObjectPool::CountPooled({"enemies/cutthroat/Knife"}) >
+                  0,
               true);
 }
 
@@ -364,9 +443,9 @@ TEST_F(KindMovesTest, ACutthroatVanishesFromAThirdOfTheHitsAndComesBackThreeFurt
             },
             1);
         fps = 60;
-        EXPECT_EQ(steps, (std::vector<float>{0, 0.1f, 0.2f, 0.3f, 0.4f, 0.5f, 0.6f, 0.7f, 0.8f,
-                                             0.9f, 1, 0.9f, 0.8f, 0.7f, 0.6f, 0.5f, 0.4f, 0.3f,
-                                             0.2f, 0.1f, 0}));
+        EXPECT_EQ(steps,
+                  (std::vector<float>{0,    0.1f, 0.2f, 0.3f, 0.4f, 0.5f, 0.6f, 0.7f, 0.8f, 0.9f, 1,
+                                      0.9f, 0.8f, 0.7f, 0.6f, 0.5f, 0.4f, 0.3f, 0.2f, 0.1f, 0}));
         EXPECT_NEAR(movedAt, 0.2f, 1.5f * Frame());
         EXPECT_NEAR(endedAt, 0.4f, 1.5f * Frame());
         EXPECT_NEAR(cutthroat.node().position.x, 3 - 3 * facing, 0.01f);
@@ -408,8 +487,9 @@ TEST_F(KindMovesTest, APouncerLeapsAtOnceToStopShortOfTheHeroWithHalfAgainItsDam
     for (const float distance : {3.0f, -3.5f}) {
         EnemyControl& pouncer = SpawnReady(EnemyType::enemy8, distance);
         auto& log = Watch(pouncer);
-        float largest = Endure(3, [&] { return pouncer.CurrentAnimation() == "idle" &&
-                                               First(log, "land").has_value(); });
+        float largest = Endure(3, [&] {
+            return pouncer.CurrentAnimation() == "idle" && First(log, "land").has_value();
+        });
         const auto leap = First(log, "leap");
         const auto land = First(log, "land");
         ASSERT_TRUE(leap && land) << distance;
@@ -434,6 +514,8 @@ TEST_F(KindMovesTest, APouncersLeapCoolsDownFromItsLanding) {
     });
     const auto next = First(log, "leap", landed);
     ASSERT_TRUE(next);
+    // Meanwhile, between its reach and its leap's range, it walked in rather than waiting.
+    EXPECT_TRUE(First(log, "run", landed));
     EXPECT_NEAR(next->at - landed, 5, 2.5f * Frame());
 }
 
@@ -447,8 +529,8 @@ TEST_F(KindMovesTest, SpikesRiseOneAfterTheOtherHoldAndSinkBackIntoThePool) {
     // both stand, the first sinks, then the second.
     // Half-way through each part of it, -1 for a part that is on its way.
     const std::pair<float, std::pair<float, float>> heights[] = {
-        {0.04f, {-1, 0}},       {0.12f, {0.62f, -1}}, {0.26f, {0.62f, 0.62f}},
-        {0.40f, {-1, 0.62f}},   {0.48f, {0, -1}},
+        {0.04f, {-1, 0}},     {0.12f, {0.62f, -1}}, {0.26f, {0.62f, 0.62f}},
+        {0.40f, {-1, 0.62f}}, {0.48f, {0, -1}},
     };
     const float from = Time::Now();
     const auto expectHeight = [](float height, float expected) {
@@ -680,6 +762,16 @@ TEST_F(KindMovesTest, AGiantsHandRisesFromTheGroundUnderTheHeroWithHalfAgainItsD
     EXPECT_NEAR(burst.WorldPosition().x, Hero().node().position.x, 0.01f);
     // Its figure is drawn so that this is the ground's height.
     EXPECT_NEAR(burst.WorldPosition().y, -1.378687f, 0.0001f);
+    AnimatedFigure& figure = *burst.Find("Figure")->Get<AnimatedFigure>();
+    std::vector<std::string> handClips{figure.CurrentClip()};
+    ASSERT_TRUE(AdvanceUntil(
+        [&] {
+            if (burst.IsActive() && figure.CurrentClip() != handClips.back())
+                handClips.push_back(figure.CurrentClip());
+            return !burst.IsActive();
+        },
+        8));
+    EXPECT_EQ(handClips, (std::vector<std::string>{"rise", "grip", "sink"}));
     ASSERT_TRUE(AdvanceUntil([&] { return giant.CurrentAnimation() == "idle"; }, 6));
     EXPECT_EQ(Clips(log), (std::vector<std::string>{"reach", "delve", "pull", "idle"}));
 }

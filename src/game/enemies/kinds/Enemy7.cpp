@@ -108,8 +108,8 @@ private:
         const float start = Time::Now();
         for (float elapsed = 0; elapsed < vanishSteps * vanishStepSeconds;
              elapsed = Time::Now() - start) {
-            const int step = std::min(static_cast<int>(elapsed / vanishStepSeconds + 1e-4f),
-                                      vanishSteps - 1);
+            const int step =
+                std::min(static_cast<int>(elapsed / vanishStepSeconds + 1e-4f), vanishSteps - 1);
             ani->look.dissolve = from + (to - from) * static_cast<float>(step) / vanishSteps;
             co_await NextFrame();
         }

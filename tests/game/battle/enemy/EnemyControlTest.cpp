@@ -181,7 +181,8 @@ TEST_F(EnemyControlTest, ABlowThatAHitReactionCutShortStaysOnUntilTheReactionEnd
     EXPECT_FALSE(hitBox.IsActive());
 }
 
-TEST_F(EnemyControlTest, ASlingerLobsAtAHeroMoreThanTwoAwayInAStraightLineAndShootsDownAtANearerOne) {
+TEST_F(EnemyControlTest,
+       ASlingerLobsAtAHeroMoreThanTwoAwayInAStraightLineAndShootsDownAtANearerOne) {
     const Template coal{"enemies/slinger/Coal"};
     enum class Shot { down, lob, dud };
     const struct {
@@ -262,9 +263,12 @@ TEST_F(EnemyControlTest, OnTheGroundItIsOutOfReachAndHarmless) {
     Node& hitBox = *enemy.node().Find("HitBox");
     hitBox.SetActive(true);
     Strike(enemy, {.damage = 10, .isFall = true});
+    const float downAt = Time::Now();
     EXPECT_FALSE(hitBox.IsActive());
 
-    Advance(1.2f);
+    ASSERT_TRUE(AdvanceUntil([&] { return enemy.CurrentAnimation() == "up"; }, 2));
+    EXPECT_NEAR(Time::Now() - downAt, 1, 1.5f / 60);
+    Advance(1.2f - (Time::Now() - downAt));
     const int combo = Hub().uiGamePlay->CountComboHit();
     Strike(enemy, {.damage = 10});
     EXPECT_EQ(enemy.currentHP, 990);
@@ -306,6 +310,14 @@ TEST_F(EnemyControlTest, AStunHoldsItAndIsUsedUpUnlessItCannotBeStunned) {
     Advance(0.5f);
     EXPECT_FALSE(enemy.node().Find("Stunned")->IsActive());
     EXPECT_LT(DistanceToHero(enemy), 5.8f);
+
+    // Taken back while stunned, it starts its next life without the stars.
+    Hero().isShock = true;
+    Strike(enemy, stun);
+    ObjectPool::Recycle(enemy);
+    ASSERT_EQ(&Spawn(EnemyType::enemy1), &enemy);
+    EXPECT_FALSE(enemy.node().Find("Stunned")->IsActive());
+    EXPECT_FALSE(enemy.isShocked);
 }
 
 TEST_F(EnemyControlTest, TheHeroStealsLifeByTheHitAndByTheBooster) {
