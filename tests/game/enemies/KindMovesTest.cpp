@@ -2,6 +2,7 @@
 #include <optional>
 
 #include "engine/animation/AnimatedFigure.h"
+#include "engine/physics/Rigidbody.h"
 #include "game/battle/hero/PlayerControl.h"
 #include "game/battle/hub/BattleHud.h"
 #include "game/battle/hub/PrefabControl.h"
@@ -144,7 +145,7 @@ TEST_F(KindMovesTest, ABruteRepeatsMoreOftenAtHalfHealthOrLess) {
     for (const auto& [share, chance] : {std::pair{1.0f, 0.46f}, std::pair{0.5f, 0.66f}}) {
         EnemyControl& brute = SpawnReady(EnemyType::enemy3, 1.2f);
         auto& log = Watch(brute);
-        Endure(500, [&] {
+        Endure(800, [&] {
             brute.currentHP = brute.hp * share;
             brute.node().position.x = 1.2f;
             return false;
@@ -171,7 +172,7 @@ TEST_F(KindMovesTest, ABruteRepeatsMoreOftenAtHalfHealthOrLess) {
                 canRepeat = true;
             }
         }
-        ASSERT_GE(mayRepeat, 40) << share;
+        ASSERT_GE(mayRepeat, 80) << share;
         EXPECT_NEAR(static_cast<float>(repeated) / mayRepeat, chance, 0.15f) << share;
         // Kept out of the way, so that the next is a fresh one whose count starts at 0.
         brute.cantMove = true;
@@ -406,7 +407,7 @@ TEST_F(KindMovesTest, ACutthroatVanishesFromAThirdOfTheHitsAndComesBackThreeFurt
     EnemyControl& cutthroat = SpawnReady(EnemyType::enemy7, 3);
     cutthroat.hp = cutthroat.currentHP = 1e6f;
     int vanished = 0, combo = 0, counted = 0;
-    constexpr int hits = 150;
+    constexpr int hits = 300;
     for (int hit = 0; hit < hits; ++hit) {
         // A landed hit leaps it back a tenth of a second later.
         Advance(0.15f);
@@ -590,7 +591,8 @@ TEST_F(KindMovesTest, AChargerAlternatesItsStrikesAndRushesOntoTheHero) {
 
 TEST_F(KindMovesTest, AChargerChargesNineInASecondSlamsOnceNearTheHeroAndStunsHalfTheTime) {
     int charges = 0, slams = 0, stuns = 0;
-    for (int round = 0; round < 16; ++round) {
+    constexpr int rounds = 24;
+    for (int round = 0; round < rounds; ++round) {
         EnemyControl& charger = SpawnReady(EnemyType::enemy9, round % 2 ? 4.5f : -4.5f);
         bool stunned = false, slammed = false;
         float chargeFrom = 0, chargeAt = -1, chargeEnd = -1, x = charger.node().position.x;
@@ -618,9 +620,29 @@ TEST_F(KindMovesTest, AChargerChargesNineInASecondSlamsOnceNearTheHeroAndStunsHa
         // Its cool-down runs on in the pool.
         Advance(8);
     }
-    EXPECT_EQ(charges, 16);
+    EXPECT_EQ(charges, rounds);
     EXPECT_GT(slams, 0);
-    EXPECT_NEAR(stuns, 8, 5);
+    EXPECT_NEAR(stuns, rounds / 2, 7);
+}
+
+TEST_F(KindMovesTest, AChargeThatNeverComesWithinTwoOfTheHeroEndsWithoutASlam) {
+    EnemyControl& charger = SpawnReady(EnemyType::enemy9, 4.5f);
+    // Held high over its path.
+    Hero().rib->gravityScale = 0;
+    Hero().node().position.y += 2.5f;
+    const float high = Hero().node().position.y;
+    bool charged = false, slammed = false;
+    AdvanceUntil(
+        [&] {
+            EXPECT_NEAR(Hero().node().position.y, high, 0.01f);
+            Hero().currentHP = Hero().hp;
+            charged = charged || charger.CurrentAnimation() == "charge";
+            slammed = slammed || charger.ani->CurrentClip(1) == "toss";
+            return charged && charger.CurrentAnimation() != "charge";
+        },
+        6);
+    EXPECT_TRUE(charged);
+    EXPECT_FALSE(slammed);
 }
 
 // Kind 10
