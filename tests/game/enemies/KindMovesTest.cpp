@@ -142,6 +142,8 @@ TEST_F(KindMovesTest, ABruteHoldsItsBlowUpThenDownAndRepeatsItOnlyWhenItsCountAl
 }
 
 TEST_F(KindMovesTest, ABruteRepeatsMoreOftenAtHalfHealthOrLess) {
+    // Many sequences, for the odds; the frame rate does not change them.
+    fps = 30;
     for (const auto& [share, chance] : {std::pair{1.0f, 0.46f}, std::pair{0.5f, 0.66f}}) {
         EnemyControl& brute = SpawnReady(EnemyType::enemy3, 1.2f);
         auto& log = Watch(brute);
