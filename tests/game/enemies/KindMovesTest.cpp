@@ -16,7 +16,6 @@ namespace {
 /// Opens up what only kinds may read.
 struct Open : EnemyControl {
     using EnemyControl::attackLevel;
-    using EnemyControl::offsetXAtt;
     using EnemyControl::timeAttack;
 };
 
