@@ -347,6 +347,33 @@ protected:
     }
 };
 
+TEST_F(Wheels, EveryPrizeLiesOnItsWheelsFaceBetweenTheHubAndTheRim) {
+    // In the wheels' picture, the face ends at 256 of a radius of 300 and the hub reaches 54.
+    constexpr float face = 256.0f / 300;
+    constexpr float hub = 54.0f / 300;
+    for (const char* disc : {"NormalWheel/Disc", "SpecialWheel/Disc", "Wheels/Normal/Picture",
+                             "Wheels/Special/Picture"}) {
+        const Node& wheel = At(disc);
+        const Rect area = wheel.WorldTransform().Bounds(wheel.LocalRect());
+        const float radius = area.Size().x / 2;
+        const Node& prizes = *wheel.Children().front();
+        ASSERT_EQ(prizes.Children().size(), 10u) << disc;
+        for (const Node* slot : prizes.Children()) {
+            for (const char* part : {"Icon", "Value"}) {
+                const Node& shown = *slot->Find(part);
+                const Affine& placed = shown.WorldTransform();
+                const Rect local = shown.LocalRect();
+                for (const Vec2 corner : {local.min, local.max, Vec2(local.min.x, local.max.y),
+                                          Vec2(local.max.x, local.min.y)}) {
+                    const float reach = glm::distance(placed.Point(corner), area.Center());
+                    EXPECT_LE(reach, face * radius) << disc << " " << slot->name << " " << part;
+                    EXPECT_GE(reach, hub * radius) << disc << " " << slot->name << " " << part;
+                }
+            }
+        }
+    }
+}
+
 TEST_F(Wheels, ASpinStopsOnTheSlotThatItPaysAndLocksTheBackKeyMeanwhile) {
     const LuckySpinTables tables = LuckySpinTables::Load();
     for (int spin = 0; spin < 4; ++spin) {
