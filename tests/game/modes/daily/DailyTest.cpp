@@ -224,13 +224,19 @@ TEST_F(Gifts, FreeRewardRowsAreNumberedAndCountDownInMinutesAndSeconds) {
     // An hour or more shows 59 minutes.
     EXPECT_THAT(rows.Children()[4]->Find("Clock/Time")->Get<Text>()->PlainText(),
                 testing::StartsWith("59:"));
-    // A booster shows no amount; every other entry shows its own.
+    // A booster shows no amount; every other entry shows its own, inside its row.
+    const auto bounds = [](const Node& node) {
+        return node.WorldTransform().Bounds(node.LocalRect());
+    };
     for (size_t row = 0; row < rows.Children().size(); ++row) {
         const auto& entries = data.listData[row].listData;
         const auto& shown = rows.Children()[row]->Find("Items")->Children();
+        const Rect place = bounds(*rows.Children()[row]);
         ASSERT_GE(shown.size(), entries.size());
         for (size_t i = 0; i < entries.size(); ++i) {
             SCOPED_TRACE(fmt::format("row {} entry {}", row, i));
+            const Rect prize = bounds(*shown[i]);
+            EXPECT_TRUE(place.Contains(prize.min) && place.Contains(prize.max));
             const Node& amount = *shown[i]->Find("Amount");
             if (entries[i].typeReward == TypeDailyGift::bosster) {
                 EXPECT_FALSE(amount.IsActive());
