@@ -5,6 +5,7 @@
 #include "engine/render/Sprite.h"
 #include "game/battle/effects/EffectSkill.h"
 #include "game/battle/effects/EffectThinning.h"
+#include "game/battle/projectiles/FollowTarget2D.h"
 #include "support/EnemyTest.h"
 
 namespace korvel {
@@ -237,6 +238,47 @@ TEST_F(EffectsTest, AWaveOnOneSpotDrawsAFewRiftsButHidesEveryNewcomer) {
     // Thinned, they run their course and go back to the pool with the others.
     EXPECT_EQ(ObjectPool::CountSpawned(rift), 5);
     EXPECT_TRUE(AdvanceUntil([&] { return ObjectPool::CountSpawned(rift) == 0; }, 3));
+}
+
+TEST_F(EffectsTest, ALoopThatStaysGetsItsBoxBackEveryTimeItsTimeIsUp) {
+    auto& kept = Cast(R"(<Circle/><EffectSkill nameAni="hit" isLoop="true" box="."/>)");
+    Collider& box = *kept.node().Get<Collider>();
+    kept.Play();
+    box.SetEnabled(false);
+    Advance(1.9f);
+    EXPECT_FALSE(box.IsEnabled());
+    Advance(0.2f);
+    EXPECT_TRUE(box.IsEnabled());
+    EXPECT_TRUE(kept.node().IsActive());
+}
+
+TEST_F(EffectsTest, ASparkGrowsToTwiceItsFirstSizeOverItsDurationAndGoes) {
+    SpawnDummy();
+    Cast<Node>(R"(<Circle/><CollisionSkill effect="spark" duration="0.4"/>)",
+               Hero().node().position + Vec2(3, 1));
+    ASSERT_TRUE(AdvanceUntil([&] { return ObjectPool::CountSpawned(spark) == 1; }, 0.1f));
+    const Node& grown = *ObjectPool::GetSpawned(spark)[0];
+    // At most a frame of growth, with the tweens' usual easing.
+    EXPECT_GE(grown.scale.x, 0.15f);
+    EXPECT_LT(grown.scale.x, 0.165f);
+    EXPECT_EQ(grown.scale.x, grown.scale.y);
+    Advance(0.39f);
+    EXPECT_NEAR(grown.scale.x, 0.3f, 0.01f);
+    Advance(0.03f);
+    EXPECT_EQ(ObjectPool::CountSpawned(spark), 0);
+}
+
+TEST_F(EffectsTest, AFollowerWhoseTargetIsGoneFliesStraightOn) {
+    Node& target = Build(R"(<node name="Target"/>)");
+    target.position = {10, 10};
+    target.SetActive(false);
+    auto& blade = Cast<FollowTarget2D>(R"(<FollowTarget2D MoveSpeed="2" RotateSpeed="9"/>)");
+    const Vec2 from = blade.node().position;
+    blade.StartFollow(target);
+    Advance(1);
+    EXPECT_NEAR(blade.node().position.x - from.x, 2, 0.05f);
+    EXPECT_NEAR(blade.node().position.y, from.y, 0.01f);
+    EXPECT_EQ(blade.node().angle, 0);
 }
 
 }  // namespace

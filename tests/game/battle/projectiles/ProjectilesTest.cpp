@@ -1,3 +1,5 @@
+#include "engine/base/Time.h"
+#include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/Sprite.h"
 #include "game/battle/camera/CameraControl.h"
@@ -205,6 +207,87 @@ TEST_F(ProjectilesTest, AMissileExplodesOnTheHeroOrWhenItsTimeIsOver) {
     EXPECT_FALSE(missile.FindNearestTarget());
     EXPECT_NEAR(SecondsUntilGone(missile), 7, 0.05f);
     EXPECT_EQ(Count(blast), 2);
+}
+
+TEST_F(ProjectilesTest, ADissolveShowsTenStepsAThirtiethApartAndEndsWhole) {
+    fps = 1000;
+    auto& bullet = Shoot(R"(<Sprite/><BulletPlayer isHoldInLand="true" canDestroy="true"
+                                                   dissolveEffect="."/>)",
+                         {2, 0.4f});
+    const Sprite& sprite = *bullet.node().Get<Sprite>();
+    bullet.Move(Vec2(0, -3));
+    const float from = Time::Now();
+    std::vector<float> shown{sprite.look.dissolve};
+    std::vector<float> at{0};
+    while (bullet.IsLive() && Time::Now() - from < 5) {
+        Step();
+        if (sprite.look.dissolve != shown.back()) {
+            shown.push_back(sprite.look.dissolve);
+            at.push_back(Time::Now() - from);
+        }
+    }
+    const float gone = Time::Now() - from;
+    ASSERT_EQ(shown.size(), 11u);
+    for (int step = 1; step <= 9; ++step) {
+        EXPECT_NEAR(shown[step], step * 0.1f, 1e-5f);
+        // Lands after 0.1 s, lies two seconds, then a step every 0.03 s.
+        EXPECT_NEAR(at[step], 2.1f + step * 0.03f, 0.004f) << step;
+    }
+    EXPECT_EQ(shown.back(), 0);
+    EXPECT_NEAR(gone, 2.4f, 0.004f);
+}
+
+TEST_F(ProjectilesTest, ANewLegTimeStaysWithTheProjectileAndARecycleDropsTheLegsEnd) {
+    auto& bullet = Shoot("<BulletControl/>", {});
+    bullet.MoveTimed(-1, -30, 0.1f);
+    ASSERT_GT(SecondsUntilGone(bullet), 0);
+    auto& again = ObjectPool::Spawn<BulletControl>(shot);
+    ASSERT_EQ(&again, &bullet);
+    EXPECT_EQ(again.timeMove, 0.1f);
+
+    bool ended = false;
+    again.MoveY(1, 2, [&] { ended = true; });
+    Advance(0.05f);
+    again.Recycle();
+    Advance(0.2f);
+    EXPECT_FALSE(ended);
+}
+
+TEST_F(ProjectilesTest, AnEnemysShotOnTheGroundLiesTwoSecondsAndBlinksThreeTimes) {
+    fps = 200;
+    EnemyControl& enemy = SpawnDummy(6);
+    auto& bullet = Shoot(R"(<Sprite/><Rigidbody/><BulletEnemy/>)", {2, 0.2f}, &enemy);
+    const Sprite& sprite = *bullet.node().Get<Sprite>();
+    ASSERT_TRUE(AdvanceUntil([&] { return !bullet.node().Get<Collider>()->IsEnabled(); }, 1));
+    const float from = Time::Now();
+    std::vector<float> alphas{sprite.color.a};
+    std::vector<float> at{0};
+    while (bullet.IsLive() && Time::Now() - from < 4) {
+        Step();
+        if (sprite.color.a != alphas.back()) {
+            alphas.push_back(sprite.color.a);
+            at.push_back(Time::Now() - from);
+        }
+    }
+    EXPECT_EQ(alphas, (std::vector<float>{1, 0, 1, 0, 1, 0, 1}));
+    const float expected[] = {0, 2, 2.1f, 2.2f, 2.3f, 2.4f, 2.5f};
+    for (size_t i = 1; i < at.size() && i < 7; ++i) EXPECT_NEAR(at[i], expected[i], 0.011f) << i;
+    EXPECT_NEAR(Time::Now() - from, 2.6f, 0.011f);
+}
+
+TEST_F(ProjectilesTest, AMissileLivesTenSecondsAtFirstAndSevenWhenReused) {
+    EnemyControl& enemy = SpawnDummy(8);
+    for (const float lifetime : {10.f, 7.f}) {
+        Missile& missile =
+            lifetime == 10
+                ? Shoot<Missile>(R"(<Missile Explosion="blast" RotateSpeed="0"/>)", {0, 3}, &enemy)
+                : LaunchAttack<Missile>(&enemy, shot, Hero().node().position + Vec2(0, 3));
+        missile.Shoot(false);
+        const float from = Time::Now();
+        ASSERT_TRUE(AdvanceUntil([&] { return !missile.IsLive(); }, 11));
+        EXPECT_NEAR(Time::Now() - from, lifetime, 0.05f);
+    }
+    EXPECT_EQ(Hero().currentHP, Hero().hp);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "game/battle/hub/BattlePad.h"
 #include "game/core/Config.h"
 #include "game/core/heroes/Skill.h"
+#include "game/frontend/battle/pad/ButtonCooldown.h"
 #include "game/menu/Onboarding.h"
 
 namespace korvel {
@@ -71,6 +72,30 @@ TEST_F(PadTest, ACoolDownOfNoLengthOrARestartClearsTheShade) {
     Pad().SetCoolDownDash(20);
     Restart();
     EXPECT_FALSE(Shows("Dash/Shade"));
+}
+
+TEST_F(PadTest, ACoolDownStartsOverAtFullAndALockClearsIt) {
+    fps = 60;
+    Pad().SetCoolDownSkill(0, 4);
+    Advance(2);
+    Pad().SetCoolDownSkill(0, 4);
+    EXPECT_NEAR(FillOf("Skill1/Shade"), 1, 0.001f);
+    const ButtonCooldown& button = *Part("Skill1").Get<ButtonCooldown>();
+    int frames = 0;
+    while (Shows("Skill1/Shade") && frames < 300) {
+        Step();
+        ++frames;
+    }
+    EXPECT_NEAR(frames, 240, 1);
+    EXPECT_NEAR(button.timeCoolDown, 0, 0.02f);
+
+    DataSkillInGame actions;
+    for (const int level : {0, 0, 9}) actions.listSkill.emplace_back().levelUnlock = level;
+    Pad().SetCoolDownSkill(2, 20);
+    Advance(1);
+    Pad().LoadSkill(5, actions);
+    EXPECT_FALSE(Shows("Skill3/Shade"));
+    EXPECT_FALSE(Part("Skill3").Get<PadButton>()->interactable);
 }
 
 class TutorialPad : public InterfaceTest {
