@@ -66,5 +66,52 @@ TEST_F(CameraControlTest, FollowsAWalkSmoothlyAndKeepsTheGroundLineStill) {
     EXPECT_NEAR(Camera::View().max.x, Control().Right(), 0.01);
 }
 
+TEST_F(CameraControlTest, AProjectilesShakeComesOnlyAfterASmallOne) {
+    Control().Rig().shake.presets = {{.duration = 0.5f}, {.duration = 0.5f}, {.duration = 0.5f}};
+    const std::pair<void (CameraControl::*)(), bool> cases[] = {
+        {&CameraControl::SmallShake, true},
+        {&CameraControl::BigShake, false},
+        {&CameraControl::HugeShake, false},
+    };
+    for (const auto& [before, shakes] : cases) {
+        (Control().*before)();
+        Control().ImpactShake();
+        Advance(0.6f);
+        Control().ImpactShake();
+        EXPECT_EQ(Control().Rig().shake.IsShaking(), shakes);
+        Advance(0.6f);
+    }
+}
+
+TEST_F(CameraControlTest, AZoomChangesTheViewAndCallsBackOnItsOwnClock) {
+    const float half = Control().MainCamera().HalfHeight();
+    bool called = false;
+    Control().Zoom(2, false, 1, 0.3f, [&] { called = true; });
+    Advance(0.25f);
+    EXPECT_FALSE(called);
+    Advance(0.1f);
+    EXPECT_TRUE(called);
+    EXPECT_GT(Control().MainCamera().HalfHeight(), half - 1);
+    Advance(0.7f);
+    EXPECT_NEAR(Control().MainCamera().HalfHeight(), half - 2, 0.01f);
+
+    Hub().gameState = GameState::pause;
+    Control().Zoom(true, 0.5f);
+    Advance(0.45f);
+    EXPECT_EQ(Hub().gameState, GameState::pause);
+    Advance(0.1f);
+    EXPECT_EQ(Hub().gameState, GameState::playing);
+    EXPECT_NEAR(Control().MainCamera().HalfHeight(), half - 1, 0.01f);
+}
+
+TEST_F(CameraControlTest, AnExitCallsBackAtOnceAndStopsTheFollowUntilAnEnter) {
+    bool called = false;
+    Control().TransitionExit([&] { called = true; });
+    EXPECT_TRUE(called);
+    EXPECT_FALSE(Control().Rig().followX || Control().Rig().followY);
+    Control().TransitionEnter();
+    EXPECT_TRUE(Control().Rig().followX && Control().Rig().followY);
+}
+
 }  // namespace
 }  // namespace korvel

@@ -209,6 +209,58 @@ TEST_F(ProjectilesTest, AMissileExplodesOnTheHeroOrWhenItsTimeIsOver) {
     EXPECT_EQ(Count(blast), 2);
 }
 
+TEST_F(ProjectilesTest, WhatAnEnemysShotDoesOnTheGround) {
+    EnemyControl& enemy = SpawnDummy(6);
+    const struct {
+        const char* fields;
+        int marks;
+        /// From where it lies on the ground.
+        float seconds;
+    } cases[] = {
+        {R"(<Sprite/><BulletEnemy isHoldInLand="true" effectCollison="mark"/>)", 1, -1},
+        {R"(<Sprite/><Rigidbody/><BulletEnemy effectCollison="mark"/>)", 0, 2.6f},
+        {R"(<Rigidbody/><BulletEnemy canDestroy="true"/>)", 0, 0},
+        {R"(<Rigidbody/><BulletEnemy/>)", 0, -1},
+    };
+    for (const auto& [fields, marks, seconds] : cases) {
+        SCOPED_TRACE(fields);
+        auto& bullet = Shoot(fields, {-2, 0.05f}, &enemy);
+        EXPECT_NEAR(SecondsUntilGone(bullet), seconds, 0.05f);
+        EXPECT_EQ(Count(mark), marks);
+        if (marks) {
+            EXPECT_NEAR(ObjectPool::GetSpawned(mark)[0]->position.x, bullet.node().position.x,
+                        0.01f);
+        }
+        ObjectPool::RecycleAll(mark);
+        ObjectPool::RecycleAll(shot);
+    }
+}
+
+TEST_F(ProjectilesTest, AHerosBlastGoesOffJustBelowTheGroundLine) {
+    SpawnDummy(2);
+    Shoot(R"(<BulletPlayer boomb="blast"/>)", {0, 1}).MoveX(1, 20);
+    ASSERT_TRUE(AdvanceUntil([&] { return Count(blast) == 1; }, 2));
+    EXPECT_NEAR(ObjectPool::GetSpawned(blast)[0]->position.y, -1.8f, 0.001f);
+}
+
+TEST_F(ProjectilesTest, AHomingShotWithNothingInReachHoversAboutTheHeroAndStaysWithHim) {
+    auto& bullet = Shoot<BulletFollow>(
+        R"(<BulletFollow LayerEnemy="Enemy" speedMove="6" radius="5"/>)", {0, 6});
+    bullet.canMove = true;
+    Advance(3);
+    float farthest = 0;
+    for (int frame = 0; frame < 120; ++frame) {
+        Step();
+        farthest =
+            std::max(farthest, std::abs(bullet.node().position.x - Hero().node().position.x));
+    }
+    EXPECT_LT(farthest, 6);
+    // Within its reach from where it hovers, but out of the way of the hovering.
+    EnemyControl& enemy = SpawnDummy(8);
+    Advance(3);
+    EXPECT_EQ(enemy.currentHP, enemy.hp) << "once it hovers about the hero it stays with him";
+}
+
 TEST_F(ProjectilesTest, ADissolveShowsTenStepsAThirtiethApartAndEndsWhole) {
     fps = 1000;
     auto& bullet = Shoot(R"(<Sprite/><BulletPlayer isHoldInLand="true" canDestroy="true"

@@ -12,6 +12,7 @@
 #include "game/core/services/ObjectPool.h"
 #include "game/core/sound/SoundManager.h"
 #include "game/frontend/battle/hud/WaveBanners.h"
+#include "game/heroes/drivers/PlayerInput.h"
 #include "support/BattleTest.h"
 
 namespace korvel {
@@ -78,6 +79,8 @@ TEST_F(BattleStartTest, ASurvivalRunShowsItsWaveAtTheStartAndBetweenFiles) {
         {.listEnemy = {{.enemyType = EnemyType::enemy1, .count = 1}}}};
     Hero().isProtectByItem = true;
     Hero().node().position.x = 0;
+    Step(3);
+    EXPECT_EQ(Shown("Banner/Label"), "WAVE 1");
     ASSERT_TRUE(AdvanceUntil([] { return Alive() == 1; }, 3));
     EnemyControl& enemy = *LivingEnemies()[0];
     enemy.PostEvent();
@@ -90,6 +93,40 @@ TEST_F(BattleStartTest, ASurvivalRunShowsItsWaveAtTheStartAndBetweenFiles) {
     EXPECT_EQ(Shown("Banner/Label"), "WAVE 2");
     EXPECT_EQ(Alive(), 0);
     EXPECT_TRUE(AdvanceUntil([] { return Alive() > 0; }, 2.2f));
+
+    // A restart plays on with the file and the tier in force, and waits for the checkpoint.
+    const int file = Director().levelSelected.level;
+    Restart();
+    EXPECT_EQ(Director().levelSelected.level, file);
+    EXPECT_EQ(Director().currentMapServival, 2);
+    Advance(5);
+    EXPECT_EQ(Alive(), 0);
+}
+
+TEST_F(BattleStartTest, ARestartDuringAWavesBannerBringsBackTheFirstWave) {
+    StartBattle();
+    const EnemyInfo grunts{.enemyType = EnemyType::enemy1, .count = 1};
+    const EnemyInfo crowd{.enemyType = EnemyType::enemy1, .count = 3};
+    for (const float restartAfter : {0.5f, 2.5f}) {
+        Director().levelSelected.listTurn = {{.listEnemy = {grunts}}, {.listEnemy = {crowd}}};
+        Hero().isProtectByItem = true;
+        Hero().node().position.x = 0;
+        ASSERT_TRUE(AdvanceUntil([] { return Alive() == 1; }, 3));
+        EnemyControl& enemy = *LivingEnemies()[0];
+        enemy.PostEvent();
+        ObjectPool::Recycle(enemy);
+        Advance(restartAfter);
+        ASSERT_EQ(Alive(), 0);
+        Restart();
+        Advance(5);
+        EXPECT_EQ(Alive(), 0) << "nothing comes before the checkpoint";
+        Hero().isProtectByItem = true;
+        Hero().node().position.x = 0;
+        ASSERT_TRUE(AdvanceUntil([] { return Alive() > 0; }, 3));
+        Advance(1);
+        EXPECT_EQ(Alive(), 1) << "the first wave again";
+        Restart();
+    }
 }
 
 TEST_F(BattleStartTest, TheCampaignsCameraFollowsWithinTheCheckpointAndTheMusicChanges) {
@@ -138,6 +175,8 @@ TEST_F(BattleStartTest, TheArenaKeepsItsCameraStillAndItsOpponentOnTheRight) {
     StartBattle({.mode = ModeGame::Arena});
     EXPECT_EQ(Director().playerControlEnemy->heroType, HeroType::Player3);
     EXPECT_EQ(Director().playerControlEnemy->node().position, Vec2(5, -1.7f));
+    EXPECT_EQ(Director().playerControlEnemy->node().Get<PlayerInput>(), nullptr);
+    EXPECT_NE(Hero().node().Get<PlayerInput>(), nullptr);
     CameraControl& camera = *Hub().cameraControl;
     camera.StartMoveOffset(0, 3, 0.5f);
     Advance(1);
