@@ -240,6 +240,19 @@ TEST_F(EffectsTest, AWaveOnOneSpotDrawsAFewRiftsButHidesEveryNewcomer) {
     EXPECT_TRUE(AdvanceUntil([&] { return ObjectPool::CountSpawned(rift) == 0; }, 3));
 }
 
+TEST_F(EffectsTest, IcePutsItsEffectsUnderEachEnemyAtItsHeightFacingAsTheHeroDoes) {
+    EnemyControl& enemy = SpawnDummy(4);
+    Hero().FlipCharacter(true);
+    Cast<Node>(R"(<Circle radius="3"/><EffectIce effect="spark" posY="-1.2"/>)",
+               Hero().node().position + Vec2(3, 1));
+    Step(2);
+    ASSERT_EQ(ObjectPool::CountSpawned(spark), 1);
+    const Node& frost = *ObjectPool::GetSpawned(spark)[0];
+    EXPECT_NEAR(frost.position.x, enemy.node().position.x, 0.01f);
+    EXPECT_EQ(frost.position.y, -1.2f);
+    EXPECT_TRUE(frost.flipped);
+}
+
 TEST_F(EffectsTest, ALoopThatStaysGetsItsBoxBackEveryTimeItsTimeIsUp) {
     auto& kept = Cast(R"(<Circle/><EffectSkill nameAni="hit" isLoop="true" box="."/>)");
     Collider& box = *kept.node().Get<Collider>();

@@ -219,5 +219,30 @@ TEST_F(HeroDamage, TheOpponentsCloneFightsOnTheOpponentsSide) {
     EXPECT_TRUE(AdvanceUntil([] { return Hero().currentHP < Hero().hp; }, 2));
 }
 
+TEST_F(HeroDamage, AReflectingOpponentSendsHalfBackOnlyToAnUnguardedHero) {
+    PlayerControl& opponent = AddOpponent({});
+    opponent.isReflect = true;
+    BaseCharacterController& pet = AddDummy(100, TypeCharacter::Actor);
+    Hero().attack = 100;
+    const struct {
+        const char* name;
+        BaseCharacterController* attacker;
+        bool guarded;
+        float attackerLoses;
+    } cases[] = {
+        {"hero", &Hero(), false, 50},
+        {"guarded hero", &Hero(), true, 0},
+        {"pet", &pet, false, 0},
+    };
+    for (const auto& [name, attacker, guarded, attackerLoses] : cases) {
+        attacker->currentHP = attacker->hp = 1000;
+        opponent.currentHP = opponent.hp;
+        Hero().isProtect = guarded;
+        Strike(opponent, *attacker);
+        EXPECT_FLOAT_EQ(attacker->hp - attacker->currentHP, attackerLoses) << name;
+        EXPECT_EQ(opponent.currentHP, opponent.hp) << name;
+    }
+}
+
 }  // namespace
 }  // namespace korvel

@@ -2,6 +2,7 @@
 
 #include "engine/audio/Audio.h"
 #include "engine/audio/Voice.h"
+#include "engine/base/Time.h"
 #include "engine/render/camera/Camera.h"
 #include "engine/render/camera/CameraRig.h"
 #include "engine/ui/Text.h"
@@ -135,17 +136,30 @@ TEST_F(BattleStartTest, TheCampaignsCameraFollowsWithinTheCheckpointAndTheMusicC
         if (row.type == TypeClip::musicGamePlay) row.volume = 0;
     }
     const Voice menuMusic = Audio::PlayMusic("sounds/musicMenu");
-    StartBattle();
+    LoadBattle({});
+    ASSERT_TRUE(AdvanceUntil([] { return GameManager::Ins && Hub().spawnManager; }, 1));
+    const float start = Time::Now();
+    ASSERT_TRUE(AdvanceUntil(IsBattlePlayable, 10));
     EXPECT_EQ(Camera::Main()->fieldOfView, 43);
     CameraControl& camera = *Hub().cameraControl;
     EXPECT_FLOAT_EQ(camera.Left(), -9.6f);
     EXPECT_FLOAT_EQ(camera.Right(), 9.6f);
     EXPECT_FLOAT_EQ(Hero().node().position.y, -1.7f);
-    // The music of the menu fades over three seconds from the start, then the battle's plays.
-    Advance(3);
+
+    // The menu's music fades over three seconds from the start, then the battle's plays.
+    Advance(2.9f - (Time::Now() - start));
+    EXPECT_TRUE(menuMusic.IsPlaying());
+    EXPECT_LT(menuMusic.Volume(), 0.1f);
+    Advance(0.2f);
     EXPECT_FALSE(menuMusic.IsPlaying());
     EXPECT_TRUE(Audio::Music().IsPlaying());
     EXPECT_FLOAT_EQ(Audio::Music().Volume(), 0.6f);
+
+    // Where nothing played, nothing fades and the battle's music does not start.
+    Audio::Music().Stop();
+    Restart();
+    Advance(4);
+    EXPECT_FALSE(Audio::Music().IsPlaying());
 }
 
 TEST_F(BattleStartTest, TheCameraHoldsTheBoundsItIsGivenAndGlidesToANewRight) {
