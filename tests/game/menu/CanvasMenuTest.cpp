@@ -1,6 +1,7 @@
 #include "engine/Engine.h"
 #include "engine/audio/Audio.h"
 #include "engine/base/Time.h"
+#include "engine/base/Version.h"
 #include "engine/render/Canvas.h"
 #include "game/core/publisher/API.h"
 #include "game/core/publisher/AppStore.h"
@@ -224,6 +225,12 @@ TEST_F(Hub, OnlyAWatchedVideoOpensTheFreeRewardDialog) {
     EXPECT_FALSE(IsShown("DialogWatchVideo"));
     CanvasMenu::Ins->CallBackVideo(true);
     EXPECT_TRUE(IsShown("DialogWatchVideo"));
+}
+
+TEST_F(Hub, TheQuitDialogThanksThePlayerByNameAndTheTitleShowsTheVersion) {
+    PressBack();
+    EXPECT_EQ(TextOf("QuitDialog/Question"), "Thanks for play Korvel");
+    EXPECT_EQ(TextOf("HomeUI/Version"), ProgramVersion());
 }
 
 TEST(AppStore, ItsPagesCarryTheirIdsSafely) {

@@ -2,6 +2,7 @@
 #include "engine/io/DataFolder.h"
 #include "engine/io/Files.h"
 #include "engine/io/Prefs.h"
+#include "engine/scene/SceneCall.h"
 #include "engine/render/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Terms.h"
@@ -13,6 +14,7 @@
 #include "game/frontend/map/MapInfo.h"
 #include "game/frontend/map/SelectLevel.h"
 #include "game/menu/store/Stock.h"
+#include "game/online/client/ServerManager.h"
 #include "game/online/client/Account.h"
 #include "platform/local/LocalAnalytics.h"
 #include "support/MenuTest.h"
@@ -35,12 +37,12 @@ protected:
         Advance(1.3f);
     }
 
-    void SwipeBy(float distance) {
+    void SwipeBy(float distance, float rise = 0) {
         Input::Post(PointerEvent{PointerEvent::Phase::Down, 1, {0, -60}});
         Step();
-        Input::Post(PointerEvent{PointerEvent::Phase::Move, 1, {distance, -60}});
+        Input::Post(PointerEvent{PointerEvent::Phase::Move, 1, {distance, -60 + rise}});
         Step();
-        Input::Post(PointerEvent{PointerEvent::Phase::Up, 1, {distance, -60}});
+        Input::Post(PointerEvent{PointerEvent::Phase::Up, 1, {distance, -60 + rise}});
         Step();
     }
 
@@ -179,6 +181,76 @@ TEST_F(Map, SwipesTurnPagesUpToTheEndsButNotBeneathAPopup) {
     PressBack();
     SwipeBy(100);
     EXPECT_EQ(TextOf("StageNumber"), "Stage 9");
+}
+
+TEST_F(Map, ATurnedPageFadesEachLevelInOverASecondAfterTheOneBefore) {
+    OperationVisitor next("OnClickBtnNextPage");
+    CanvasMenu::Screen<SelectLevel>().Operations(next);
+    ASSERT_TRUE(next.found);
+    const float& first = At("Level1").Get<Group>()->alpha;
+    const float& second = At("Level2").Get<Group>()->alpha;
+    const float& last = At("Level10").Get<Group>()->alpha;
+    next.found(0);
+    EXPECT_EQ(first, 0);
+    EXPECT_EQ(last, 0);
+    const struct {
+        float at, first, second, last;
+    } moments[] = {{0.015f, -1, 0, 0},  // -1: under way
+                   {0.17f, -1, -1, 0},
+                   {0.5f, 0.75f, 0.7f, -1},
+                   {0.99f, -1, 1, -1},
+                   {1.01f, 1, 1, -1},
+                   {1.2f, 1, 1, 1}};
+    float now = 0;
+    const auto expect = [](float alpha, float wanted, float at) {
+        if (wanted < 0) {
+            EXPECT_GT(alpha, 0) << at;
+            EXPECT_LT(alpha, 1) << at;
+        } else if (wanted == 0 || wanted == 1) {
+            EXPECT_EQ(alpha, wanted) << at;
+        } else {
+            EXPECT_NEAR(alpha, wanted, 0.03f) << at;
+        }
+    };
+    for (const auto& moment : moments) {
+        Advance(moment.at - now);
+        now = moment.at;
+        expect(first, moment.first, now);
+        if (moment.second != 1) expect(second, moment.second, now);
+        expect(last, moment.last, now);
+    }
+}
+
+TEST_F(Map, OnlyALongEnoughLevelSwipeTurnsThePage) {
+    const struct {
+        float distance, rise;
+        const char* stage;
+    } swipes[] = {{-45, 0, "Stage 1"}, {-100, 60, "Stage 1"}, {-100, -60, "Stage 1"},
+                  {-55, 0, "Stage 2"}, {-100, 55, "Stage 3"},  {45, 0, "Stage 3"},
+                  {100, -55, "Stage 2"}};
+    for (const auto& swipe : swipes) {
+        SwipeBy(swipe.distance, swipe.rise);
+        EXPECT_EQ(TextOf("StageNumber"), swipe.stage) << swipe.distance << " " << swipe.rise;
+    }
+}
+
+TEST_F(Map, ATurnedPageShowsItsOwnStagesPicture) {
+    Reach({2, 3});
+    const std::pair<const char*, const char*> turns[] = {
+        {"BtnNext", "canyon"}, {"BtnNext", "caves"}, {"BtnPre", "canyon"}, {"BtnPre", "ruins"}};
+    for (const auto& [button, picture] : turns) {
+        Tap(button);
+        EXPECT_EQ(PictureOf("Page"), picture) << button;
+    }
+}
+
+TEST_F(Map, TheHeaderNamesTheServersSeason) {
+    ServerManager::Instance->tournament.session = 7;
+    OpenMenu();
+    EXPECT_EQ(TextOf("Header/Season"), "Season 7");
+    Terms::SetLanguage(Language::Spanish);
+    EXPECT_EQ(TextOf("Header/Season"), "Temporada 7");
+    Terms::SetLanguage(Language::English);
 }
 
 TEST_F(Map, GoingOnFromAVictoryOpensTheNextLevelOnce) {

@@ -165,6 +165,31 @@ TEST_F(PreLevel, OnlyALegendaryWeaponDressesTheHero) {
     }
 }
 
+TEST_F(PreLevel, AForgedAmuletAddsTheCriticalHitOfItsLastStar) {
+    constexpr int compass = 2001;
+    Stock::AddItem(compass, TypeItemDetail::Rare, 1, 0);
+    const int worn = DataItem2::Load().listData.back().id;
+    Loadout::SetWorn(Loadout::SelectedHero(), *DataItem2::Load().FindItem(worn), true);
+    const auto showWith = [&](int star) {
+        DataItem2 bag = DataItem2::Load();
+        bag.FindItem(worn)->star = star;
+        bag.Save();
+        Choose({0, 0});
+        const std::string shown = TextOf("MissionTargetUI/CritHit/Value");
+        PressBack();
+        return shown;
+    };
+    const std::vector<int>& hit =
+        DataControl::Ins->epItemData.FindItem(compass)->epTypeItem[1].ratioHit;
+    ASSERT_GE(hit.size(), 3u);
+    ASSERT_NE(hit[0], hit[1]);
+    const float unforged = std::stof(showWith(0));
+    for (const int star : {1, 2, 3}) {
+        const float expected = std::min(unforged + static_cast<float>(hit[star - 1]), 100.f);
+        EXPECT_EQ(showWith(star), fmt::format("{:.1f}%", expected)) << star;
+    }
+}
+
 TEST_F(PreLevel, CriticalStatsStopAtAHundredAndBoostersAtThree) {
     Loadout::SelectedHero().critHitStart = 140;
     for (const int id : {5, 1, 4, 2}) Prefs::SetInt(Boosters::TickKey(id), Boosters::ticked);

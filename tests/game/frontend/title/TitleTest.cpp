@@ -102,15 +102,18 @@ TEST_F(Title, OnlyTwoYesesCountAsARating) {
     int ratings = 0;
     EventDispatcher::RegisterListener(EventID::Quest, prompt, [&] { ++ratings; });
 
+    Prefs::SetInt("CountRate", 4);
     Open("RateQuestion");
     Tap("RateQuestion/No");
     EXPECT_FALSE(IsShown("RateInStore"));
+    EXPECT_EQ(Prefs::GetInt("CountRate"), 4);
     for (const std::string answer : {"No", "Yes"}) {
         EXPECT_EQ(Prefs::GetInt("Rate"), 0);
         Open("RateQuestion");
         Tap("RateQuestion/Yes");
         Tap("RateInStore/" + answer);
         EXPECT_FALSE(IsShown("RateQuestion") || IsShown("RateInStore"));
+        EXPECT_EQ(Prefs::GetInt("CountRate"), 0) << answer;
     }
     EXPECT_EQ(Prefs::GetInt("Rate"), 1);
     EXPECT_EQ(ratings, 1);
