@@ -91,6 +91,21 @@ TEST_F(Store, ALabelFollowsTheWalletAndCatchesUpWhenShown) {
     EXPECT_THAT(shop.visits, ElementsAre(Pair(1, false), Pair(0, false), Pair(4, false)));
 }
 
+TEST_F(Store, EveryBalanceLabelShortensMillionsAlike) {
+    const std::pair<const char*, Currency> pills[] = {{"coins", Currency::coin},
+                                                      {"gems", Currency::gem},
+                                                      {"tickets", Currency::ticket},
+                                                      {"stones", Currency::stone}};
+    for (const auto& [style, currency] : pills) {
+        Show(style);
+        for (const auto& [balance, text] :
+             {std::pair(999'999, "999,999"), {1'499'999, "1M"}, {12'600'000, "13M"}}) {
+            SetBalance(currency, balance);
+            EXPECT_EQ(TextOf(style), text) << style;
+        }
+    }
+}
+
 TEST_F(Store, APriceThatIsNotCoveredOffersTheMatchingPacks) {
     for (const Currency currency : {Currency::coin, Currency::gem, Currency::ticket}) {
         SetBalance(currency, 5);
