@@ -298,6 +298,19 @@ TEST_F(Map, TheHeaderShowsTheHeroAndTakesNoTagsFromTheName) {
     EXPECT_EQ(TextOf("Header/UserName"), "<b>Ann</b>");
 }
 
+TEST_F(Map, TheHeaderShowsTheChosenHerosPortraitAndAPageBeyondTheLastIsNotGoneTo) {
+    MapControl::Ins->heroType = HeroType::Player3;
+    OpenMenu();
+    EXPECT_EQ(At("Header/HeroIcon").Get<Image>()->image.Name(),
+              DataControl::Ins->FindHero(HeroType::Player3)->iconHero.Name());
+
+    SelectLevel& map = CanvasMenu::Screen<SelectLevel>();
+    map.GotoStage(10);
+    EXPECT_EQ(TextOf("StageNumber"), "Stage 1");
+    EXPECT_FALSE(IsShown("BtnPre"));
+    EXPECT_TRUE(IsShown("BtnNext"));
+}
+
 TEST_F(Map, TheHeaderLeadsBackToTheTitleAndKnowsOnlyFourRanks) {
     Account::rank.Set(5);
     OpenMenu();

@@ -77,6 +77,22 @@ TEST_F(PreLevel, AWeaponThatLeftTheBagNoLongerCountsAndComesOffTheHero) {
     EXPECT_FALSE(Loadout::SelectedHero().heroInfo2.slotItems[0].isSet);
 }
 
+TEST_F(PreLevel, AWeaponThatLeftTheCatalogueAddsNothing) {
+    const int worn = Loadout::SelectedHero().heroInfo2.slotItems[0].id;
+    Loadout::SetWorn(Loadout::SelectedHero(), *DataItem2::Load().FindItem(worn), false);
+    Choose({0, 0});
+    const int unarmed = Number("Damage");
+    Tap("MissionTargetUI/Back");
+    EXPECT_FALSE(IsShown("MissionTargetUI"));
+
+    DataItem2 bag = DataItem2::Load();
+    bag.FindItem(worn)->id2 = 9999;
+    bag.Save();
+    Loadout::SetWorn(Loadout::SelectedHero(), *DataItem2::Load().FindItem(worn), true);
+    Choose({0, 0});
+    EXPECT_EQ(Number("Damage"), unarmed);
+}
+
 TEST_F(PreLevel, AnUnarmedHeroShowsItsLevelCurvesAlone) {
     DataItem2{}.Save();
     for (const int level : {0, 1, 4}) {

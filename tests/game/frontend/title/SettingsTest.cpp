@@ -145,6 +145,19 @@ TEST_F(Settings, ARestoreThatFindsNothingSaysSoAndLeavesLoadOn) {
     EXPECT_EQ(Scene::Name(), Config::SCENE_MENU);
 }
 
+TEST_F(Settings, ALoggedInPlayerChangesThePasswordAndNeedsANetworkToRestore) {
+    Account::IsLogin.Set(true);
+    Open("SettingUI");
+    environment.reachable = false;
+    Tap("SettingUI/Load");
+    EXPECT_EQ(LastToast(), "No internet connection!");
+    EXPECT_EQ(Scene::Name(), Config::SCENE_MENU);
+    environment.reachable = true;
+    Tap("SettingUI/Password");
+    EXPECT_TRUE(IsShown("ChangePassUI"));
+    EXPECT_FALSE(IsShown("LoginUI"));
+}
+
 TEST_F(Settings, WithoutAnAccountThePasswordButtonAsksForALoginAndThenRefreshes) {
     Open("SettingUI");
     environment.reachable = false;
