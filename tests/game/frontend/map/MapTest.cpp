@@ -281,6 +281,11 @@ TEST_F(Map, BadgesFollowTheirCodesEvenWhileTheMapIsHidden) {
     Prefs::SetInt("noti10", 10);
     OpenMenu();
     EXPECT_TRUE(IsShown("BtnEquipment/Badge"));
+
+    At("IntroUpgradeShop").SetActive(true);
+    At("SelectLevel").SetActive(false);
+    At("SelectLevel").SetActive(true);
+    EXPECT_FALSE(IsShown("IntroUpgradeShop"));
 }
 
 TEST_F(Map, TheHeaderShowsTheHeroAndTakesNoTagsFromTheName) {
