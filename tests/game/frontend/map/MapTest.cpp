@@ -2,8 +2,8 @@
 #include "engine/io/DataFolder.h"
 #include "engine/io/Files.h"
 #include "engine/io/Prefs.h"
-#include "engine/scene/SceneCall.h"
 #include "engine/render/Canvas.h"
+#include "engine/scene/SceneCall.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Terms.h"
 #include "game/core/Config.h"
@@ -14,8 +14,8 @@
 #include "game/frontend/map/MapInfo.h"
 #include "game/frontend/map/SelectLevel.h"
 #include "game/menu/store/Stock.h"
-#include "game/online/client/ServerManager.h"
 #include "game/online/client/Account.h"
+#include "game/online/client/ServerManager.h"
 #include "platform/local/LocalAnalytics.h"
 #include "support/MenuTest.h"
 
@@ -193,31 +193,31 @@ TEST_F(Map, ATurnedPageFadesEachLevelInOverASecondAfterTheOneBefore) {
     next.found(0);
     EXPECT_EQ(first, 0);
     EXPECT_EQ(last, 0);
+    // Out-quad from 0 to 1 over a second, each level 0.02 s after the one before.
+    constexpr float moving = -1, unchecked = -2;
     const struct {
         float at, first, second, last;
-    } moments[] = {{0.015f, -1, 0, 0},  // -1: under way
-                   {0.17f, -1, -1, 0},
-                   {0.5f, 0.75f, 0.7f, -1},
-                   {0.99f, -1, 1, -1},
-                   {1.01f, 1, 1, -1},
-                   {1.2f, 1, 1, 1}};
+    } moments[] = {{0.015f, moving, 0, 0},        {0.17f, moving, moving, 0},
+                   {0.5f, 0.75f, 0.73f, moving},  {0.99f, moving, moving, moving},
+                   {1.01f, 1, unchecked, moving}, {1.2f, 1, 1, 1}};
     float now = 0;
-    const auto expect = [](float alpha, float wanted, float at) {
-        if (wanted < 0) {
-            EXPECT_GT(alpha, 0) << at;
-            EXPECT_LT(alpha, 1) << at;
+    const auto expect = [&](float alpha, float wanted) {
+        if (wanted == unchecked) return;
+        if (wanted == moving) {
+            EXPECT_GT(alpha, 0) << now;
+            EXPECT_LT(alpha, 1) << now;
         } else if (wanted == 0 || wanted == 1) {
-            EXPECT_EQ(alpha, wanted) << at;
+            EXPECT_EQ(alpha, wanted) << now;
         } else {
-            EXPECT_NEAR(alpha, wanted, 0.03f) << at;
+            EXPECT_NEAR(alpha, wanted, 0.03f) << now;
         }
     };
     for (const auto& moment : moments) {
         Advance(moment.at - now);
         now = moment.at;
-        expect(first, moment.first, now);
-        if (moment.second != 1) expect(second, moment.second, now);
-        expect(last, moment.last, now);
+        expect(first, moment.first);
+        expect(second, moment.second);
+        expect(last, moment.last);
     }
 }
 
@@ -225,8 +225,8 @@ TEST_F(Map, OnlyALongEnoughLevelSwipeTurnsThePage) {
     const struct {
         float distance, rise;
         const char* stage;
-    } swipes[] = {{-45, 0, "Stage 1"}, {-100, 60, "Stage 1"}, {-100, -60, "Stage 1"},
-                  {-55, 0, "Stage 2"}, {-100, 55, "Stage 3"},  {45, 0, "Stage 3"},
+    } swipes[] = {{-45, 0, "Stage 1"},  {-100, 60, "Stage 1"}, {-100, -60, "Stage 1"},
+                  {-55, 0, "Stage 2"},  {-100, 55, "Stage 3"}, {45, 0, "Stage 3"},
                   {100, -55, "Stage 2"}};
     for (const auto& swipe : swipes) {
         SwipeBy(swipe.distance, swipe.rise);
