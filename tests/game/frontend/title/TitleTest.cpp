@@ -1,5 +1,6 @@
 #include <set>
 
+#include "engine/animation/AnimatedFigure.h"
 #include "engine/audio/Audio.h"
 #include "engine/render/Canvas.h"
 #include "engine/ui/Terms.h"
@@ -67,6 +68,17 @@ TEST_F(Title, TheLogoAndTheButtonsComeInAtTheirMoments) {
     EXPECT_EQ(rowHeight, rowAfter);
     EXPECT_TRUE(IsShown("HomeUI/LogoGleam"));
     EXPECT_TRUE(IsTappable("HomeUI/Play"));
+}
+
+TEST_F(Title, TheTitleFigureLoopsItsClip) {
+    Launch(Onboarding::done);
+    AnimatedFigure& figure = *At("HomeUI/Aldric").Get<AnimatedFigure>();
+    EXPECT_EQ(figure.CurrentClip(0), "idle");
+    int passes = 0;
+    figure.completed.Connect(figure, [&](const std::string& clip) { passes += clip == "idle"; });
+    Advance(figure.ClipLength("idle") * 3.5f);
+    EXPECT_EQ(passes, 3);
+    EXPECT_EQ(figure.CurrentClip(0), "idle");
 }
 
 TEST_F(Title, PlayOpensTheMapOnceTheFirstBattleIsOver) {
