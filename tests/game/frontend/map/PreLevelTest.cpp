@@ -67,6 +67,16 @@ TEST_F(PreLevel, ShowsOnlyWhatTheLevelCanStillPay) {
     EXPECT_EQ(Number("RewardStone"), drop.stone[2]);
 }
 
+TEST_F(PreLevel, ALateLevelsRewardsArePlainNumbers) {
+    const DataItemDropInfo& drop = *DataControl::Ins->GetDataItemDrop().Find(9, 9);
+    const int coins = drop.coin[0] + drop.coin[1] + drop.coin[2];
+    ASSERT_GE(coins, 1000);
+    Choose({9, 9});
+    EXPECT_EQ(TextOf("MissionTargetUI/RewardCoin/Value"), std::to_string(coins));
+    EXPECT_EQ(TextOf("MissionTargetUI/RewardGem/Value"), std::to_string(drop.gem));
+    EXPECT_EQ(TextOf("MissionTargetUI/Title"), "Level 10 - Stage 10");
+}
+
 TEST_F(PreLevel, AWeaponThatLeftTheBagNoLongerCountsAndComesOffTheHero) {
     Choose({0, 0});
     const int armed = Number("Damage");
@@ -95,7 +105,7 @@ TEST_F(PreLevel, AWeaponThatLeftTheCatalogueAddsNothing) {
 
 TEST_F(PreLevel, AnUnarmedHeroShowsItsLevelCurvesAlone) {
     DataItem2{}.Save();
-    for (const int level : {0, 1, 4}) {
+    for (const int level : {0, 1, 4, 40}) {
         HeroInfo& hero = Loadout::SelectedHero();
         hero.SaveDataHero(level, 0);
         Choose({0, 0});
