@@ -245,6 +245,10 @@ TEST_F(Map, ATurnedPageShowsItsOwnStagesPicture) {
 }
 
 TEST_F(Map, TheHeaderNamesTheServersSeason) {
+    ServerManager::Instance->tournament.session = 0;
+    OpenMenu();
+    EXPECT_TRUE(IsShown("Header/Season"));
+    EXPECT_EQ(TextOf("Header/Season"), "Season 0");
     ServerManager::Instance->tournament.session = 7;
     OpenMenu();
     EXPECT_EQ(TextOf("Header/Season"), "Season 7");
