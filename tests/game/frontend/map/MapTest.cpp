@@ -6,6 +6,7 @@
 #include "engine/scene/SceneCall.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Terms.h"
+#include "engine/ui/Text.h"
 #include "game/core/Config.h"
 #include "game/core/DataControl.h"
 #include "game/core/progress/MapControl.h"
@@ -400,7 +401,13 @@ TEST_F(Map, OffersDimOnceBoughtAndTheSeasonalOneEndsAfterTwentyDays) {
     environment.localSeconds += 19.9 * day;
     OpenMenu();
     EXPECT_TRUE(IsShown("BtnStarterPack") && !IsTappable("BtnStarterPack"));
-    EXPECT_TRUE(IsShown("BtnChristmas"));
+    EXPECT_EQ(At("BtnStarterPack/Caption").Get<Text>()->color.a, 0.5f);
+    EXPECT_TRUE(IsTappable("BtnChristmas"));
+    EXPECT_EQ(At("BtnChristmas/Caption").Get<Text>()->color.a, 1);
+    Prefs::SetInt("BuyChristmas+Lunnar", 1);
+    OpenMenu();
+    EXPECT_TRUE(IsShown("BtnChristmas") && !IsTappable("BtnChristmas"));
+    EXPECT_EQ(At("BtnChristmas/Caption").Get<Text>()->color.a, 0.5f);
     environment.localSeconds += 0.2 * day;
     OpenMenu();
     EXPECT_FALSE(IsShown("BtnChristmas"));
