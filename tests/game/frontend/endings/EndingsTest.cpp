@@ -267,6 +267,7 @@ TEST_F(Endings, AnArenaResultIsFullSizeFromItsFirstFrame) {
         EXPECT_NEAR(plateAtOnce.y, drawn(plate).Size().y, 1) << screen;
         EXPECT_GE(plateAtOnce.x, 800) << screen;
         EXPECT_GE(titleAtOnce.x, 0.9f * drawn(title).Size().x) << screen;
+        EXPECT_GT(titleAtOnce.x, 400) << screen;
     }
 }
 
