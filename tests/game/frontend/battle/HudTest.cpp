@@ -173,8 +173,8 @@ TEST_F(HudTest, TheComboStaysAboveTheHeroAtTheTopOfHisHighestJump) {
             highest = std::max(highest, Camera::WorldToCanvas(Hero().Body().max).y);
         }
         Input::Release("Attack");
-        const float combo = std::min({bottomOf("Combo/Count"), bottomOf("Combo/Hits"),
-                                      bottomOf("Combo/Slash")});
+        const float combo =
+            std::min({bottomOf("Combo/Count"), bottomOf("Combo/Hits"), bottomOf("Combo/Slash")});
         EXPECT_LT(highest, combo) << (strikes ? "striking" : "jumping");
         Advance(1);
     }
