@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 #include <algorithm>
+#include <functional>
 
 #include "engine/base/Numbers.h"
 #include "engine/base/Time.h"
@@ -23,6 +24,9 @@
 #include "game/modes/arena/screens/CanvasArena.h"
 #include "game/online/client/Account.h"
 #include "game/online/client/ServerManager.h"
+#include "game/core/items/DataItem2.h"
+#include "game/menu/store/Stock.h"
+#include "game/modes/quests/AchievementData.h"
 #include "game/online/rewards/GiftControl.h"
 #include "support/OnlineMenuTest.h"
 
@@ -404,6 +408,66 @@ TEST_F(Lobby, TheWarShopTakesExactlyThePriceOnceConfirmed) {
     Step(2);
     EXPECT_EQ(Wallet::Balance(Currency::war), 0);
     EXPECT_EQ(Wallet::Balance(Currency::gem), 60);
+}
+
+TEST_F(Lobby, EachGoodOfTheWarShopGrantsWhatItsCodeNames) {
+    const auto potions = [](int id) {
+        int count = 0;
+        for (const DataItemInfo2& entry : DataItem2::Load().listData)
+            if (entry.typeItem == TypeItem::Potion && entry.id2 == id) count += entry.countEXP;
+        return count;
+    };
+    const auto items = [](int id, TypeItemDetail rarity) {
+        return std::ranges::count_if(DataItem2::Load().listData, [&](const DataItemInfo2& entry) {
+            return entry.typeItem != TypeItem::Potion && entry.id2 == id &&
+                   entry.typeItemDetail == rarity && entry.star == 0;
+        });
+    };
+    // What each good of the shipped list adds, read after a confirmed purchase.
+    const struct {
+        const char* item;
+        std::function<int64_t()> held;
+        int64_t gained;
+        TypeQuest quest;
+        int deeds;
+    } goods[] = {
+        {"gem", [] { return Wallet::Balance(Currency::gem); }, 60},
+        {"coin", [] { return Wallet::Balance(Currency::coin); }, 5000},
+        {"stone", [] { return Wallet::Balance(Currency::stone); }, 15},
+        {"ticket", [] { return Wallet::Balance(Currency::ticket); }, 2},
+        {"meat", [] { return Wallet::Balance(Currency::meat); }, 30},
+        {"exp2", [&] { return int64_t{potions(2)}; }, 3},
+        {"bosster2", [] { return int64_t{Stock::CountBosster(2)}; }, 2},
+        // A rare or legendary good is one find for the achievements, not one for the shop and
+        // another for the bag.
+        {"vkr201", [&] { return int64_t{items(201, TypeItemDetail::Rare)}; }, 1,
+         TypeQuest::collector1, 1},
+        {"vkl101", [&] { return int64_t{items(101, TypeItemDetail::Legendary)}; }, 1,
+         TypeQuest::grandMaster1, 1},
+        {"vkl1", [&] { return int64_t{items(1, TypeItemDetail::Legendary)}; }, 1,
+         TypeQuest::grandMaster1, 1},
+    };
+    const std::vector<ArenaShopData> shipped = ArenaShopDatas::Load().arenaData;
+    ASSERT_EQ(shipped.size(), std::size(goods));
+    Tap("CanvasArena/BtnShop");
+    const Node& cells = At("ArenaShop/Content/Goods");
+    for (size_t i = 0; i < shipped.size(); ++i) {
+        const auto& good = goods[i];
+        SCOPED_TRACE(good.item);
+        ASSERT_EQ(shipped[i].item, good.item);
+        SetBalance(Currency::war, shipped[i].cost);
+        const int64_t before = good.held();
+        const int deedsBefore = Achievements::GetCurrent(good.quest);
+        cells.Children()[i]->Find("Buy")->Get<Button>()->Click();
+        Advance(0.6f);
+        Tap("ArenaAskBuy/Yes");
+        Step(2);
+        EXPECT_EQ(Wallet::Balance(Currency::war), 0);
+        EXPECT_EQ(good.held() - before, good.gained);
+        if (good.deeds > 0) {
+            EXPECT_EQ(Achievements::GetCurrent(good.quest) - deedsBefore, good.deeds);
+        }
+    }
 }
 
 }  // namespace

@@ -33,8 +33,11 @@ TEST_F(Quests, AStepIsClaimableOnceTheCountReachesItsTarget) {
         int expectedCount;
         bool claimableAfterFirstClaim;
     };
-    // A count that equals the next step's target makes it claimable at once.
-    const Case cases[] = {{TypeQuest::breaker1, 3, 3, true},
+    // Counting on past a claim, a step is claimable at once only when the count is already above
+    // its target; a count equal to it waits for one more deed. A ladder that stops counting at its
+    // target would wait for ever there, so it takes a next target equal to its count as reached.
+    const Case cases[] = {{TypeQuest::breaker1, 4, 4, true},
+                          {TypeQuest::breaker1, 3, 3, false},
                           {TypeQuest::breaker1, 2, 2, false},
                           {TypeQuest::SohuuHero, 5, 2, true}};
     for (const auto& [kind, deeds, expectedCount, claimable] : cases) {
@@ -47,6 +50,13 @@ TEST_F(Quests, AStepIsClaimableOnceTheCountReachesItsTarget) {
         EXPECT_EQ(Achievements::IsReward(kind), claimable);
         EXPECT_FALSE(Achievements::IsComplete(kind));
     }
+    // The count that equalled the next target becomes claimable with the next deed.
+    Prefs::DeleteAll();
+    CountTimes(TypeQuest::breaker1, 3);
+    Achievements::Claim(ladders, TypeQuest::breaker1);
+    ASSERT_FALSE(Achievements::IsReward(TypeQuest::breaker1));
+    CountTimes(TypeQuest::breaker1, 1);
+    EXPECT_TRUE(Achievements::IsReward(TypeQuest::breaker1));
 }
 
 TEST_F(Quests, TheLastClaimCompletesTheLadderAndPaysItsCurrency) {
