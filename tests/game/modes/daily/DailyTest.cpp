@@ -459,6 +459,58 @@ TEST_F(Wheels, WithoutAVideoNothingStartsAndNothingIsLocked) {
     EXPECT_EQ(Prefs::GetInt("CountFreeLuckySpin"), 1);
 }
 
+TEST_F(Wheels, TheSpecialWheelCostsGemsThatRiseByTwoAndPaysItsOwnSlotAtTheTop) {
+    const LuckySpinTables tables = LuckySpinTables::Load();
+    PressBack();
+    Tap("Wheels/Special");
+    ASSERT_TRUE(IsShown("SpecialWheel"));
+    EXPECT_FALSE(IsShown("NormalWheel"));
+    EXPECT_TRUE(IsShown("SpecialWheel/Free/First"));
+    EXPECT_FALSE(IsShown("SpecialWheel/Free/Video"));
+    EXPECT_EQ(TextOf("SpecialWheel/Paid/PriceTag/Price"), "3");
+
+    SetBalance(Currency::gem, 2);
+    Tap("SpecialWheel/Paid");
+    EXPECT_EQ(LastToast(), "Not enough gem");
+    EXPECT_FALSE(Spin().IsSpinning());
+    EXPECT_FALSE(*QuitGame::isLock);
+    EXPECT_EQ(Gems(), 2);
+
+    const auto slotAtTop = [] {
+        const Node& slots = At("SpecialWheel/Disc/Slots");
+        int best = -1;
+        float highest = -1e9f;
+        for (int i = 0; i < std::ssize(slots.Children()); ++i) {
+            const float y = slots.Children()[i]->WorldTransform().origin.y;
+            if (y > highest) highest = y, best = i;
+        }
+        return best;
+    };
+    for (const int price : {3, 5, 7}) {
+        SCOPED_TRACE(price);
+        SetBalance(Currency::gem, price);
+        SetBalance(Currency::coin, 0);
+        Tap("SpecialWheel/Paid");
+        ASSERT_TRUE(Spin().IsSpinning());
+        EXPECT_EQ(Gems(), 0);
+        EXPECT_EQ(TextOf("SpecialWheel/Paid/PriceTag/Price"), std::to_string(price + 2));
+        ASSERT_TRUE(AdvanceUntil([&] { return !Spin().IsSpinning(); }, 10));
+        Advance(0.6f);
+        ASSERT_TRUE(IsShown("ResultPopup"));
+        // The slot under the pointer is the special wheel's own, which is what is paid.
+        const LuckySpinData& slot = tables.listDatasSpecial.at(slotAtTop());
+        Tap("ResultPopup/Ok");
+        Step(2);
+        if (slot.typeItem == TypeItemIAP::gem) {
+            EXPECT_EQ(Gems(), slot.value);
+        } else if (slot.typeItem == TypeItemIAP::coin) {
+            EXPECT_EQ(Wallet::Balance(Currency::coin), slot.value);
+        }
+    }
+    EXPECT_EQ(Prefs::GetInt("CountCoinLuckySpin1"), 3);
+    EXPECT_EQ(Prefs::GetInt("CountCoinLuckySpin"), 0);
+}
+
 TEST_F(Wheels, QuittingInTheMiddleOfASpinStillPaysWhatItDrew) {
     SetBalance(Currency::coin, 2000);
     SetBalance(Currency::gem, 0);
