@@ -203,6 +203,23 @@ TEST_F(Gifts, FreeRewardsUnlockInTurnCountDownWhileClosedAndComeBackEachDay) {
     EXPECT_FALSE(At("FreeRewardUI").Find("Box/Rows")->Children()[1]->Find("Clock")->IsActive());
 }
 
+TEST_F(Gifts, AFreeRewardWhoseVideoIsNotWatchedToTheEndStaysClaimable) {
+    SetBalance(Currency::coin, 0);
+    Tap("BtnGift");
+    Tap("Tabs/Free");
+    for (const Outcome outcome : {Outcome::cancel, Outcome::fail}) {
+        SCOPED_TRACE(NameOf(outcome));
+        LocalPlatform::Ins->SetAds(outcome);
+        Tap("free-row/Claim");
+        Advance(6);
+        EXPECT_FALSE(FreeRewards::IsClaimed(0));
+        EXPECT_EQ(Wallet::Balance(Currency::coin), 0);
+        EXPECT_EQ(DailyQuests::Progress(3), 0);
+        EXPECT_FALSE(IsShown("ResultPopup"));
+        EXPECT_TRUE(IsTappable("free-row/Claim"));
+    }
+}
+
 TEST_F(Gifts, FreeRewardRowsAreNumberedAndCountDownInMinutesAndSeconds) {
     const FreeRewardData data = FreeRewardData::Load();
     ASSERT_EQ(data.listData.size(), 5u);
