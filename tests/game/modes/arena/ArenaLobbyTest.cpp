@@ -27,6 +27,7 @@
 #include "game/core/items/DataItem2.h"
 #include "game/menu/store/Stock.h"
 #include "game/modes/quests/AchievementData.h"
+#include "game/online/rewards/ArenaRankRewardDatas.h"
 #include "game/online/rewards/GiftControl.h"
 #include "support/OnlineMenuTest.h"
 
@@ -181,6 +182,29 @@ TEST_F(Lobby, TheRankDetailsShowTheWayToTheNextRankAndTheBenefits) {
     EXPECT_EQ(TextOf("ArenaInfo/Content/Bar/Label"), "0/250");
     EXPECT_EQ(TextOf("ArenaInfo/Content/Need/Amount"), "250");
     EXPECT_EQ(TextOf("ArenaInfo/Content/Power/Amount"), Numbers::F0(lobby.damage + lobby.hp));
+}
+
+TEST_F(Lobby, TheRankRewardsListEachPlaceWithItsGiftsInTheirOrderAsPlainAmounts) {
+    const ArenaRankRewardDatas rewards = ArenaRankRewardDatas::OfArena();
+    Tap("CanvasArena/Buttons/BtnRewards");
+    ASSERT_TRUE(IsShown("ArenaRankingReward"));
+    auto& list = *At("ArenaRankingReward/Content/Box/List").Get<RecyclingList>();
+    ASSERT_EQ(list.Count(), std::ssize(rewards.listReward));
+    for (int i = 0; i < list.Count(); ++i) {
+        const ArenaRankRewardData& place = rewards.listReward[i];
+        SCOPED_TRACE(place.rank);
+        list.ScrollToItem(i);
+        Step(2);
+        const Node* row = list.RowOf(i);
+        ASSERT_TRUE(row);
+        EXPECT_EQ(row->Find("Place/Label")->Get<Text>()->PlainText(), place.rank);
+        std::vector<std::string> shown;
+        std::vector<std::string> written;
+        for (const Node* cell : row->Find("Gifts")->Children())
+            if (cell->IsActive()) shown.push_back(cell->Find("Amount")->Get<Text>()->PlainText());
+        for (const GiftCodeType& gift : place.giftCodeData.Values) written.push_back(gift.Value);
+        EXPECT_EQ(shown, written);
+    }
 }
 
 TEST_F(Lobby, TheBoardsRefreshShowsAStoredRatingOnlyOnceThereIsOne) {
