@@ -207,6 +207,42 @@ TEST_F(Lobby, TheRankRewardsListEachPlaceWithItsGiftsInTheirOrderAsPlainAmounts)
     }
 }
 
+TEST_F(Lobby, TheOwnRatingSetsTheRankTheWayToTheNextAndTheBenefits) {
+    // Ranks by upper bound: Spark 100, Candle 250, Torch 450, Lantern 700.
+    const struct {
+        int elo;
+        const char* label;
+        const char* icon;
+        int ratingBonus;
+        int healthBonus;
+    } cases[] = {
+        {300, "300/700", "online/ranks/torch", 8, 10},
+        {250, "250/450", "online/ranks/candle", 4, 5},
+        {0, "0/250", "online/ranks/spark", 0, 0},
+    };
+    CanvasArena& lobby = *At("CanvasArena").Get<CanvasArena>();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.elo);
+        // The server takes a change of at most 100 at a time.
+        for (int change = c.elo - ArenaFight::Get().userInfo()->elo; change != 0;) {
+            const int step = std::clamp(change, -100, 100);
+            ServerManager::Instance->SetEloArena(step);
+            SettleRequests(*engine);
+            change -= step;
+        }
+        lobby.Hide();
+        lobby.Show(false);
+        SettleRequests(*engine);
+        Advance(0.2f);
+        ASSERT_EQ(ArenaFight::Get().userInfo()->elo, c.elo);
+        EXPECT_EQ(TextOf("CanvasArena/Standing/Rating/Label"), c.label);
+        EXPECT_EQ(At("CanvasArena/Standing/Rank").Get<Image>()->image.Name(), c.icon);
+        EXPECT_EQ(ArenaFight::Get().bonusEloRank, c.ratingBonus);
+        EXPECT_EQ(ArenaFight::Get().bonusItemHp, c.healthBonus);
+        EXPECT_EQ(ArenaFight::Get().bonusItemDamage, c.healthBonus);
+    }
+}
+
 TEST_F(Lobby, TheBoardsRefreshShowsAStoredRatingOnlyOnceThereIsOne) {
     ArenaLeaderboard& board = *At("ArenaLeaderboard").Get<ArenaLeaderboard>();
     ServerManager::Instance->SetEloArena(30);
