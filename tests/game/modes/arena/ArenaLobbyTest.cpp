@@ -243,6 +243,44 @@ TEST_F(Lobby, TheOwnRatingSetsTheRankTheWayToTheNextAndTheBenefits) {
     }
 }
 
+TEST_F(Lobby, TheOwnRowOnTheBoardIsWhatThePlayerIsKnownByUntilTheNextBoard) {
+    const std::string me = Account::User_Id();
+    LeaderboardArenaInfo own = Rival("Ada", 500, 4);
+    own.user_id = me;
+    own.total_win = 3;
+    own.total_match = 7;
+    // Within the board's half minute, the lobby reads the rows that the server client holds.
+    ServerManager::Instance->leaderboardArenaData =
+        ServerManager::ArenaRows{Rival("Bo", 900, 5), Rival("Cy", 100, 0), own, Rival("Di", 20, 1)};
+    ServerManager::Instance->userInfo = own;
+    CanvasArena& lobby = *At("CanvasArena").Get<CanvasArena>();
+    lobby.Hide();
+    lobby.Show(false);
+    Advance(0.2f);
+    EXPECT_EQ(Account::EloMe(), 500);
+    EXPECT_EQ(Account::RankArena(), 4);
+    EXPECT_EQ(ArenaFight::Get().totalWin, 3);
+    EXPECT_EQ(ArenaFight::Get().totalMatch, 7);
+    EXPECT_EQ(TextOf("ArenaLeaderboard/Own/Place"), "2");
+    EXPECT_EQ(TextOf("ArenaLeaderboard/Own/Elo"), "500");
+    EXPECT_EQ(TextOf("ArenaLeaderboard/Own/Rate"), "43%");
+    EXPECT_EQ(At("ArenaLeaderboard").GetInChildren<RecyclingList>()->Count(), 3)
+        << "the unranked row is not listed";
+
+    // Off the board, the own record speaks for the player, at no place.
+    ServerManager::Instance->leaderboardArenaData = ServerManager::ArenaRows{Rival("Bo", 900, 5)};
+    own.elo = 650;
+    own.rank_arena = 3;
+    ServerManager::Instance->userInfo = own;
+    lobby.Hide();
+    lobby.Show(false);
+    Advance(0.2f);
+    EXPECT_EQ(TextOf("ArenaLeaderboard/Own/Place"), "---");
+    EXPECT_EQ(TextOf("ArenaLeaderboard/Own/Elo"), "650");
+    EXPECT_EQ(Account::EloMe(), 650);
+    EXPECT_EQ(Account::RankArena(), 3);
+}
+
 TEST_F(Lobby, TheBoardsRefreshShowsAStoredRatingOnlyOnceThereIsOne) {
     ArenaLeaderboard& board = *At("ArenaLeaderboard").Get<ArenaLeaderboard>();
     ServerManager::Instance->SetEloArena(30);
