@@ -31,11 +31,8 @@ void TournamentReward::Fields(FieldVisitor& field) {
 
 void TournamentReward::Operations(OperationVisitor& operation) {
     operation("OnClickOpen", [this] {
-        Extension::AnimateBtn(*goClose, [this] {
-            goClame->SetActive(true);
-            goOpen->SetActive(true);
-            goClose->SetActive(false);
-        });
+        // The prizes show over the closed chest, which opens only as the popup closes.
+        Extension::AnimateBtn(*goClose, [this] { goClame->SetActive(true); });
     });
 }
 

@@ -137,6 +137,30 @@ TEST_F(TournamentRules, TheChestTakesThePictureOfItsPlaceAndShowsEachGiftThatHas
     EXPECT_THAT(amounts, ElementsAre("+20", "+900"));
 }
 
+TEST_F(TournamentRules, TheChestShowsItsPrizesWhenTappedAndOpensAsThePopupCloses) {
+    Node& popup = At("TournamentResultUI");
+    const GiftCodeInfor code{.Values = {{"gem", "20"}}};
+    const auto state = [&] {
+        return fmt::format("{} {} {}", popup.Find("Content/Chest/Closed")->IsActiveSelf(),
+                           popup.Find("Content/Chest/Open")->IsActiveSelf(),
+                           popup.Find("Content/Chest/Rewards")->IsActiveSelf());
+    };
+    for (const bool tapped : {true, false}) {
+        SCOPED_TRACE(tapped);
+        popup.Get<TournamentResultUI>()->Load(2, code);
+        Advance(0.6f);
+        // Closed, open, prizes.
+        EXPECT_EQ(state(), "true false false");
+        if (tapped) {
+            Tap("Content/Chest/Closed");
+            EXPECT_EQ(state(), "true false true");
+        }
+        Tap("TournamentResultUI/Close");
+        EXPECT_EQ(state(), "false true false");
+        EXPECT_FALSE(popup.IsActive());
+    }
+}
+
 class TournamentScreen : public MenuTest {
 protected:
     TournamentScreen() {
