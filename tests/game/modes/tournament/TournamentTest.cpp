@@ -1,6 +1,7 @@
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 
+#include "engine/base/Time.h"
 #include "engine/io/Prefs.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Button.h"
@@ -308,6 +309,49 @@ TEST_F(TournamentScreen, OneWinnerFillsTheFirstEntryAndTheOthersWaitForTheirSeas
     for (size_t empty = 1; empty < entries.size(); ++empty) {
         EXPECT_TRUE(entries[empty]->Find("Float/Coming")->IsActive());
         EXPECT_FALSE(entries[empty]->Find("Float/Content")->IsActive());
+    }
+}
+
+TEST_F(TournamentScreen, FiveWinnersFillFiveEntriesThatFloatInTurn) {
+    std::vector<SeasonInfo> seasons;
+    for (int season = 1; season <= 5; ++season)
+        seasons.push_back({.name = "Season " + std::to_string(season),
+                           .start_time = "20260101000000",
+                           .end_time = "20260108000000",
+                           .user_id = std::to_string(season),
+                           .username = "Winner " + std::to_string(season),
+                           .hero = season - 1,
+                           .score = 100 * season});
+    ServerManager::Instance->seasoninfos = seasons;
+    const float opened = Time::Now();
+    Tap("Panel/Hall");
+    const auto& entries = At("UIHallOfFame/Winners").Children();
+    ASSERT_EQ(entries.size(), 5u);
+    for (size_t i = 0; i < entries.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_FALSE(entries[i]->Find("Float/Coming")->IsActive());
+        EXPECT_EQ(entries[i]->Find("Float/Content/Name")->Get<Text>()->PlainText(),
+                  seasons[i].username);
+    }
+    // Entry i rises 10 over 2 s and sinks back, for ever, from i s after it was filled.
+    const auto height = [&](size_t i) { return entries[i]->Find("Float")->position.y; };
+    const float rest = height(4);
+    std::vector<float> started(entries.size(), -1);
+    std::vector<float> highest(entries.size(), rest);
+    AdvanceUntil(
+        [&] {
+            for (size_t i = 0; i < entries.size(); ++i) {
+                if (started[i] < 0 && height(i) > rest + 0.01f) started[i] = Time::Now() - opened;
+                highest[i] = std::max(highest[i], height(i));
+                EXPECT_GE(height(i), rest - 0.01f);
+            }
+            return false;
+        },
+        9);
+    for (size_t i = 0; i < entries.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_NEAR(started[i], static_cast<float>(i), 0.7f);
+        EXPECT_NEAR(highest[i], rest + 10, 0.1f);
     }
 }
 
