@@ -214,6 +214,31 @@ TEST_F(TournamentScreen, TheDaysFirstPlayIsPaidByItsVideoAlone) {
     EXPECT_FALSE(MapControl::Ins->isContinueTournamnet);
 }
 
+TEST_F(TournamentScreen, ADayHasAVideoPlayAndNineTicketPlaysAndTheNextDayTenAgain) {
+    SetBalance(Currency::ticket, 20);
+    for (int play = 1; play <= 10; ++play) {
+        SCOPED_TRACE(play);
+        ASSERT_TRUE(IsTappable("TournamentUI/Panel/Join"));
+        Tap("Panel/Join");
+        EXPECT_EQ(IsShown("TournamentJoin/Content/FromStart/Video"), play == 1);
+        Tap("TournamentJoin/FromStart");
+        ASSERT_TRUE(AdvanceUntil([] { return Scene::Name() == "GamePlay"; }, 10));
+        EXPECT_EQ(TournamentPlays::CountTimePlay(), 10 - play);
+        // The video pays for the first play; the others take a ticket each.
+        EXPECT_EQ(Wallet::Balance(Currency::ticket), 20 - (play - 1));
+        OpenMenu();
+        Open("TournamentUI");
+    }
+    EXPECT_FALSE(IsTappable("TournamentUI/Panel/Join"));
+    EXPECT_EQ(TournamentPlays::GetTicketPlay(1), TournamentPlays::refused);
+
+    environment.localSeconds += 86400;
+    OpenMenu();
+    Open("TournamentUI");
+    EXPECT_EQ(TournamentPlays::CountTimePlay(), 10);
+    EXPECT_TRUE(IsTappable("TournamentUI/Panel/Join"));
+}
+
 TEST_F(TournamentScreen, AContinuedRunCostsItsTicketsAndStartsFromTheRecords) {
     SetBalance(Currency::ticket, 2);
     Tap("Panel/Join");
