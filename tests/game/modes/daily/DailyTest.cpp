@@ -172,6 +172,55 @@ TEST_F(Gifts, TheSingleRewardCalendarSharesTheDaysAndPaysEvenWhenLeftOverItsPane
     EXPECT_EQ(Wallet::Balance(Currency::coin), paid);
 }
 
+TEST_F(Gifts, TheSingleRewardCalendarNamesItsDaysAndItsMarkerRunsRoundTheOpenDay) {
+    Open("Gift");
+    const std::string days = "Gift/Content/Days/";
+    const struct {
+        const char* cell;
+        const char* day;
+        const char* amount;
+    } cells[] = {{"Row1/GiftDay1", "Day 1", "500"},
+                 {"Row1/GiftDay2", "Day 2", "5"},
+                 {"Row3/GiftDay15", "Day 15", "1"}};
+    for (const auto& c : cells) {
+        SCOPED_TRACE(c.cell);
+        EXPECT_EQ(TextOf(days + c.cell + "/Day"), c.day);
+        EXPECT_EQ(TextOf(days + c.cell + "/Amount"), c.amount);
+    }
+    EXPECT_TRUE(IsShown(days + "Row1/GiftDay1/Path"));
+    EXPECT_FALSE(IsShown(days + "Row1/GiftDay2/Path"));
+
+    // Round the cell's rectangle, 0.7 s a side: top left, top right, bottom right, bottom left.
+    const Node& runner = At(days + "Row1/GiftDay1/Path/Runner");
+    const Node& cell = At(days + "Row1/GiftDay1");
+    const float w = cell.size.x / 2, h = cell.size.y / 2;
+    const Vec2 corners[] = {{-w, h}, {w, h}, {w, -h}, {-w, -h}};
+    std::vector<std::pair<int, float>> visits;
+    AdvanceUntil(
+        [&] {
+            const Vec2 at = runner.position;
+            EXPECT_LE(std::abs(at.x), w + 0.5f);
+            EXPECT_LE(std::abs(at.y), h + 0.5f);
+            for (int corner = 0; corner < 4; ++corner) {
+                // A frame moves it about 5 px.
+                if (std::abs(at.x - corners[corner].x) < 6 && std::abs(at.y - corners[corner].y) < 6 &&
+                    (visits.empty() || visits.back().first != corner))
+                    visits.emplace_back(corner, Time::Now());
+            }
+            return false;
+        },
+        5.7f);
+    ASSERT_GE(visits.size(), 5u);
+    for (size_t i = 1; i < visits.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(visits[i].first, (visits[i - 1].first + 1) % 4);
+        EXPECT_NEAR(visits[i].second - visits[i - 1].second, 0.7f, 0.05f);
+    }
+
+    Tap("Gift/Claim");
+    EXPECT_EQ(TextOf("Gift/ClaimPanel/Amount"), "+500");
+}
+
 TEST_F(Gifts, FreeRewardsUnlockInTurnCountDownWhileClosedAndComeBackEachDay) {
     const FreeRewardData data = FreeRewardData::Load();
     SetBalance(Currency::coin, 0);
