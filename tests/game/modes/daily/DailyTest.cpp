@@ -7,6 +7,7 @@
 #include "engine/base/Time.h"
 #include "engine/io/Prefs.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "game/core/DataControl.h"
 #include "game/core/items/DataItem2.h"
@@ -575,6 +576,23 @@ TEST_F(Wheels, TheSpecialWheelCostsGemsThatRiseByTwoAndPaysItsOwnSlotAtTheTop) {
     }
     EXPECT_EQ(Prefs::GetInt("CountCoinLuckySpin1"), 3);
     EXPECT_EQ(Prefs::GetInt("CountCoinLuckySpin"), 0);
+}
+
+TEST_F(Wheels, ACoolDownOfAnHourShowsOnlyTheMinutesAndSecondsBelowTheHour) {
+    PressBack();
+    Tap("Wheels/Special");
+    ASSERT_EQ(LuckySpinTables::Load().timeLuckySpecial.at(0), 60);
+    // The day's first free spin starts the hour's cool-down at once: it reads 00:00, then 59:59.
+    At("SpecialWheel/Free").Get<Button>()->Click();
+    ASSERT_TRUE(AdvanceUntil([] { return !TextOf("SpecialWheel/Free/Cooldown").empty(); }, 1));
+    EXPECT_EQ(TextOf("SpecialWheel/Free/Cooldown"), "00:00");
+    EXPECT_FALSE(IsShown("SpecialWheel/Free/Video"));
+    EXPECT_FALSE(IsShown("SpecialWheel/Free/First"));
+    Advance(1);
+    EXPECT_EQ(TextOf("SpecialWheel/Free/Cooldown"), "59:59");
+    Advance(9);
+    Tap("ResultPopup/Ok");
+    EXPECT_FALSE(IsTappable("SpecialWheel/Free"));
 }
 
 TEST_F(Wheels, QuittingInTheMiddleOfASpinStillPaysWhatItDrew) {
