@@ -19,6 +19,7 @@
 #include "game/modes/daily/FreeRewardData.h"
 #include "game/modes/daily/LuckySpin.h"
 #include "game/modes/daily/LuckySpinData.h"
+#include "game/modes/quests/AchievementData.h"
 #include "game/modes/quests/DailyQuestData.h"
 #include "game/online/rewards/GiftStrip.h"
 #include "platform/local/LocalPlatform.h"
@@ -204,7 +205,8 @@ TEST_F(Gifts, TheSingleRewardCalendarNamesItsDaysAndItsMarkerRunsRoundTheOpenDay
             EXPECT_LE(std::abs(at.y), h + 0.5f);
             for (int corner = 0; corner < 4; ++corner) {
                 // A frame moves it about 5 px.
-                if (std::abs(at.x - corners[corner].x) < 6 && std::abs(at.y - corners[corner].y) < 6 &&
+                if (std::abs(at.x - corners[corner].x) < 6 &&
+                    std::abs(at.y - corners[corner].y) < 6 &&
                     (visits.empty() || visits.back().first != corner))
                     visits.emplace_back(corner, Time::Now());
             }
@@ -268,6 +270,16 @@ TEST_F(Gifts, AFreeRewardWhoseVideoIsNotWatchedToTheEndStaysClaimable) {
         EXPECT_FALSE(IsShown("ResultPopup"));
         EXPECT_TRUE(IsTappable("free-row/Claim"));
     }
+}
+
+TEST_F(Gifts, TheWatchVideoDialogGivesItsCoinsAndCountsOneFreeCoinDeed) {
+    SetBalance(Currency::coin, 0);
+    const int deeds = Achievements::GetCurrent(TypeQuest::GetCoinFree);
+    Open("DialogWatchVideo");
+    Tap("DialogWatchVideo/Yes");
+    EXPECT_EQ(Wallet::Balance(Currency::coin), 500);
+    EXPECT_EQ(Achievements::GetCurrent(TypeQuest::GetCoinFree), deeds + 1);
+    EXPECT_FALSE(IsShown("DialogWatchVideo"));
 }
 
 TEST_F(Gifts, FreeRewardRowsAreNumberedAndCountDownInMinutesAndSeconds) {
