@@ -203,6 +203,24 @@ TEST_F(TournamentScreen, ThePanelShowsTheSeasonThePlaysLeftAndTheBestRun) {
     }
 }
 
+TEST_F(TournamentScreen, TheSeasonClockTicksOnceASecondFromTheMomentThePanelShows) {
+    ASSERT_TRUE(ServerManager::Instance->tournament.SetTimes("20260105000000", "20260105000130",
+                                                            "20260105000000"));
+    At("TournamentUI").SetActive(false);
+    At("TournamentUI").SetActive(true);
+    Step();
+    EXPECT_EQ(TextOf("TournamentUI/Panel/Clock/Time"), "00D 00H 01M 30S");
+    Advance(0.9f);
+    EXPECT_EQ(TextOf("TournamentUI/Panel/Clock/Time"), "00D 00H 01M 30S");
+    Advance(0.2f);
+    EXPECT_EQ(TextOf("TournamentUI/Panel/Clock/Time"), "00D 00H 01M 29S");
+    Advance(89);
+    EXPECT_EQ(TextOf("TournamentUI/Panel/Clock/Time"), "00D 00H 00M 01S");
+    // At the end the clock stands still on its last second.
+    Advance(3);
+    EXPECT_EQ(TextOf("TournamentUI/Panel/Clock/Time"), "00D 00H 00M 01S");
+}
+
 TEST_F(TournamentScreen, TheDaysFirstPlayIsPaidByItsVideoAlone) {
     SetBalance(Currency::ticket, 2);
     Tap("Panel/Join");
