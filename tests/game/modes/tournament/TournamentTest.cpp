@@ -205,7 +205,7 @@ TEST_F(TournamentScreen, ThePanelShowsTheSeasonThePlaysLeftAndTheBestRun) {
 
 TEST_F(TournamentScreen, TheSeasonClockTicksOnceASecondFromTheMomentThePanelShows) {
     ASSERT_TRUE(ServerManager::Instance->tournament.SetTimes("20260105000000", "20260105000130",
-                                                            "20260105000000"));
+                                                             "20260105000000"));
     At("TournamentUI").SetActive(false);
     At("TournamentUI").SetActive(true);
     Step();
@@ -284,6 +284,28 @@ TEST_F(TournamentScreen, AFourthBoosterIsRefusedCountingTicksMadeElsewhere) {
     Tap("B1/TickBox");
     Tap("B4/TickBox");
     EXPECT_EQ(Prefs::GetInt(Boosters::TickKey(boosters[3].id)), Boosters::ticked);
+}
+
+TEST_F(TournamentScreen, ABoosterCellShowsItsStockAndATickBoxOnlyWhenThereIsSome) {
+    const auto& boosters = DataControl::Ins->dataItem.listSkillItem;
+    ASSERT_GE(boosters.size(), 2u);
+    for (const auto& booster : boosters)
+        Stock::SaveBosster(booster.id, -Stock::CountBosster(booster.id));
+    Stock::SaveBosster(boosters[1].id, 3);
+    Prefs::SetInt(Boosters::TickKey(boosters[1].id), Boosters::ticked);
+    PressBack();
+    Open("TournamentUI");
+    EXPECT_EQ(TextOf("Boosters/B1/Icon/Amount"), "0");
+    EXPECT_FALSE(IsShown("Boosters/B1/TickBox"));
+    EXPECT_EQ(TextOf("Boosters/B2/Icon/Amount"), "3");
+    EXPECT_TRUE(IsShown("Boosters/B2/TickBox/Tick"));
+    // Unticking writes 1; ticking again, 2.
+    Tap("B2/TickBox");
+    EXPECT_EQ(Prefs::GetInt(Boosters::TickKey(boosters[1].id)), 1);
+    EXPECT_FALSE(IsShown("Boosters/B2/TickBox/Tick"));
+    Tap("B2/TickBox");
+    EXPECT_EQ(Prefs::GetInt(Boosters::TickKey(boosters[1].id)), Boosters::ticked);
+    EXPECT_TRUE(IsShown("Boosters/B2/TickBox/Tick"));
 }
 
 TEST_F(TournamentScreen, ABoosterIsBoughtWithGems) {
