@@ -257,6 +257,18 @@ TEST_F(DailyQuestsTest, AQuestLeftUnclaimedIsPaidOnceTheNextDay) {
     EXPECT_EQ(Wallet::Balance(Currency::coin), data.Find(0)->reward);
 }
 
+TEST_F(DailyQuestsTest, ANewDaysBadgeIsTheOldDaysUntilThePanelCloses) {
+    Finish(0);
+    NextDay();
+    // Posted from yesterday's counters before the reset, which paid and cleared them.
+    EXPECT_EQ(DailyQuests::Progress(0), 0);
+    EXPECT_EQ(DailyQuests::CountCanClame(data), 0);
+    EXPECT_TRUE(IsShown("BtnDailyQuest/Badge"));
+    Tap("BtnDailyQuest");
+    Tap("DailyQuestUI/Close");
+    EXPECT_FALSE(IsShown("BtnDailyQuest/Badge"));
+}
+
 TEST_F(DailyQuestsTest, FourQuestsDoneFillTheLastAndCountTheDayOnce) {
     for (int id = 0; id < DailyQuestData::allDoneId; ++id) Finish(id);
     EXPECT_TRUE(IsShown("BtnDailyQuest/Badge"));
