@@ -1,6 +1,7 @@
 #include "engine/io/Prefs.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RecyclingList.h"
 #include "engine/ui/Text.h"
 #include "game/core/services/EventDispatcher.h"
@@ -123,6 +124,12 @@ TEST_F(Quests, ARowShowsItsProgressInTheDescriptionAndTheBar) {
     }
     EXPECT_FALSE(row(2).Find("Claim")->IsActive());
     EXPECT_TRUE(row(2).Find("Done")->IsActive());
+    // The reward's currency by its icon.
+    EXPECT_EQ(row(0).Find("Reward/Icon")->Get<Image>()->image.Name(), "core/icons/currencies/coin");
+    EXPECT_EQ(markup(row(3), "Description"),
+              "Legendary items found:  <color=#ff0000ff>0</color>/ <color=#00ff00ff>1</color>");
+    EXPECT_EQ(markup(row(3), "Reward/Amount"), "30");
+    EXPECT_EQ(row(3).Find("Reward/Icon")->Get<Image>()->image.Name(), "core/icons/currencies/gem");
 }
 
 TEST_F(Quests, TheFirstOpeningCountsTheStartingHeroAndItsLevelOnce) {
