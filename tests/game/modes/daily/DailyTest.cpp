@@ -124,6 +124,19 @@ TEST_F(Gifts, ACalendarDayNamesItselfShowsItsAmountsAndIsClaimedAtTheClick) {
     EXPECT_FALSE(first.Find("Glow")->IsActive());
 }
 
+TEST_F(Gifts, TheGiftsOpenOnTheCalendarOnceAndThenWhereTheyWereLeft) {
+    Tap("BtnGift");
+    EXPECT_TRUE(IsShown("DailyGiftUI/Content/Calendar"));
+    EXPECT_FALSE(IsShown("DailyGiftUI/Content/FreeRewardUI"));
+    Tap("Tabs/Free");
+    EXPECT_TRUE(IsShown("DailyGiftUI/Content/FreeRewardUI"));
+    EXPECT_FALSE(IsShown("DailyGiftUI/Content/Calendar"));
+    PressBack();
+    Tap("BtnGift");
+    EXPECT_TRUE(IsShown("DailyGiftUI/Content/FreeRewardUI"));
+    EXPECT_FALSE(IsShown("DailyGiftUI/Content/Calendar"));
+}
+
 TEST_F(Gifts, AnItemDayIntoAFullTabOffersTheBagAndStillPays) {
     const DataDailyGift data = DataDailyGift::Load();
     const auto isItem = [](const DataDailyGiftInfo& reward) {
