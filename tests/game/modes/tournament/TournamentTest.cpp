@@ -257,6 +257,27 @@ TEST_F(TournamentScreen, ADayHasAVideoPlayAndNineTicketPlaysAndTheNextDayTenAgai
     EXPECT_TRUE(IsTappable("TournamentUI/Panel/Join"));
 }
 
+TEST_F(TournamentScreen, AboveTenPlaysARunFromTheStartIsRefusedButTheContinuedOneIsNot) {
+    SetBalance(Currency::ticket, 3);
+    TournamentPlays::SetCountTimePlay(11);
+    At("TournamentUI").SetActive(false);
+    Open("TournamentUI");
+    Tap("Panel/Join");
+    Tap("TournamentJoin/FromStart");
+    EXPECT_EQ(Scene::Name(), "Menu");
+    EXPECT_EQ(TournamentPlays::CountTimePlay(), 11);
+    Tap("TournamentJoin/Close");
+    // Shown again, the panel still lets the player in.
+    At("TournamentUI").SetActive(false);
+    Open("TournamentUI");
+    ASSERT_TRUE(IsTappable("TournamentUI/Panel/Join"));
+    Tap("Panel/Join");
+    Tap("TournamentJoin/Continue");
+    EXPECT_TRUE(AdvanceUntil([] { return Scene::Name() == "GamePlay"; }, 10));
+    EXPECT_EQ(TournamentPlays::CountTimePlay(), 10);
+    EXPECT_TRUE(MapControl::Ins->isContinueTournamnet);
+}
+
 TEST_F(TournamentScreen, AContinuedRunCostsItsTicketsAndStartsFromTheRecords) {
     SetBalance(Currency::ticket, 2);
     Tap("Panel/Join");
