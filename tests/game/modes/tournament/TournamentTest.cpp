@@ -485,6 +485,16 @@ TEST_F(TournamentScreen, AWinnerOfTwoSeasonsIsRatedAndPaysOnceADay) {
     Advance(6);
     EXPECT_FALSE(IsShown("ResultPopup"));
     EXPECT_EQ(paid(), once);
+
+    // In a later menu, the same day, the rating stays given; the next day it can be given again.
+    for (const bool nextDay : {false, true}) {
+        SCOPED_TRACE(nextDay);
+        if (nextDay) environment.localSeconds += 86400;
+        OpenMenu();
+        Open("TournamentUI");
+        Tap("Panel/Hall");
+        EXPECT_EQ(IsTappable("UIHallOfFame/Winners/HallEntry/Rate"), nextDay);
+    }
 }
 
 /// The season's board on the tournament screen, over rows that the server client holds.
