@@ -450,6 +450,9 @@ TEST_F(Wheels, ASpinStopsOnTheSlotThatItPaysAndLocksTheBackKeyMeanwhile) {
         EXPECT_TRUE(*QuitGame::isLock);
         PressBack();
         EXPECT_TRUE(IsShown("LuckySpin"));
+        At("LuckySpin/Close").Get<Button>()->Click();
+        Step();
+        EXPECT_TRUE(IsShown("LuckySpin"));
         Advance(9);
         ASSERT_FALSE(Spin().IsSpinning());
         ASSERT_TRUE(IsShown("ResultPopup"));
