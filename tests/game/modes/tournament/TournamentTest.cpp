@@ -366,6 +366,7 @@ TEST_F(TournamentScreen, TheChosenBoosterIsNamedInThePlayersLanguage) {
     EXPECT_NE(TextOf("About/Name"), boosters[1].nameItem);
     // Its price in gems, as a plain number.
     EXPECT_EQ(TextOf("About/Buy/PriceTag/Price"), std::to_string(boosters[1].coin));
+    EXPECT_EQ(TextOf("About/Description"), Tr(boosters[1].des));
     Terms::SetLanguage(Language::English);
 }
 
