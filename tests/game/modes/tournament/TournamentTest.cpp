@@ -152,9 +152,12 @@ TEST_F(TournamentRules, TheChestShowsItsPrizesWhenTappedAndOpensAsThePopupCloses
         Advance(0.6f);
         // Closed, open, prizes.
         EXPECT_EQ(state(), "true false false");
+        EXPECT_TRUE(popup.Find("Content/Chest/Closed/Hint")->IsActive());
         if (tapped) {
             Tap("Content/Chest/Closed");
             EXPECT_EQ(state(), "true false true");
+            // The call to tap it gives its place to the prizes.
+            EXPECT_FALSE(popup.Find("Content/Chest/Closed/Hint")->IsActive());
         }
         Tap("TournamentResultUI/Close");
         EXPECT_EQ(state(), "false true false");
