@@ -280,6 +280,24 @@ TEST_F(Lobby, TheOwnRowOnTheBoardIsWhatThePlayerIsKnownByUntilTheNextBoard) {
     EXPECT_EQ(Account::RankArena(), 3);
 }
 
+TEST_F(Lobby, PastTheTopBoundTheRankDetailsShowHowFarBeyondItTheRatingIs) {
+    for (int step = 0; step < 26; ++step) {
+        ServerManager::Instance->SetEloArena(100);
+        SettleRequests(*engine);
+    }
+    CanvasArena& lobby = *At("CanvasArena").Get<CanvasArena>();
+    lobby.Hide();
+    lobby.Show(false);
+    SettleRequests(*engine);
+    Advance(0.2f);
+    ASSERT_EQ(ArenaFight::Get().userInfo()->elo, 2600);
+    Tap("CanvasArena/Buttons/BtnRanks");
+    // The top rank is its own next: its bound is the target, already passed.
+    EXPECT_EQ(TextOf("ArenaInfo/Content/Bar/Label"), "2600/2500");
+    EXPECT_EQ(TextOf("ArenaInfo/Content/Need/Amount"), "-100");
+    EXPECT_EQ(TextOf("CanvasArena/Standing/Rating/Label"), "2600/2500");
+}
+
 TEST_F(Lobby, TheBoardsRefreshShowsAStoredRatingOnlyOnceThereIsOne) {
     ArenaLeaderboard& board = *At("ArenaLeaderboard").Get<ArenaLeaderboard>();
     ServerManager::Instance->SetEloArena(30);
