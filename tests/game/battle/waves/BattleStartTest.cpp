@@ -3,6 +3,7 @@
 #include "engine/audio/Audio.h"
 #include "engine/audio/Voice.h"
 #include "engine/base/Time.h"
+#include "engine/render/Backdrop.h"
 #include "engine/render/camera/Camera.h"
 #include "engine/render/camera/CameraRig.h"
 #include "engine/ui/Text.h"
@@ -78,11 +79,17 @@ TEST_F(BattleStartTest, ASurvivalRunShowsItsWaveAtTheStartAndBetweenFiles) {
     }
     Director().levelSelected.listTurn = {
         {.listEnemy = {{.enemyType = EnemyType::enemy1, .count = 1}}}};
+    // The causeway stands still until the first banner has gone by.
+    const auto rolls = [] { return Scene::Find<Backdrop>()->drifting; };
+    EXPECT_FALSE(rolls());
     Hero().isProtectByItem = true;
     Hero().node().position.x = 0;
     Step(3);
     EXPECT_EQ(Shown("Banner/Label"), "WAVE 1");
+    Advance(1.5f);
+    EXPECT_FALSE(rolls());
     ASSERT_TRUE(AdvanceUntil([] { return Alive() == 1; }, 3));
+    EXPECT_TRUE(rolls());
     EnemyControl& enemy = *LivingEnemies()[0];
     enemy.PostEvent();
     ObjectPool::Recycle(enemy);
@@ -90,10 +97,13 @@ TEST_F(BattleStartTest, ASurvivalRunShowsItsWaveAtTheStartAndBetweenFiles) {
     Step(2);
     EXPECT_TRUE(Scene::Find<WaveBanners>()->node().Find("Cleared")->IsActive());
     EXPECT_EQ(Shown("Banner/Label"), "");
+    EXPECT_FALSE(rolls()) << "it stops with the cleared banner";
     Advance(2);
     EXPECT_EQ(Shown("Banner/Label"), "WAVE 2");
     EXPECT_EQ(Alive(), 0);
+    EXPECT_FALSE(rolls());
     EXPECT_TRUE(AdvanceUntil([] { return Alive() > 0; }, 2.2f));
+    EXPECT_TRUE(rolls());
 
     // A restart plays on with the file and the tier in force, and waits for the checkpoint.
     const int file = Director().levelSelected.level;

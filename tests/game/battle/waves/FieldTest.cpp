@@ -87,6 +87,18 @@ TEST_F(FieldTest, TheWatchdogTakesOneStillEnemyAFrameAndSparesOneInMotion) {
     EXPECT_FALSE(AdvanceUntil([] { return Director().countEnemy == 0; }, 4.8f));
     EXPECT_TRUE(AdvanceUntil([] { return Director().countEnemy == 0; }, 0.4f));
     EXPECT_FALSE(flung.IsLive());
+
+    // A pause holds its clock.
+    EnemyControl& still = Spawn(EnemyType::enemy1);
+    still.moveSpeed = 0;
+    still.node().position = {30, -1.7f};
+    Director().countEnemy = 1;
+    Step(2);
+    Time::SetScale(0);
+    Step(600);
+    Time::SetScale(1);
+    EXPECT_FALSE(AdvanceUntil([&] { return !still.IsLive(); }, 4.8f));
+    EXPECT_TRUE(AdvanceUntil([&] { return !still.IsLive(); }, 0.4f));
 }
 
 TEST_F(FieldTest, TheBoundsTakeBackLooseThingsButNoPartOfOne) {
