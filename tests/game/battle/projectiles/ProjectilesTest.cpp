@@ -2,6 +2,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/Sprite.h"
+#include "engine/render/camera/CameraRig.h"
 #include "game/battle/camera/CameraControl.h"
 #include "game/battle/projectiles/BulletControl.h"
 #include "game/battle/projectiles/BulletFollow.h"
@@ -53,6 +54,7 @@ TEST_F(ProjectilesTest, EachMoveEndsByItsOwnRule) {
         {[](auto& b) { b.MoveTimed(-1, 30, 0.1f); }, 1.2f, Vec2(-up.x, up.y) * 12.f},
         {[](auto& b) { b.Move(Vec2(1, 2), 0.5f, 6); }, 1.5f, {3, 6}},
         {[](auto& b) { b.Move(Vec2(1, 2), 6.f); }, 2, {2, 4}},
+        {[](auto& b) { b.Move(1, 0); }, -1, {10, 0}},
         {[](auto& b) { b.Move(1, 30, 5); }, -1, up * 5.f},
         {[](auto& b) { b.MoveAngle(1, 90, 1); }, -1, {0, 10}},
         {[](auto& b) { b.MoveY(1, 2, [&b] { b.Recycle(); }); }, 1, {0, 2}},
@@ -259,6 +261,26 @@ TEST_F(ProjectilesTest, AHomingShotWithNothingInReachHoversAboutTheHeroAndStaysW
     EnemyControl& enemy = SpawnDummy(8);
     Advance(3);
     EXPECT_EQ(enemy.currentHP, enemy.hp) << "once it hovers about the hero it stays with him";
+}
+
+TEST_F(ProjectilesTest, ShotsThatAskForItShakeTheCameraWhereTheyEnd) {
+    EnemyControl& enemy = SpawnDummy(6);
+    const struct {
+        const char* components;
+        Vec2 from;
+        BaseCharacterController* by;
+    } cases[] = {
+        {R"(<BulletEnemy isShake="true"/>)", {0, 1}, &enemy},
+        {R"(<BulletPlayer isShake="true"/>)", {-2, 0.05f}, &Hero()},
+    };
+    for (const auto& [components, from, by] : cases) {
+        SCOPED_TRACE(components);
+        Hub().cameraControl->Rig().shake.Stop();
+        auto& bullet = Shoot(components, from, by);
+        EXPECT_GE(SecondsUntilGone(bullet), 0);
+        EXPECT_TRUE(Hub().cameraControl->Rig().shake.IsShaking());
+        Advance(1);
+    }
 }
 
 TEST_F(ProjectilesTest, ADissolveShowsTenStepsAThirtiethApartAndEndsWhole) {

@@ -3,6 +3,7 @@
 #include "engine/audio/Audio.h"
 #include "engine/audio/Voice.h"
 #include "engine/base/Time.h"
+#include "engine/io/Prefs.h"
 #include "engine/render/Backdrop.h"
 #include "engine/render/camera/Camera.h"
 #include "engine/render/camera/CameraRig.h"
@@ -10,7 +11,9 @@
 #include "game/battle/camera/CameraControl.h"
 #include "game/battle/hub/ArenaMatch.h"
 #include "game/battle/waves/SurvivalTier.h"
+#include "game/core/Config.h"
 #include "game/core/DataControl.h"
+#include "game/core/progress/MapControl.h"
 #include "game/core/services/ObjectPool.h"
 #include "game/core/sound/SoundManager.h"
 #include "game/frontend/battle/hud/WaveBanners.h"
@@ -77,6 +80,14 @@ TEST_F(BattleStartTest, ASurvivalRunShowsItsWaveAtTheStartAndBetweenFiles) {
         EXPECT_EQ(Director().currentMapServival, shown);
         EXPECT_EQ(Shown("Plaque/Label"), "WAVE " + std::to_string(shown));
     }
+    // A continuation from a best wave of 0 starts at wave 1 too.
+    LoadBattle({.mode = ModeGame::Servival});
+    MapControl::Ins->isContinueTournamnet = true;
+    Prefs::SetInt(Config::HightWave, 0);
+    ASSERT_TRUE(AdvanceUntil(IsBattlePlayable, 10));
+    EXPECT_EQ(Director().currentMapServival, 1);
+    MapControl::Ins->isContinueTournamnet = false;
+
     Director().levelSelected.listTurn = {
         {.listEnemy = {{.enemyType = EnemyType::enemy1, .count = 1}}}};
     // The causeway stands still until the first banner has gone by.
@@ -202,6 +213,11 @@ TEST_F(BattleStartTest, TheArenaKeepsItsCameraStillAndItsOpponentOnTheRight) {
     EXPECT_EQ(Director().playerControlEnemy->node().Get<PlayerInput>(), nullptr);
     EXPECT_NE(Hero().node().Get<PlayerInput>(), nullptr);
     CameraControl& camera = *Hub().cameraControl;
+    EXPECT_TRUE(camera.Rig().targets.empty());
+    const Vec2 still = camera.node().position;
+    Hero().node().position.x = 4;
+    Advance(1);
+    EXPECT_EQ(camera.node().position, still);
     camera.StartMoveOffset(0, 3, 0.5f);
     Advance(1);
     EXPECT_EQ(camera.Rig().offset.x, 0);
