@@ -10,6 +10,7 @@
 #include "engine/ui/Text.h"
 #include "game/battle/camera/CameraControl.h"
 #include "game/battle/hub/ArenaMatch.h"
+#include "game/battle/hub/BattleScreen.h"
 #include "game/battle/waves/SurvivalTier.h"
 #include "game/core/Config.h"
 #include "game/core/DataControl.h"
@@ -127,6 +128,12 @@ TEST_F(BattleStartTest, ASurvivalRunShowsItsWaveAtTheStartAndBetweenFiles) {
 
 TEST_F(BattleStartTest, ARestartDuringAWavesBannerBringsBackTheFirstWave) {
     StartBattle();
+    // Nor does it keep the last attempt's score or its bloodied screen.
+    Hero().score = 500;
+    Hub().screen->imgBlood->SetActive(true);
+    Restart();
+    EXPECT_EQ(Hero().score, 0);
+    EXPECT_FALSE(Hub().screen->imgBlood->IsActive());
     const EnemyInfo grunts{.enemyType = EnemyType::enemy1, .count = 1};
     const EnemyInfo crowd{.enemyType = EnemyType::enemy1, .count = 3};
     for (const float restartAfter : {0.5f, 2.5f}) {
