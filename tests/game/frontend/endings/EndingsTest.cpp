@@ -2,12 +2,17 @@
 #include "../battle/InterfaceTest.h"
 
 #include "engine/input/Input.h"
+#include "engine/base/Time.h"
+#include "engine/io/Prefs.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Terms.h"
 #include "game/core/DataControl.h"
 #include "game/core/items/DataItem2.h"
 #include "game/core/items/DataItemDrop.h"
 #include "game/core/progress/DataCoin.h"
+#include "game/battle/enemy/EnemyPrefab.h"
+#include "game/core/Config.h"
 #include "game/core/progress/MapControl.h"
 #include "game/menu/Onboarding.h"
 #include "game/menu/popups/QuitGame.h"
@@ -164,6 +169,82 @@ TEST_F(Endings, ADefeatWithNoKnownKillerKeepsTheCoinsButNoExperience) {
     Click("Gameover/Campaign/Replay");
     AwaitHero();
     EXPECT_EQ(Hero().exp, 0);
+}
+
+TEST_F(Endings, ACampaignDefeatNamesTheKillerAndTheLevelAndFreezesTheBattle) {
+    StartBattle({.level = 14});
+    EnemyControl& killer = Spawn(EnemyType::enemy3);
+    killer.hp = 1234.5f;
+    killer.attack = 56.5f;
+    const int64_t coins = Coins();
+    Hero().coinCollect = 7;
+    Hero().isProtectByItem = false;
+    Hero().TakeDamage({.damage = 1e9f, .canHurt = true, .characterController = killer});
+    Lose();
+    EXPECT_EQ(Hub().gameState, GameState::gameover);
+    EXPECT_EQ(Time::Scale(), 0);
+    EXPECT_TRUE(Shows("Gameover/Campaign"));
+    EXPECT_FALSE(Shows("Gameover/Survival"));
+    EXPECT_FALSE(Shows("Gameover/Arena"));
+    EXPECT_EQ(TextOf("Gameover/Place"), "Level 4 - Stage 2");
+    EXPECT_EQ(TextOf("Gameover/KillerName"), killer.nameEnemy);
+    EXPECT_EQ(TextOf("Gameover/Health/Amount"), "1235");
+    EXPECT_EQ(TextOf("Gameover/Damage/Amount"), "57");
+    EXPECT_EQ(Part("Gameover/Portrait").Get<Image>()->image,
+              Hub().enemyPrefab->GetIconEnemy(EnemyType::enemy3));
+    EXPECT_EQ(TextOf("Gameover/Campaign/Coins/Amount"), "7");
+    EXPECT_EQ(Coins(), coins + 7);
+
+    // The panel grows from nothing to its size in 0.4 s of real time, overshooting on the way.
+    const Node& panel = Part("Gameover/Panel");
+    EXPECT_LT(panel.scale.x, 0.1f);
+    float largest = 0;
+    for (int frame = 0; frame < 24; ++frame) {
+        Step();
+        largest = std::max(largest, panel.scale.x);
+    }
+    EXPECT_GT(largest, 1.02f);
+    EXPECT_FLOAT_EQ(panel.scale.x, 1);
+}
+
+TEST_F(Endings, ASurvivalResultShowsTheRunAndRunsOn) {
+    Prefs::SetInt(Config::HightWave, 9);
+    Prefs::SetInt(Config::DATA_HIGH_SCORE, 100000);
+    StartBattle({.mode = ModeGame::Servival, .level = 1});
+    DataControl::Ins->SetDoubleCoin();
+    Director().currentMapServival = 4;
+    Hero().score = 12345;
+    Hero().countEnemy = 1234;
+    Hero().coinCollect = 13;
+    Hero().totalExp = 1234;
+    const int64_t coins = Coins();
+    Lose();
+    EXPECT_EQ(Hub().gameState, GameState::gameover);
+    EXPECT_EQ(Time::Scale(), 1);
+    EXPECT_FALSE(Shows("Gameover/Campaign"));
+    EXPECT_TRUE(Shows("Gameover/Survival"));
+    EXPECT_FALSE(Shows("Gameover/Arena"));
+    EXPECT_EQ(TextOf("Gameover/Survival/Wave"), "Wave 4");
+    EXPECT_EQ(TextOf("Gameover/BestWave/Amount"), "Wave 9");
+    EXPECT_EQ(TextOf("Gameover/Score/Amount"), "12,349");
+    EXPECT_EQ(TextOf("Gameover/Kills/Amount"), "1234");
+    EXPECT_EQ(TextOf("Gameover/Survival/Coins/Amount"), "+26");
+    EXPECT_EQ(TextOf("Gameover/Experience/Amount"), "+1,234");
+    EXPECT_EQ(Coins(), coins + 26);
+    EXPECT_EQ(Prefs::GetInt(Config::DATA_HIGH_SCORE), 100000);
+    EXPECT_EQ(Prefs::GetInt(Config::LastWave), 4);
+    // The board waits for the panel.
+    EXPECT_FALSE(Shows("Gameover/SeasonBoard"));
+    Advance(0.45f);
+    EXPECT_TRUE(Shows("Gameover/SeasonBoard"));
+
+    // The run goes on behind it, and its closing starts the count again.
+    Advance(0.5f);
+    EXPECT_GT(Time::Now(), 0);
+    Click("Survival/Replay");
+    EXPECT_EQ(Director().currentMapServival, 1);
+    EXPECT_EQ(Hero().score, 0);
+    EXPECT_EQ(Hero().countEnemy, 0);
 }
 
 TEST_F(Endings, ASurvivalResultAddsTheWaveAndOnlyRaisesTheRecords) {
