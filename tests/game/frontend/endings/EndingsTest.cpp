@@ -8,6 +8,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Terms.h"
 #include "game/core/DataControl.h"
+#include "game/core/sound/SoundManager.h"
 #include "game/core/items/DataItem2.h"
 #include "game/core/items/DataItemDrop.h"
 #include "game/core/progress/DataCoin.h"
@@ -277,6 +278,86 @@ TEST_F(Endings, AnUnfinishedVideoLeavesTheReviveOnOffer) {
     Click("MoreLive/Yes");
     EXPECT_FALSE(Hero().isDead);
     EXPECT_NEAR(Hero().GetPerHp(), 0.1f, 0.01f);
+}
+
+TEST_F(Endings, APauseShowsTheLevelOrTheWavesUnderABannerAndStopsTime) {
+    const LocalAdNetwork& ads = *LocalPlatform::Ins->ads;
+    Prefs::SetInt(Config::HightWave, 9);
+    for (const ModeGame mode : {ModeGame::Campaign, ModeGame::Servival}) {
+        const bool survival = mode == ModeGame::Servival;
+        SCOPED_TRACE(survival);
+        StartBattle({.mode = mode, .level = survival ? 1 : 14});
+        Advance(3);
+        Director().currentMapServival = 4;
+        Part("PauseButton").Get<Button>()->Click();
+        EXPECT_TRUE(Shows("Popups/Pause"));
+        Step();
+        EXPECT_EQ(Time::Scale(), 0);
+        EXPECT_EQ(Hub().gameState, GameState::playing);
+        EXPECT_TRUE(ads.IsBannerShown());
+        EXPECT_EQ(Shows("Pause/Place"), !survival);
+        EXPECT_EQ(Shows("Pause/Record"), survival);
+        EXPECT_EQ(Shows("Pause/HighRecord"), survival);
+        if (survival) {
+            EXPECT_EQ(TextOf("Pause/Record"), "Wave: 4");
+            EXPECT_EQ(TextOf("Pause/HighRecord"), "Best wave: 9");
+        } else {
+            EXPECT_EQ(TextOf("Pause/Place"), "Level 4 - Stage 2");
+        }
+        // The panel grows in 0.4 s of real time while the game stands still.
+        EXPECT_LT(Part("Pause/Content").scale.x, 0.3f);
+        Advance(0.4f);
+        EXPECT_FLOAT_EQ(Part("Pause/Content").scale.x, 1);
+
+        Click("Pause/Resume");
+        EXPECT_FALSE(Shows("Popups/Pause"));
+        EXPECT_EQ(Time::Scale(), 1);
+        EXPECT_FALSE(ads.IsBannerShown());
+    }
+}
+
+TEST_F(Endings, ThePausesSwitchesActAtOnceAndLastOnlyForTheRun) {
+    StartBattle();
+    Press(Input::back);
+    const auto picture = [](std::string_view path) {
+        return Part(path).Get<Image>()->image.Name();
+    };
+    EXPECT_EQ(picture("Pause/Sound/Switch"), "core/ui/gauges/switch-on");
+    Part("Pause/Sound/Switch").Get<Button>()->Click();
+    EXPECT_TRUE(SoundManager::Ins->isMuteSound);
+    EXPECT_EQ(picture("Pause/Sound/Switch"), "core/ui/gauges/switch-off");
+    Part("Pause/Music/Switch").Get<Button>()->Click();
+    EXPECT_TRUE(SoundManager::Ins->isMuteMusic);
+    EXPECT_EQ(picture("Pause/Music/Switch"), "core/ui/gauges/switch-off");
+    Part("Pause/Sound/Switch").Get<Button>()->Click();
+    EXPECT_FALSE(SoundManager::Ins->isMuteSound);
+    EXPECT_EQ(picture("Pause/Sound/Switch"), "core/ui/gauges/switch-on");
+
+    // A later pause shows them as they are; a new run has them on.
+    Press(Input::back);
+    Press(Input::back);
+    EXPECT_EQ(picture("Pause/Music/Switch"), "core/ui/gauges/switch-off");
+    EXPECT_EQ(picture("Pause/Sound/Switch"), "core/ui/gauges/switch-on");
+    Relaunch();
+    StartBattle();
+    Press(Input::back);
+    EXPECT_EQ(picture("Pause/Music/Switch"), "core/ui/gauges/switch-on");
+    EXPECT_FALSE(SoundManager::Ins->isMuteMusic);
+}
+
+TEST_F(Endings, QuittingASurvivalRunFromThePauseKeepsOnlyANewBestScore) {
+    Prefs::SetInt(Config::DATA_HIGH_SCORE, 500);
+    StartBattle({.mode = ModeGame::Servival});
+    const int64_t coins = Coins();
+    Hero().score = 700;
+    Hero().coinCollect = 40;
+    Hero().totalExp = 30;
+    Press(Input::back);
+    Part("Pause/Quit").Get<Button>()->Click();
+    ASSERT_TRUE(AdvanceUntil([] { return Scene::Name() == "Menu"; }, 5));
+    EXPECT_EQ(Prefs::GetInt(Config::DATA_HIGH_SCORE), 700);
+    EXPECT_EQ(Coins(), coins);
+    EXPECT_EQ(DataControl::Ins->FindHero(HeroType::Player1)->LoadRecord().exp, 0);
 }
 
 TEST_F(Endings, APauseChangesTheOnboardingOnlyByQuittingTheTutorial) {
