@@ -2,6 +2,7 @@
 #include "../battle/InterfaceTest.h"
 
 #include "engine/input/Input.h"
+#include "engine/audio/Audio.h"
 #include "engine/base/Time.h"
 #include "engine/io/Prefs.h"
 #include "engine/ui/Button.h"
@@ -263,6 +264,53 @@ TEST_F(Endings, ASurvivalResultAddsTheWaveAndOnlyRaisesTheRecords) {
     EXPECT_EQ(Prefs::GetInt(Config::DATA_HIGH_SCORE), 1206);
     EXPECT_EQ(Prefs::GetInt(Config::HightWave), 6);
     EXPECT_EQ(Prefs::GetInt(Config::LastWave), 1);
+}
+
+TEST_F(Endings, ARevivalGivesBackATenthOfTheHealthOnceALife) {
+    StartBattle();
+    const auto fall = [this] {
+        Hero().isProtectByItem = false;
+        Hero().TakeDamage({.damage = 1e9f, .canHurt = true});
+    };
+    Hero().hp = 1055;
+    Hero().currentHP = 1055;
+    fall();
+    ASSERT_TRUE(AdvanceUntil([] { return Shows("MoreLive"); }, 5));
+    EXPECT_EQ(TextOf("MoreLive/Offer"), "Watch a video to fight on with 10% of your health.");
+    const float left = Hero().currentHP;
+    Click("MoreLive/Yes");
+    EXPECT_FALSE(Shows("MoreLive"));
+    EXPECT_FALSE(Hero().isDead);
+    EXPECT_EQ(Hero().currentHP, left + 105);
+    EXPECT_EQ(Hub().gameState, GameState::playing);
+    // Three seconds of protection, one of which the click above has waited.
+    Advance(1.9f);
+    EXPECT_TRUE(Hero().IsProtected());
+    Advance(0.15f);
+    EXPECT_FALSE(Hero().IsProtected());
+
+    // The next fall in this life goes straight to the defeat, with its music.
+    fall();
+    EXPECT_FALSE(AdvanceUntil([] { return Shows("MoreLive"); }, 5));
+    EXPECT_TRUE(Shows("Gameover"));
+    EXPECT_TRUE(Audio::IsPlaying("sounds/gameOver"));
+}
+
+TEST_F(Endings, GivingUpShowsTheDefeatSilentlyAndAReplayOffersTheRevivalAgain) {
+    StartBattle();
+    for (int life = 0; life < 2; ++life) {
+        SCOPED_TRACE(life);
+        Hero().isProtectByItem = false;
+        Hero().TakeDamage({.damage = 1e9f, .canHurt = true});
+        ASSERT_TRUE(AdvanceUntil([] { return Shows("MoreLive"); }, 5));
+        Part("MoreLive/No").Get<Button>()->Click();
+        EXPECT_FALSE(Shows("MoreLive"));
+        EXPECT_TRUE(Shows("Gameover"));
+        Step();
+        EXPECT_FALSE(Audio::IsPlaying("sounds/gameOver"));
+        Click("Gameover/Campaign/Replay");
+        AwaitHero();
+    }
 }
 
 TEST_F(Endings, AnUnfinishedVideoLeavesTheReviveOnOffer) {
