@@ -9,6 +9,9 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Terms.h"
 #include "game/core/DataControl.h"
+#include "game/core/services/EventDispatcher.h"
+#include "game/frontend/endings/DetailItemWin.h"
+#include "game/frontend/endings/ItemCollectInfo.h"
 #include "game/core/sound/SoundManager.h"
 #include "game/core/items/DataItem2.h"
 #include "game/core/items/DataItemDrop.h"
@@ -146,6 +149,75 @@ TEST_F(Endings, ASoldFindPaysAtOnceAndLeavesACellThatOpensNothing) {
     EXPECT_FALSE(Shows("BagWarning"));
     Click("Win/Item1");
     EXPECT_FALSE(Shows("Detail"));
+}
+
+TEST_F(Endings, AWonItemsCellShowsItsRarityAndTellsTheAchievementsOfRareAndLegendaryFinds) {
+    StartBattle();
+    MapControl::Ins->countSlot = 0;
+    Win();
+    std::vector<TypeQuest> quests;
+    EventDispatcher::RegisterListener<TypeQuest>(EventID::Quest, Screen(),
+                                                 [&](TypeQuest quest) { quests.push_back(quest); });
+    const DataItemInfo& sword = DataControl::Ins->dataItem.list.front();
+    const struct {
+        TypeItemDetail rarity;
+        const char* frame;
+        bool rare, legendary;
+        std::vector<TypeQuest> told;
+    } cases[] = {
+        {TypeItemDetail::Normal, "core/ui/cells/normal", false, false, {}},
+        {TypeItemDetail::Rare, "core/ui/cells/rare", true, false, {TypeQuest::collector1}},
+        {TypeItemDetail::Legendary, "core/ui/cells/legendary", false, true,
+         {TypeQuest::grandMaster1}},
+    };
+    ItemCollectInfo& cell = *Part("Win/Item2").Get<ItemCollectInfo>();
+    for (const auto& [rarity, frame, rare, legendary, told] : cases) {
+        SCOPED_TRACE(frame);
+        const ItemInfo& item = sword.list.at(static_cast<size_t>(rarity) - 1);
+        ASSERT_EQ(item.typeItemDetail, rarity);
+        quests.clear();
+        Audio::Stop("sounds/pickItem");
+        cell.node().SetActive(true);
+        cell.SetData(item);
+        EXPECT_FALSE(cell.IsEmpty());
+        EXPECT_EQ(quests, told);
+        EXPECT_TRUE(Audio::IsPlaying("sounds/pickItem"));
+        EXPECT_EQ(Part("Win/Item2/Cell").Get<Image>()->image.Name(), frame);
+        EXPECT_TRUE(Shows("Win/Item2/Cell/Icon"));
+        EXPECT_EQ(Part("Win/Item2/Cell/Icon").Get<Image>()->image, item.icon);
+        EXPECT_EQ(Shows("Win/Item2/Rare"), rare);
+        EXPECT_EQ(Shows("Win/Item2/Legendary"), legendary);
+    }
+    cell.SetEmty();
+    EXPECT_TRUE(cell.IsEmpty());
+    EXPECT_FALSE(Shows("Win/Item2/Cell/Icon"));
+    EXPECT_FALSE(Shows("Win/Item2/Rare") || Shows("Win/Item2/Legendary"));
+}
+
+TEST_F(Endings, TheDetailShowsTheItemsBaseStatsAndItsSellPrice) {
+    StartBattle();
+    MapControl::Ins->countSlot = 0;
+    Win();
+    DataItemInfo& sword = DataControl::Ins->dataItem.list.front();
+    const std::pair<TypeItemDetail, const char*> prices[] = {
+        {TypeItemDetail::Normal, "+49"}, {TypeItemDetail::Rare, "+59"}, {TypeItemDetail::Legendary, "+74"}};
+    for (const auto& [rarity, price] : prices) {
+        ItemInfo& item = sword.list.at(static_cast<size_t>(rarity) - 1);
+        item.coin = 999;
+        item.minDamage = 12.5f;
+        item.minHp = 30.4f;
+        item.minCritHit = 3.25f;
+        item.minCritRate = 10;
+        Part("Detail").SetActive(true);
+        Part("Detail").Get<DetailItemWin>()->SetData(item, 0);
+        EXPECT_EQ(Part("Detail/ItemName").Get<Text>()->Markup(),
+                  "Name:  <color=#00FF34FF>" + item.nameItem + "</color>");
+        EXPECT_EQ(TextOf("Detail/Damage/Amount"), "13");
+        EXPECT_EQ(TextOf("Detail/Health/Amount"), "30");
+        EXPECT_EQ(TextOf("Detail/CriticalHit/Amount"), "3.3%");
+        EXPECT_EQ(TextOf("Detail/CriticalRate/Amount"), "10.0%");
+        EXPECT_EQ(TextOf("Detail/Sell/Price"), price);
+    }
 }
 
 TEST_F(Endings, ALevelAsksForARatingOnlyOnce) {
