@@ -88,7 +88,8 @@ TEST_F(BannersTest, ASurvivalMapEndsInTheClearedPictureThenTheNextMapsBannerOnAS
     const auto rolling = [] {
         return Scene::Find<Scenery>()->node().Find("HourglassGate")->Get<Backdrop>()->drifting;
     };
-    Director().levelSelected.listTurn = {{.listEnemy = {{.enemyType = EnemyType::enemy1, .count = 1}}}};
+    Director().levelSelected.listTurn = {
+        {.listEnemy = {{.enemyType = EnemyType::enemy1, .count = 1}}}};
     Hero().isProtectByItem = true;
     Hero().node().position.x = 0;
     ASSERT_TRUE(AdvanceUntil([] { return !LivingEnemies().empty(); }, 5));

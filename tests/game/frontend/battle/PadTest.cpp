@@ -4,8 +4,8 @@
 #include "engine/render/Canvas.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/Toggle.h"
 #include "engine/ui/PadButton.h"
+#include "engine/ui/Toggle.h"
 #include "game/battle/hero/Boosters.h"
 #include "game/battle/hub/BattlePad.h"
 #include "game/core/Config.h"
@@ -50,7 +50,8 @@ TEST_F(PadTest, ButtonsBeyondTheHerosSkillsAreLockedAndTheActionsTakeTheHerosIco
     for (const int level : {0, 5}) {
         Skill& skill = actions.listSkill.emplace_back();
         skill.levelUnlock = level;
-        skill.icon = Picture(level == 0 ? "core/icons/skills/hero1-attack" : "core/icons/skills/jump");
+        skill.icon =
+            Picture(level == 0 ? "core/icons/skills/hero1-attack" : "core/icons/skills/jump");
     }
     Pad().SetCoolDownDash(10);
     Pad().LoadSkill(1, actions);
@@ -101,8 +102,8 @@ TEST_F(AutoPad, EveryOwnMoveButAnAttackTurnsAutoFightOff) {
     const struct {
         const char* button;
         bool staysOn;
-    } presses[] = {{"Attack", true},  {"MoveRight", false}, {"MoveLeft", false},
-                   {"Dash", false},   {"Jump", false},      {"Skill1", false}};
+    } presses[] = {{"Attack", true}, {"MoveRight", false}, {"MoveLeft", false},
+                   {"Dash", false},  {"Jump", false},      {"Skill1", false}};
     for (const auto& [button, staysOn] : presses) {
         Part("Auto").Get<Toggle>()->Click();
         Step();

@@ -67,8 +67,7 @@ TEST_F(PetButtonTest, TheGaugeEmptiesByTwentiethsAndTheReadyMarkWaitsForItsLastT
     Prefs::SetInt(Config::DATA_EQUIP_PET, 1);
     StartBattle();
     EXPECT_TRUE(Shows("Pet"));
-    EXPECT_EQ(Part("Pet/Icon").Get<Image>()->image,
-              DataControl::Ins->GetDataPet().listPet[0].icon);
+    EXPECT_EQ(Part("Pet/Icon").Get<Image>()->image, DataControl::Ins->GetDataPet().listPet[0].icon);
     EXPECT_EQ(FillOf("Pet/Cover"), 1);
     EXPECT_FALSE(Shows("Pet/Ready"));
     EXPECT_FALSE(Shows("Pet/CoolDown"));

@@ -1,24 +1,24 @@
 #include <gmock/gmock.h>
 #include "../battle/InterfaceTest.h"
 
-#include "engine/input/Input.h"
 #include "engine/audio/Audio.h"
 #include "engine/base/Time.h"
+#include "engine/input/Input.h"
 #include "engine/io/Prefs.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Terms.h"
+#include "game/battle/enemy/EnemyPrefab.h"
+#include "game/core/Config.h"
 #include "game/core/DataControl.h"
-#include "game/core/services/EventDispatcher.h"
-#include "game/frontend/endings/DetailItemWin.h"
-#include "game/frontend/endings/ItemCollectInfo.h"
-#include "game/core/sound/SoundManager.h"
 #include "game/core/items/DataItem2.h"
 #include "game/core/items/DataItemDrop.h"
 #include "game/core/progress/DataCoin.h"
-#include "game/battle/enemy/EnemyPrefab.h"
-#include "game/core/Config.h"
 #include "game/core/progress/MapControl.h"
+#include "game/core/services/EventDispatcher.h"
+#include "game/core/sound/SoundManager.h"
+#include "game/frontend/endings/DetailItemWin.h"
+#include "game/frontend/endings/ItemCollectInfo.h"
 #include "game/menu/Onboarding.h"
 #include "game/menu/popups/QuitGame.h"
 #include "game/modes/arena/ArenaLobby.h"
@@ -167,7 +167,10 @@ TEST_F(Endings, AWonItemsCellShowsItsRarityAndTellsTheAchievementsOfRareAndLegen
     } cases[] = {
         {TypeItemDetail::Normal, "core/ui/cells/normal", false, false, {}},
         {TypeItemDetail::Rare, "core/ui/cells/rare", true, false, {TypeQuest::collector1}},
-        {TypeItemDetail::Legendary, "core/ui/cells/legendary", false, true,
+        {TypeItemDetail::Legendary,
+         "core/ui/cells/legendary",
+         false,
+         true,
          {TypeQuest::grandMaster1}},
     };
     ItemCollectInfo& cell = *Part("Win/Item2").Get<ItemCollectInfo>();
@@ -199,8 +202,9 @@ TEST_F(Endings, TheDetailShowsTheItemsBaseStatsAndItsSellPrice) {
     MapControl::Ins->countSlot = 0;
     Win();
     DataItemInfo& sword = DataControl::Ins->dataItem.list.front();
-    const std::pair<TypeItemDetail, const char*> prices[] = {
-        {TypeItemDetail::Normal, "+49"}, {TypeItemDetail::Rare, "+59"}, {TypeItemDetail::Legendary, "+74"}};
+    const std::pair<TypeItemDetail, const char*> prices[] = {{TypeItemDetail::Normal, "+49"},
+                                                             {TypeItemDetail::Rare, "+59"},
+                                                             {TypeItemDetail::Legendary, "+74"}};
     for (const auto& [rarity, price] : prices) {
         ItemInfo& item = sword.list.at(static_cast<size_t>(rarity) - 1);
         item.coin = 999;
