@@ -119,6 +119,20 @@ TEST_F(PetButtonTest, TheCoolDownCountsTwentyNineToNoughtThenClearsWithTheGaugeF
     EXPECT_EQ(FillOf("Pet/Cover"), 1);
 }
 
+TEST_F(PetButtonTest, ARestartPutsTheButtonBackToAFullGaugeWithNoCoolDown) {
+    Prefs::SetInt(Config::DATA_EQUIP_PET, 1);
+    StartBattle();
+    StrikeAndClick(20);
+    for (int i = 0; i < 5; ++i) Hud().CheckUsePet();
+    Restart();
+    EXPECT_FALSE(Shows("Pet/CoolDown"));
+    EXPECT_FALSE(Shows("Pet/Ready"));
+    EXPECT_EQ(FillOf("Pet/Cover"), 1);
+    EXPECT_TRUE(Summoned(1).empty());
+    StrikeAndClick(20);
+    EXPECT_EQ(Summoned(1).size(), 1u);
+}
+
 TEST_F(PetButtonTest, TheOpponentsCoolDownRunsOnWhileTheReviveIsOffered) {
     StartArena(2);
     for (int i = 0; i < 20; ++i) Hud().CheckUsePetEnemy();
