@@ -80,6 +80,8 @@ TEST_F(BannersTest, TheLastWaveOfACampaignLevelHasTheFinalBannerInsteadOfAWaveBa
             ObjectPool::Recycle(enemy);
         }
         EXPECT_EQ(banners, waves == 1 ? "final" : "WAVE 1, final");
+        // The plaque names the last wave for what it is, not by the number of the one before.
+        EXPECT_EQ(TextOf("Waves/Plaque/Label"), "FINAL WAVE");
     }
 }
 
