@@ -20,6 +20,9 @@ public:
     /// Clears the gains.
     void Show(const HeroStats& stats, Crit style = Crit::tenths);
     void ShowGains(const HeroStats& from, const HeroStats& to);
+    /// Two levels side by side, each stat as it is, in the general number format; the second
+    /// stands where the gains do.
+    void ShowLevels(const HeroStats& now, const HeroStats& next);
 
 private:
     std::vector<Ref<Text>> values;

@@ -94,7 +94,7 @@ void UIPet::OnClickPet(int i, bool isSound) {
     Node& panel = *infoParent;
     if (!Tween::IsRunning(panel)) {
         panel.position.x = slideDistance;
-        Tween::LocalMoveX(panel, 0, slideSeconds).Easing(Ease::inOutQuart).Unscaled();
+        Tween::LocalMoveX(panel, 0, slideSeconds).Easing(Ease::inOutQuint).Unscaled();
     }
     if (isSound) SoundManager::PlayClip(petClips[indexPet % 3]);
     LoadDataPet(indexPet);
@@ -109,10 +109,11 @@ void UIPet::LoadDataPet(int index) {
     txtDes->SetTerm(pet.des);
     txtNamePet->SetText(pet.namePet);
 
+    // This level, and the next one beside it; at the last level, that level twice.
     const PetInfo& now = pet.levelPet.at(static_cast<size_t>(lv));
-    stats->Show(StatsOf(now), StatTable::Crit::percent);
+    stats->ShowLevels(StatsOf(now),
+                      StatsOf(pet.levelPet.at(static_cast<size_t>(std::min(lv + 1, last)))));
     if (lv < last) {
-        stats->ShowGains(StatsOf(now), StatsOf(pet.levelPet.at(static_cast<size_t>(lv) + 1)));
         imgFillLevel->fill = std::min(static_cast<float>(pet.CurrExp()) / GetNextExp(), 1.0f);
         txtExp->SetPlainText(std::to_string(pet.CurrExp()) + "/" + std::to_string(GetNextExp()));
     } else {
