@@ -6,7 +6,7 @@
 namespace korvel {
 
 std::string Highlight(const std::string& value) {
-    return " <color=#5fd68aff>" + value + "</color>";
+    return " <color=#00ff00ff>" + value + "</color>";
 }
 
 SkillDescription SkillDescription::Of(const HeroInfo& hero, int index) {
