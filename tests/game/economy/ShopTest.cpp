@@ -161,7 +161,7 @@ TEST_F(Investment, EachPaymentIsShown) {
     Scene::Load(Config::SCENE_MENU);
     Step(3);
     EXPECT_TRUE(IsShown("IAPInvestmentResult"));
-    EXPECT_EQ(TextOf("IAPInvestmentResult/Amount/Value"), "+50");
+    EXPECT_EQ(TextOf("IAPInvestmentResult/Amount/Value"), "50");
 }
 
 TEST_F(Investment, TheBoxOpensWhenBoughtAndShutsWhenTheWeekIsOver) {

@@ -108,7 +108,7 @@ void IAPInvestmentResult::Fields(FieldVisitor& field) {
 }
 
 void IAPInvestmentResult::SetGem(int gem) {
-    txtGem->SetPlainText("+" + std::to_string(gem));
+    txtGem->SetPlainText(std::to_string(gem));
     Show();
 }
 
