@@ -217,6 +217,15 @@ TEST_F(Offers, TheFestivalPackIsPaidOnceEvenWhenClosedBeforeTheClaim) {
     EXPECT_EQ(Wallet::Balance(Currency::coin), coins) << "paid when the purchase completed";
 }
 
+TEST_F(Offers, TheWinterPackNamesTenOfEachOfTheFirstSixBoosters) {
+    Open("ChristmasUI");
+    const std::vector<DataSkillInfo>& boosters = DataControl::Ins->dataItem.listSkillItem;
+    ASSERT_GE(boosters.size(), 6u);
+    for (int i = 0; i < 6; ++i)
+        EXPECT_EQ(TextOf("ChristmasUI/Content/Lines/Line" + std::to_string(i)),
+                  "+10 Boosster " + Tr(boosters[i].nameItem));
+}
+
 TEST_F(Offers, ABigSaleOfferShowsItsDiscountAndGoodsAndSoDoesItsResult) {
     Tap("BtnBigSale");
     EXPECT_EQ(TextOf("Sale1/Off/Label"), "-50%");
