@@ -5,6 +5,7 @@
 #include "engine/ui/Text.h"
 #include "game/core/DataControl.h"
 #include "game/economy/pets/UIPet.h"
+#include "platform/local/LocalPlatform.h"
 #include "support/MenuTest.h"
 
 namespace korvel {
@@ -114,6 +115,27 @@ TEST_F(PetScreen, OnlyAnOwnedPetCanBeFedOrEquippedAndEquippingHasNoWayBack) {
     EXPECT_TRUE(IsShown("UIPet/Info/Equip"));
     Tap("UIPet/Info/Equip");
     EXPECT_EQ(UIPet::PetEquip(), TypePet::pet2);
+}
+
+TEST_F(PetScreen, TheQuestionForMeatShowsABannerWhileItIsUp) {
+    const auto banner = [] { return LocalPlatform::Ins->ads->IsBannerShown(); };
+    Wisp().SetIsBuy(true);
+    Tap("BtnPet");
+    Advance(10);
+    ASSERT_FALSE(banner());
+    Feed();
+    EXPECT_TRUE(IsShown("PopupAskPet"));
+    EXPECT_TRUE(banner());
+    Tap("PopupAskPet/Content/No");
+    EXPECT_FALSE(IsShown("PopupAskPet"));
+    EXPECT_FALSE(banner());
+    EXPECT_TRUE(IsShown("UIPet"));
+
+    // Its other answer leaves for the arena's shop, which needs the network.
+    Feed();
+    Tap("PopupAskPet/Content/Yes");
+    EXPECT_FALSE(IsShown("PopupAskPet"));
+    EXPECT_FALSE(banner());
 }
 
 TEST_F(PetScreen, TheMeatBalanceIsGroupedAndFollowsPurchasesMadeElsewhere) {
