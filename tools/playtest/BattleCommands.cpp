@@ -116,6 +116,16 @@ void Damage(Playtest& test, Arguments& arguments) {
     if (damage != expected) throw Failure("the hero's damage is " + damage);
 }
 
+void Health(Playtest& test, Arguments& arguments) {
+    const int least = arguments.TakeInt(0, 100);
+    // After the battle is decided too, as a victory leaves the hero what health he had.
+    if (!GameManager::Ins || !Hub().spawnManager->playerControl) AwaitHero(test);
+    const PlayerControl& hero = *Hub().spawnManager->playerControl;
+    const float share = 100 * hero.currentHP / hero.hp;
+    if (share < static_cast<float>(least))
+        throw Failure(fmt::format("the hero has {:.1f}% of his health", share));
+}
+
 /// Every list that `skills` gave, kept for as long as the script runs: the hero, and any clone
 /// of it, hold theirs by reference.
 std::list<std::vector<Skill>> taughtSkills;
@@ -163,6 +173,7 @@ const Command commands[] = {
     {"battle MODE HERO N [HEROLEVEL]",
      "straight into campaign level N, survival wave N, or the arena against hero N", Battle},
     {"damage N", "waits for the hero, who must go into the fight with that damage", Damage},
+    {"health PERCENT", "fails unless the hero has at least that share of his health", Health},
     {"restart", "starts the running battle again", Restart},
     {"auto on|off", "auto-fight", Auto},
     {"spawn KIND LEVEL [elite]", "one more enemy, such as enemy2 or boss1; elite for a mini-boss",

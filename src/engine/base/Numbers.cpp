@@ -60,6 +60,11 @@ Decimal::Decimal(float value) : digits(ShortestDigits(value)) {}
 
 Decimal::Decimal(double value) : digits(ShortestDigits(value)) {}
 
+std::string General(const Decimal& value) {
+    if (value.digits.find_first_not_of("-0.") == std::string::npos) return "0";
+    return value.digits;
+}
+
 std::string N0(const Decimal& value) {
     return Format(value.digits, {.grouped = true});
 }

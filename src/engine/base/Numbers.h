@@ -16,6 +16,8 @@ struct Decimal {
     std::string digits;
 };
 
+/// As it is, by its shortest digits and with no grouping: "12.5", "400", "0.1".
+std::string General(const Decimal& value);
 /// "1,234,568"
 std::string N0(const Decimal& value);
 /// "1234568"

@@ -33,6 +33,24 @@ std::set<std::string_view> ParametersOf(std::string_view text) {
     return names;
 }
 
+/// A name such as "AskBuySlot", "P1S1" or "hint.move" stands for a text; any other term is its
+/// own English text, and the screens that show it show it exactly as it is written.
+bool IsName(std::string_view term) {
+    bool dotted = false;
+    bool innerCapital = false;
+    for (size_t i = 0; i < term.size(); ++i) {
+        const char c = term[i];
+        if (c == '.') {
+            dotted = true;
+        } else if (c >= 'A' && c <= 'Z') {
+            innerCapital = innerCapital || i > 0;
+        } else if (!(c >= 'a' && c <= 'z') && !(c >= '0' && c <= '9')) {
+            return false;
+        }
+    }
+    return dotted || innerCapital;
+}
+
 Terms::Entry ReadEntry(const JsonValue& member, const Place& place) {
     const std::string& term = member.key;
     Terms::Entry entry{.place = place};
@@ -42,6 +60,9 @@ Terms::Entry ReadEntry(const JsonValue& member, const Place& place) {
         } else {
             ContentError(place, term, "expected texts under \"es\" and \"en\"");
         }
+    }
+    if (!entry.english.empty() && !IsName(term)) {
+        ContentError(place, term, "is its own English text, and takes no \"en\"");
     }
     if (entry.spanish.empty()) {
         ContentError(place, term, "has no Spanish text");

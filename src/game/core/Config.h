@@ -100,6 +100,8 @@ inline constexpr const char* ColorOrange = " <color=#ffa500ff>";
 inline constexpr const char* ColorGreen = " <color=#008000ff>";
 inline constexpr const char* ColorDarkblue = " <color=#0000a0ff>";
 inline constexpr const char* ColorLime = " <color=#00ff00ff>";
+/// Of prices in the bag's popups.
+inline constexpr const char* ColorGold = " <color=#F6BB14FF>";
 inline constexpr const char* ColorClose = "</color>";
 
 inline constexpr Color colorDisable{200 / 255.0f, 200 / 255.0f, 200 / 255.0f, 128 / 255.0f};

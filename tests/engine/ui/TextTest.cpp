@@ -118,12 +118,21 @@ TEST_F(TextTest, FaultyTermsAreReportedWithTheirLine) {
         {R"("{[N]} walls": {"es": "{[M]} muros"})", "other parameters"},
         {R"("Moat": {"es": "Foso", "fr": "Douve"})", "b.terms:2: Moat"},
         {R"("Keep")", "b.terms:2"},
+        // A term that is its own English text shows that text, exactly: only a term that is a
+        // name, such as "GateKey" or "gate.key", may give English of its own.
+        {R"("Bought it!": {"en": "Bought!", "es": "¡Comprado!"})",
+         "b.terms:2: Bought it!: is its own English text"},
+        {R"("success": {"en": "Success", "es": "Hecho"})", "b.terms:2: success: is its own"},
+        {R"("Tower": {"en": "Tall tower", "es": "Torre"})", "b.terms:2: Tower: is its own"},
+        {R"("Tower {[N]}": {"en": "Tower {[N]}", "es": "Torre {[N]}"})", "Tower {[N]}: is its own"},
     };
     for (const auto& [entry, error] : cases) {
         Terms::Merge("b.terms", fmt::format("{{\n{}}}", entry));
         EXPECT_THAT(TakeErrors(), HasSubstr(error));
     }
-    Terms::Merge("c.terms", R"({"Gate": {"es": "Puerta"}})");
+    Terms::Merge("c.terms", R"({"Gate": {"es": "Puerta"}, "gate.key": {"en": "Key", "es": "Llave"},
+                               "P1S1": {"en": "Strikes", "es": "Golpea"}})");
+    EXPECT_EQ(TakeErrors(), "");
 }
 
 class TextFieldTest : public UiTest {

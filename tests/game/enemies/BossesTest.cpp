@@ -1,6 +1,8 @@
+#include <cmath>
 #include <optional>
 #include <set>
 
+#include "engine/animation/AnimatedFigure.h"
 #include "game/battle/camera/CameraControl.h"
 #include "game/battle/damage/LaunchAttack.h"
 #include "game/battle/enemy/EnemyPrefab.h"
@@ -62,6 +64,42 @@ TEST_F(BossesTest, AnIllusionistWhoseDoublesHaveFallenComesBackHittable) {
         EXPECT_TRUE(AwaitRecycled(boss));
         EXPECT_EQ(Director().countEnemy, counted);
     }
+}
+
+TEST_F(BossesTest, AnIllusionistsDoublesAreCountedFromTheMomentSheVanishes) {
+    const int counted = Director().countEnemy;
+    EnemyControl& boss = SpawnReady(EnemyType::boss4, 3);
+    ASSERT_EQ(Director().countEnemy, counted + 1);
+    ASSERT_TRUE(AdvanceUntil([&] { return boss.isHide; }, 30));
+    // Her two doubles count as she fades, before either of them is there.
+    EXPECT_TRUE(Others(boss).empty());
+    EXPECT_EQ(Director().countEnemy, counted + 3);
+    // They come out of her fade after its ten steps of a tenth of a second: 0, 0.1 ... 0.9.
+    std::set<int> tenths;
+    ASSERT_TRUE(AdvanceUntil(
+        [&] {
+            if (!Others(boss).empty()) return true;
+            tenths.insert(static_cast<int>(std::lround(boss.ani->look.fade * 1000)));
+            return false;
+        },
+        1.1f));
+    EXPECT_EQ(tenths, (std::set<int>{0, 100, 200, 300, 400, 500, 600, 700, 800, 900}));
+    EXPECT_EQ(Director().countEnemy, counted + 3);
+
+    // At the merge she alone counts again, once she has taken shape where her double stood.
+    ASSERT_TRUE(AdvanceUntil([&] { return Others(boss).empty(); }, 15));
+    tenths.clear();
+    ASSERT_TRUE(AdvanceUntil(
+        [&] {
+            if (!boss.isHide) return true;
+            tenths.insert(static_cast<int>(std::lround(boss.ani->look.fade * 1000)));
+            EXPECT_EQ(Director().countEnemy, counted + 3);
+            return false;
+        },
+        1.1f));
+    EXPECT_EQ(tenths, (std::set<int>{100, 200, 300, 400, 500, 600, 700, 800, 900, 1000}));
+    EXPECT_EQ(Director().countEnemy, counted + 1);
+    EXPECT_TRUE(Kill(boss));
 }
 
 TEST_F(BossesTest, AnIllusionistWhoSplitsOnTheRunFightsOnAfterTheMerge) {

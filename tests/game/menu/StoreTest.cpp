@@ -44,6 +44,9 @@ TEST_F(Store, EachCurrencyIsSpentDownToNothingAndNoFurther) {
         const auto currency = static_cast<Currency>(entry.value);
         const int all = 10 + entry.value;
         EXPECT_FALSE(Wallet::Covers(currency, -all - 1));
+        EXPECT_FALSE(Wallet::Covers(currency, all + 1));
+        EXPECT_TRUE(Wallet::Covers(currency, -all));
+        EXPECT_TRUE(Wallet::Covers(currency, 0));
         EXPECT_FALSE(Wallet::Change(currency, -all - 1));
         EXPECT_TRUE(Wallet::Covers(currency, all));
         EXPECT_TRUE(Wallet::Change(currency, -all));
@@ -68,8 +71,10 @@ TEST_F(Store, MeatTellsOfEachChangeButNotOfARefusal) {
 
 TEST_F(Store, ALabelFollowsTheWalletAndCatchesUpWhenShown) {
     Node& pill = Show("coins");
-    for (const auto& [balance, text] :
-         {std::pair(999'999, "999,999"), {1'000'000, "1M"}, {12'600'000, "13M"}}) {
+    for (const auto& [balance, text] : {std::pair(999'999, "999,999"),
+                                        {1'000'000, "1M"},
+                                        {1'234'567, "1M"},
+                                        {12'600'000, "13M"}}) {
         SetBalance(Currency::coin, balance);
         EXPECT_EQ(TextOf("coins"), text);
     }
@@ -79,7 +84,11 @@ TEST_F(Store, ALabelFollowsTheWalletAndCatchesUpWhenShown) {
     EXPECT_EQ(TextOf("coins"), "7");
 
     Tap("coins/Plus");
-    EXPECT_THAT(shop.visits, ElementsAre(Pair(PackShop::coinTab, false)));
+    Show("gems");
+    Tap("gems/Plus");
+    Show("tickets");
+    Tap("tickets/Plus");
+    EXPECT_THAT(shop.visits, ElementsAre(Pair(1, false), Pair(0, false), Pair(4, false)));
 }
 
 TEST_F(Store, APriceThatIsNotCoveredOffersTheMatchingPacks) {
@@ -128,8 +137,8 @@ TEST_F(Store, AReusedCellKeepsNothingOfWhatItShowed) {
     ItemCell& cell = *Show("item-cell").Get<ItemCell>();
     cell.ShowItem(DataControl::Ins->dataItem.list.front().list.at(1), 4, 2);
     EXPECT_EQ(TextOf("item-cell/Level"), "+4");
-    EXPECT_TRUE(IsShown("item-cell/Star3"));
-    EXPECT_FALSE(IsShown("item-cell/Star4"));
+    EXPECT_TRUE(IsShown("item-cell/Star2"));
+    EXPECT_FALSE(IsShown("item-cell/Star3"));
 
     cell.ShowCurrency(Currency::gem, 1500);
     EXPECT_EQ(TextOf("item-cell/Level"), "");

@@ -66,7 +66,7 @@ TEST_F(AccountScreens, APasswordChangeNeedsBothFieldsAlikeAndAKeyThatStillHolds)
     Fill("ChangePassUI/Password", "second");
     Fill("ChangePassUI/Again", "Second");
     TapAndWait("ChangePassUI/Change");
-    EXPECT_EQ(TextOf("ChangePassUI/Notice"), "The two passwords differ");
+    EXPECT_EQ(TextOf("ChangePassUI/Notice"), "password and confirm password validation");
 
     Fill("ChangePassUI/Again", "second");
     Account::SetLoginKey("stale");

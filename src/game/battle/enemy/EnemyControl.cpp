@@ -188,11 +188,11 @@ void EnemyControl::SetStart(bool hasAniStart) {
 }
 
 EnemyControl& EnemyControl::Summon(const Template& source, EnemyType type, Vec2 position,
-                                   float holdSeconds, float attack1, float hp1) {
+                                   float holdSeconds, float attack1, float hp1, bool counted) {
     auto& summon = ObjectPool::Spawn<EnemyControl>(source, position);
     summons.emplace_back(summon);
     SpawnManager& director = *GameManager::Ins->spawnManager;
-    ++director.countEnemy;
+    if (!counted) ++director.countEnemy;
     director.AddEnemyToPool(source);
 
     const Action start = [=, &summon, ownLevel = level] {

@@ -173,9 +173,11 @@ protected:
     }
 
     /// Calls in an enemy of its own level that the wave must wait for. With `holdSeconds`, that
-    /// one plays its entrance and starts by itself so much later.
+    /// one plays its entrance and starts by itself so much later. A `counted` one was added to
+    /// the wave's count before it came.
     EnemyControl& Summon(const Template& source, EnemyType type, Vec2 position,
-                         float holdSeconds = 0, float attack1 = 0, float hp1 = 0);
+                         float holdSeconds = 0, float attack1 = 0, float hp1 = 0,
+                         bool counted = false);
     /// Those of this life's summons that are neither dead nor removed.
     int LivingSummons() const;
 

@@ -26,7 +26,7 @@ void BagItem::Init(const DataItemInfo2& shown, bool isWorn) {
     node().Get<ItemCell>()->ShowEntry(shown);
     imgEquip->SetActive(isWorn);
     if (shown.typeItem == TypeItem::Potion)
-        txtName->SetText(Numbers::F0(Bag::ItemOf(shown)->exp) + " EXP");
+        txtName->SetText(Numbers::General(Bag::ItemOf(shown)->exp) + " EXP");
 }
 
 void BagItem::SetEmty() {

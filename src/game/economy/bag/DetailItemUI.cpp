@@ -29,7 +29,7 @@ void DetailItemUI::Init(const std::optional<DataItemInfo2>& entry, bool isPotion
 
     const ItemInfo& item = *Bag::ItemOf(*entry);
     if (isPotionTab) {
-        const std::string exp = Numbers::F0(item.exp);
+        const std::string exp = Numbers::General(item.exp);
         content->Show(*entry, exp + " EXP");
         txtExp->SetParameter("N", exp);
     } else {

@@ -1,6 +1,7 @@
 #include "engine/base/Numbers.h"
 #include "engine/scene/SceneCall.h"
 #include "engine/ui/Text.h"
+#include "game/core/Config.h"
 #include "game/core/items/ItemInfo.h"
 #include "game/economy/bag/Bag.h"
 #include "game/economy/bag/EquipStatic.h"
@@ -51,8 +52,8 @@ private:
         offered = {*entry};
         cell->ShowEntry(*entry);
         txtFacts->SetText(FactsOf(*entry));
-        txtCost->SetText(" <color=#F6BB14FF>" + std::to_string(ItemStats::SalePrice(offered)) +
-                         "</color>");
+        txtCost->SetText(Config::ColorGold + std::to_string(ItemStats::SalePrice(offered)) +
+                         Config::ColorClose);
     }
 
     void OnClickSell() {

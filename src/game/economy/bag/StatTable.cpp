@@ -20,6 +20,7 @@ std::array<float, rowCount> Rows(const HeroStats& stats) {
 
 std::string Written(float value, size_t row, StatTable::Crit style) {
     if (row < firstCritRow || style == StatTable::Crit::bare) return Numbers::F0(value);
+    if (style == StatTable::Crit::general) return Numbers::General(value) + "%";
     return (style == StatTable::Crit::tenths ? Numbers::F1(value) : Numbers::F0(value)) + "%";
 }
 
@@ -39,10 +40,11 @@ void StatTable::Show(const HeroStats& stats, Crit style) {
     }
 }
 
-void StatTable::ShowGains(const HeroStats& from, const HeroStats& to) {
+void StatTable::ShowGains(const HeroStats& from, const HeroStats& to, const Falls& falls) {
     for (size_t row = 0; row < rowCount; ++row) {
-        const float gain = std::max(0.0f, Rows(to)[row] - Rows(from)[row]);
-        gains.at(row)->SetText("+" + Written(gain, row, Crit::percent));
+        const float gain = Rows(to)[row] - Rows(from)[row];
+        gains.at(row)->SetText(gain < 0 ? std::string(falls.at(row))
+                                        : "+" + Written(gain, row, Crit::percent));
         gains.at(row)->color.a = gain > 0 ? 1 : idleAlpha;
     }
 }

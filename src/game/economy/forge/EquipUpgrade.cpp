@@ -1,8 +1,10 @@
 #include "game/economy/forge/EquipUpgrade.h"
 
 #include "engine/animation/Tween.h"
+#include "engine/base/Numbers.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "game/core/Config.h"
 #include "game/core/sound/SoundManager.h"
 #include "game/economy/bag/Bag.h"
 #include "game/economy/bag/EquipStatic.h"
@@ -52,13 +54,15 @@ void EquipUpgrade::Init() {
     const int maxLevel = ItemStats::MaxLevel(entry);
     const bool canRise = entry.level < maxLevel;
     card->Show(entry);
-    txtLevel->SetTerm("Level {[N]} of {[MAX]}",
-                      {{"N", std::to_string(entry.level)}, {"MAX", std::to_string(maxLevel)}});
+    txtLevel->SetText("+" + std::to_string(entry.level));
     const HeroStats current = ItemStats::At(entry, entry.level);
     stats->Show(current, StatTable::Crit::percent);
     stats->ShowGains(current, ItemStats::At(entry, entry.level + 1));
 
-    txtCost->SetText(IsTutorial() ? Tr("Free") : std::to_string(ItemStats::GetCostUpgrade(entry)));
+    txtCost->SetText(IsTutorial()
+                         ? Tr("Free")
+                         : Config::ColorGold + Numbers::N0(ItemStats::GetCostUpgrade(entry)) +
+                               Config::ColorClose);
     btnUprade->interactable = canRise;
     txtCost->node().Parent()->SetActive(canRise);
     txtMax->SetActive(!canRise);

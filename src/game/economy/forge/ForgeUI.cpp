@@ -3,7 +3,6 @@
 #include "engine/base/Lists.h"
 #include "engine/base/Numbers.h"
 #include "engine/base/Random.h"
-#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/core/Config.h"
 #include "game/core/sound/SoundManager.h"
@@ -93,7 +92,10 @@ void ForgeUI::Init() {
 
     const HeroStats current = ItemStats::WithStars(entry, entry.star);
     stats->Show(current, StatTable::Crit::bare);
-    if (!IsMax()) stats->ShowGains(current, ItemStats::WithStars(entry, entry.star + 1));
+    // A critical gain that would fall reads differently from the others.
+    if (!IsMax())
+        stats->ShowGains(current, ItemStats::WithStars(entry, entry.star + 1),
+                         {"+0", "+0", "0", "+0"});
     ShowSpecial(row);
     txtRate->SetParameter("N", Config::ColorYellow + std::to_string(attempt.ratioSuccess) + " %" +
                                    Config::ColorClose);
@@ -112,12 +114,8 @@ void ForgeUI::ShowSpecial(const EpWeaponData& row) {
     txtSpecial->SetText(values.empty() ? "" : Tr(special.term, {{"N", bonus}}));
 }
 
-void ForgeUI::ShowStars(const Node& row, int earned) const {
-    for (int i = 0; i < row.ChildCount(); ++i) {
-        row.Child(i).SetActive(i < MaxStars(entry.typeItemDetail));
-        row.Child(i).Get<Image>()->image =
-            Picture(i < earned ? "core/ui/signs/small-star-on" : "core/ui/signs/small-star-off");
-    }
+void ForgeUI::ShowStars(const Node& row, int shown) {
+    for (int i = 0; i < row.ChildCount(); ++i) row.Child(i).SetActive(i < shown);
 }
 
 bool ForgeUI::CanPay() const {

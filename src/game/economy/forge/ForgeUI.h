@@ -30,7 +30,8 @@ private:
 
     void Init();
     void ShowSpecial(const EpWeaponData& row);
-    void ShowStars(const Node& row, int earned) const;
+    /// The row shows this many stars, and no empty places.
+    static void ShowStars(const Node& row, int shown);
     bool IsMax() const { return entry.star >= MaxStars(entry.typeItemDetail); }
     bool CanPay() const;
 

@@ -91,11 +91,11 @@ void CharacterShop::OnCreate() {
 }
 
 void CharacterShop::OnEnable() {
+    // The table turns from where it was left to the selected hero.
     const int selected = std::max(Prefs::GetInt(Config::DATA_EQUIP_HERO, 1), 1);
     turning.Kill();
-    turned = static_cast<float>(selected - 1) * angle;
     PlaceStands(turned);
-    IOnClickHero(selected - 1, false);
+    OnClickHero(selected - 1, false);
 }
 
 HeroInfo& CharacterShop::ShownHero() const {

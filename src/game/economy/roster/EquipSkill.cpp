@@ -71,15 +71,14 @@ void EquipSkill::OnClickSkill(int index, bool sound) {
     imgSkill->image = skill.icon;
     txtNameSkill->SetTerm(skill.mName);
     const std::string seconds = Numbers::Decimal(skill.timeCoolDown).digits;
-    txtCooldown->SetTerm("Cool-down{[N]}", {{"N", Highlight(seconds + "s")}});
-    txtLevel->SetTerm("Opens at hero level{[N]}",
-                      {{"N", Highlight(std::to_string(skill.levelUnlock))}});
+    txtCooldown->SetTerm("skill.cooldown", {{"N", Highlight(seconds + "s")}});
+    txtLevel->SetTerm("skill.opensAt", {{"N", Highlight(std::to_string(skill.levelUnlock))}});
     const bool locked = hero.heroInfo2.currentLevel < skill.levelUnlock;
     btnUpgrade->node().SetActive(!locked);
     txtLevel->node().SetActive(locked);
 
     const int lv = hero.dataSkill.GetLevelSkill(currentSkill);
-    txtLevelSkill->SetTerm("Skill level{[N]}", {{"N", Highlight(std::to_string(lv + 1))}});
+    txtLevelSkill->SetTerm("skill.level", {{"N", Highlight(std::to_string(lv + 1))}});
     const bool maxed = hero.dataSkill.IsMaxLevel(currentSkill);
     if (!maxed) {
         cost = skill.dataLevel.at(static_cast<size_t>(lv + 1)).coin;

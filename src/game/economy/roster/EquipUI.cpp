@@ -71,7 +71,7 @@ void EquipUI::LoadDataHero() {
 
     const float nextExp = data.GetNextExp(record.currentLevel);
     txtLevel->SetTerm("Level {[N]}", {{"N", std::to_string(record.currentLevel + 1)}});
-    txtExp->SetText(Numbers::F0(record.exp) + "/" + Numbers::F0(nextExp));
+    txtExp->SetText(Numbers::General(record.exp) + "/" + Numbers::General(nextExp));
     progress = std::min(record.exp / nextExp, 1.0f);
     if (!filling.IsRunning()) imgExp->fill = progress;
 

@@ -1,5 +1,7 @@
 #include "game/economy/shop/ShopItemInfo.h"
 
+#include <algorithm>
+
 #include "engine/base/Numbers.h"
 #include "engine/scene/SceneCall.h"
 #include "engine/ui/Text.h"
@@ -36,9 +38,11 @@ void ShopItemInfo::SetItemData(const ItemInfo& shown) {
     item = &shown;
     cell->ShowItem(shown);
     if (txtName) txtName->SetTerm(shown.nameItem);
+    // The critical figures are shown as they are, up to a hundred.
     if (stats)
-        stats->Show({shown.minDamage, shown.minHp, shown.minCritHit, shown.minCritRate},
-                    StatTable::Crit::percent);
+        stats->Show({shown.minDamage, shown.minHp, std::min(shown.minCritHit, 100.0f),
+                     std::min(shown.minCritRate, 100.0f)},
+                    StatTable::Crit::general);
     txtCost.at(gemPrice)->SetPlainText(Numbers::N0(shown.gem));
     txtCost.at(coinPrice)->SetPlainText(Numbers::N0(shown.coin));
     // Legendary pieces are sold for gems alone, although their cells show both prices.

@@ -58,6 +58,8 @@ private:
     static constexpr float mergedShare = 0.6f;
     static constexpr float cloneSpacing = 1.5f;
     static constexpr float fadeSeconds = 1;
+    static constexpr float fadeSteps = 10;
+    static constexpr int clonesPerSplit = 2;
 
     void OnEnable() override {
         Boss::OnEnable();
@@ -133,22 +135,37 @@ private:
         cooldownSkill3.Restart();
     }
 
-    /// Out of the fight for a second, while the figure thins out or takes shape.
-    void Fade(bool out) {
+    /// Ends a fade: back in the fight, or gone.
+    void Show(bool shown) {
+        ani->look.fade = 0;
+        Hide(!shown);
+    }
+
+    /// Out of the fight for a second, while the figure thins out or takes shape. Unless it is to
+    /// `reveal` itself, a figure that took shape waits to be shown.
+    void Fade(bool out, bool reveal = true) {
         Hide(true);
         HitBoxesOff();
         Idle();
         ani->visible = true;
         ani->look.fade = out ? 0 : 1;
-        Tween::Value(*this, ani->look.fade, 1 - ani->look.fade, fadeSeconds,
-                     [this](float fade) { ani->look.fade = fade; })
+        // In ten even steps, each held a tenth of the fade.
+        Tween::Value(*this, 0, 1, fadeSeconds,
+                     [this, out](float done) {
+                         const float steps = std::min(std::floor(done * fadeSteps), fadeSteps - 1);
+                         ani->look.fade = out ? steps / fadeSteps : 1 - steps / fadeSteps;
+                     })
             .Easing(Ease::linear)
-            .OnComplete([this, out] { Hide(out); });
+            .OnComplete([this, out, reveal] {
+                if (out || reveal) Show(!out);
+            });
     }
 
     /// The split into two clones, who fight until they merge again.
     Routine Skill2() {
         canUsingSkill2 = false;
+        // The wave waits for both clones from the moment she begins to vanish.
+        GameManager::Ins->spawnManager->countEnemy += clonesPerSplit;
         Fade(true);
         co_await Seconds(fadeSeconds);
 
@@ -156,7 +173,7 @@ private:
         for (const float offset : {0.0f, cloneSpacing}) {
             auto& clone = dynamic_cast<Boss4&>(
                 Summon(EnemySkill2, EnemyType::boss4, node().position + Vec2(offset, 0), 0,
-                       cloneShare * attackStart, cloneShare * currentHP));
+                       cloneShare * attackStart, cloneShare * currentHP, true));
             clone.Fade(false);
             clones.emplace_back(clone);
         }
@@ -177,12 +194,15 @@ private:
         for (const LifeRef<Boss4>& clone : clones) {
             health += clone->currentHP;
             node().position = clone->node().position;
-            --GameManager::Ins->spawnManager->countEnemy;
             ObjectPool::Recycle(clone->node());
         }
         currentHP = std::max(1.0f, mergedShare * health);
-        Fade(false);
+        Fade(false, false);
         co_await Seconds(fadeSeconds);
+        // A clone that fell was counted off by its own death; those that merged go as she is
+        // back.
+        GameManager::Ins->spawnManager->countEnemy -= static_cast<int>(clones.size());
+        Show(true);
 
         parentHeal->Show(currentHP / hp);
         cooldownSkill2.Restart();

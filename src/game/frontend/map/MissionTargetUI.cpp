@@ -70,7 +70,10 @@ void MissionTargetUI::LoadDataHero() {
 void MissionTargetUI::ShowHero(const HeroInfo& hero) {
     const Equipment equipment = SumEquipment(hero.heroInfo2, DataItem2::Load(), *DataControl::Ins);
     const HeroStats stats = TotalStats(hero, hero.heroInfo2.currentLevel, equipment.stats);
-    figure->Show(hero.heroType, equipment.weapon ? static_cast<int>(equipment.weapon->skin) : 0);
+    // Only a legendary weapon dresses the hero here; any other leaves the hero's own look.
+    const ItemInfo* weapon = equipment.weapon;
+    const bool dresses = weapon && weapon->typeItemDetail == TypeItemDetail::Legendary;
+    figure->Show(hero.heroType, dresses ? static_cast<int>(weapon->skin) : 0);
     txtNameHero->SetText(hero.nameHero);
     txtDamage->SetText(std::to_string(std::lround(stats.attack)));
     txtHp->SetText(std::to_string(std::lround(stats.hp)));

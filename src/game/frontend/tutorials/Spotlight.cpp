@@ -22,6 +22,7 @@ public:
         field("padding", padding);
         field("cardGap", cardGap);
         field("cardShift", cardShift);
+        field("cardSide", cardSide);
         field("card", card);
         field("arrow", arrow);
         field("arrowBeside", arrowBeside);
@@ -46,7 +47,7 @@ private:
     }
 
     void PlaceCard(Vec2 centre) {
-        const float side = centre.y < 0 ? 1 : -1;
+        const float side = cardSide != 0 ? cardSide : centre.y < 0 ? 1 : -1;
         const float edge = node().size.y / 2;
         const float reach = (canvasSize.x - card->size.x) / 2 - screenMargin;
         card->position = {std::clamp(centre.x, -reach, reach) + cardShift - centre.x,
@@ -68,6 +69,9 @@ private:
     float cardGap = 64;
     /// Sideways, to keep the card off something that the player should still see.
     float cardShift = 0;
+    /// 1 puts the card above the targets and -1 below, where the side with more room would hide
+    /// what the hint is about; 0 takes the side with more room.
+    float cardSide = 0;
     Ref<Node> card;
     /// Drawn pointing down.
     Ref<Node> arrow;

@@ -1,3 +1,4 @@
+#include "engine/base/Numbers.h"
 #include "engine/scene/SceneCall.h"
 #include "engine/ui/Text.h"
 #include "game/core/progress/DataCoin.h"
@@ -20,16 +21,17 @@ public:
 
 private:
     void OnEnable() override {
-        Show(DataCoin::Load());
-        DataCoin::saved.Connect(*this, [this](const DataCoin& wallet) { Show(wallet); });
+        Show(DataCoin::Load(), true);
+        DataCoin::saved.Connect(*this, [this](const DataCoin& wallet) { Show(wallet, false); });
     }
 
     void OnDisable() override { DataCoin::saved.Disconnect(*this); }
 
-    void Show(const DataCoin& wallet) {
+    /// War coins show with separators as their screen opens, and plainly once they change.
+    void Show(const DataCoin& wallet, bool opening) {
         const int64_t balance = Wallet::Balance(wallet, currency);
-        label->SetText(currency == Currency::war ? std::to_string(balance)
-                                                 : Wallet::Format(balance));
+        if (currency != Currency::war) return label->SetText(Wallet::Format(balance));
+        label->SetText(opening ? Numbers::N0(balance) : std::to_string(balance));
     }
 
     Currency currency = Currency::coin;

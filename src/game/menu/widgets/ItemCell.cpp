@@ -41,7 +41,7 @@ void ItemCell::ShowEntry(const DataItemInfo2& entry) {
 void ItemCell::ShowItem(const ItemInfo& item, int level, std::optional<int> stars) {
     ShowReward(item.icon, {}, item.typeItemDetail);
     if (level > 0) txtLevel->SetText("+" + std::to_string(level));
-    if (stars) ShowStars(*stars, MaxStars(item.typeItemDetail));
+    if (stars) ShowStars(*stars);
 }
 
 void ItemCell::ShowCurrency(Currency currency, int64_t count) {
@@ -70,7 +70,7 @@ void ItemCell::Clear() {
     icon->node().SetActive(false);
     txtLevel->SetText({});
     SetAmount({});
-    ShowStars(0, 0);
+    ShowStars(0);
     lock->SetActive(false);
     if (whenEmpty) whenEmpty->SetActive(false);
 }
@@ -84,13 +84,8 @@ void ItemCell::SetAmount(std::string caption) {
     txtAmount->SetText(std::move(caption));
 }
 
-void ItemCell::ShowStars(int earned, int most) {
-    for (int i = 0; i < starRow->ChildCount(); ++i) {
-        Node& star = starRow->Child(i);
-        star.SetActive(i < std::max(earned, most));
-        star.Get<Image>()->image =
-            Picture(i < earned ? "core/ui/signs/small-star-on" : "core/ui/signs/small-star-off");
-    }
+void ItemCell::ShowStars(int earned) {
+    for (int i = 0; i < starRow->ChildCount(); ++i) starRow->Child(i).SetActive(i < earned);
 }
 
 REGISTER_COMPONENT(ItemCell);

@@ -37,7 +37,8 @@ public:
 
 private:
     void Clear();
-    void ShowStars(int earned, int most);
+    /// Only the stars earned, with no empty places.
+    void ShowStars(int earned);
 
     Ref<Image> background;
     Ref<Image> icon;

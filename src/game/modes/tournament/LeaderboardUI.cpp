@@ -23,6 +23,23 @@ int StoredBest() {
     return Prefs::GetInt(Config::DATA_HIGH_SCORE);
 }
 
+/// Where each row goes: best first, ties in the server's order, without scores of 0.
+std::vector<size_t> Order(const std::vector<LeaderboardInfo>& rows) {
+    std::vector<size_t> order;
+    for (size_t i = 0; i < rows.size(); ++i)
+        if (rows[i].score > 0) order.push_back(i);
+    std::ranges::stable_sort(order, std::greater{}, [&](size_t i) { return rows[i].score; });
+    return order;
+}
+
+bool SameRows(const std::vector<LeaderboardInfo>& one, const std::vector<LeaderboardInfo>& other) {
+    const auto same = [](const LeaderboardInfo& a, const LeaderboardInfo& b) {
+        return a.userId == b.userId && a.userName == b.userName && a.score == b.score &&
+               a.rank == b.rank;
+    };
+    return std::ranges::equal(one, other, same);
+}
+
 }  // namespace
 
 REGISTER_COMPONENT(LeaderboardUI);
@@ -65,11 +82,22 @@ void LeaderboardUI::Operations(OperationVisitor& operation) {
 }
 
 std::vector<LeaderboardInfo> LeaderboardUI::OrderList(std::vector<LeaderboardInfo> rows) {
-    std::ranges::stable_sort(rows, std::greater{}, &LeaderboardInfo::score);
-    std::erase_if(rows, [](const LeaderboardInfo& row) { return row.score <= 0; });
+    return Ordered(rows, false);
+}
+
+std::vector<LeaderboardInfo> LeaderboardUI::Ordered(std::vector<LeaderboardInfo>& rows,
+                                                    bool withOwnBest) {
+    const std::vector<size_t> order = Order(rows);
     int rank = 0;
-    for (LeaderboardInfo& row : rows) row.rank = ++rank;
-    return rows;
+    for (const size_t i : order) rows[i].rank = ++rank;
+    if (withOwnBest) {
+        const std::string userId = Account::User_Id();
+        const auto own = std::ranges::find(order, userId, [&](size_t i) { return rows[i].userId; });
+        if (own != order.end()) rows[*own].score = StoredBest();
+    }
+    std::vector<LeaderboardInfo> ordered;
+    for (const size_t i : order) ordered.push_back(rows[i]);
+    return ordered;
 }
 
 void LeaderboardUI::SortByScore() {
@@ -105,11 +133,15 @@ void LeaderboardUI::UpdateScore() {
 
 void LeaderboardUI::Complete(int /*status*/, const std::vector<LeaderboardInfo>& rows,
                              bool withOwnBest) {
-    listdataLeaderboard = OrderList(rows);
-    if (withOwnBest) {
-        const auto own =
-            std::ranges::find(listdataLeaderboard, Account::User_Id(), &LeaderboardInfo::userId);
-        if (own != listdataLeaderboard.end()) own->score = StoredBest();
+    // The rows come from those that the server client holds, and the places and the player's
+    // new best are written there too: the next board built from them, before the server is
+    // asked again, finds them.
+    std::optional<ServerManager::Rows>& held = ServerManager::Instance->leaderboardData;
+    if (held && SameRows(*held, rows)) {
+        listdataLeaderboard = Ordered(*held, withOwnBest);
+    } else {
+        std::vector<LeaderboardInfo> own = rows;
+        listdataLeaderboard = Ordered(own, withOwnBest);
     }
     Redraw();
 }

@@ -58,6 +58,11 @@ public:
 private:
     void Start() override;
 
+    /// Numbers `rows` in place and gives them in order; `withOwnBest`, the player's row takes the
+    /// stored best score, without ordering again.
+    static std::vector<LeaderboardInfo> Ordered(std::vector<LeaderboardInfo>& rows,
+                                                bool withOwnBest);
+
     void Complete(int status, const std::vector<LeaderboardInfo>& rows, bool withOwnBest);
     void Redraw();
     void UpdateUIMe();

@@ -1,4 +1,7 @@
+#include <functional>
+
 #include "InterfaceTest.h"
+#include "engine/animation/Afterimage.h"
 
 namespace korvel {
 namespace {
@@ -50,6 +53,50 @@ TEST_F(BuffsTest, InTheArenaThePlayersAttackAndRankCountForTheOpponentToo) {
     EXPECT_FALSE(Shows("Buffs/Damage"));
     Advance(0.2f);
     EXPECT_EQ(Opponent().bonusAttack, 0);
+}
+
+TEST_F(BuffsTest, InTheArenaEachSideHasTenSecondsOfEachTimedBuff) {
+    StartArena();
+    const struct {
+        TypeItemDrop kind;
+        const char* bar;
+        std::function<bool(const PlayerControl&)> on;
+    } buffs[] = {
+        {TypeItemDrop::damageArena, "Damage",
+         [](const PlayerControl& hero) { return hero.bonusAttack > 0; }},
+        {TypeItemDrop::shieldArena, "Shield",
+         [](const PlayerControl& hero) { return hero.isProtectByItem; }},
+        {TypeItemDrop::speedArena, "Speed",
+         [](const PlayerControl& hero) { return hero.afterimage && hero.afterimage->on; }},
+    };
+    for (const auto& buff : buffs) {
+        for (const bool opponent : {false, true}) {
+            SCOPED_TRACE(std::string(buff.bar) + (opponent ? " of the opponent" : ""));
+            PlayerControl& collector = opponent ? Opponent() : Hero();
+            const std::string mine = std::string(opponent ? "OpponentBuffs/" : "Buffs/") + buff.bar;
+            const std::string theirs =
+                std::string(opponent ? "Buffs/" : "OpponentBuffs/") + buff.bar;
+            Screen().StartBuff(buff.kind, collector);
+            EXPECT_TRUE(Shows(mine));
+            EXPECT_FALSE(Shows(theirs));
+            Advance(8);
+            // Taken again, it lasts ten seconds from then.
+            Screen().StartBuff(buff.kind, collector);
+            Advance(9.9f);
+            EXPECT_TRUE(buff.on(collector));
+            EXPECT_TRUE(Shows(mine));
+            Advance(0.2f);
+            EXPECT_FALSE(buff.on(collector));
+            EXPECT_FALSE(Shows(mine));
+        }
+    }
+}
+
+TEST_F(BuffsTest, InTheArenaHealingAtFullHealthChangesNothing) {
+    StartArena();
+    Hero().currentHP = Hero().hp;
+    Screen().StartBuff(TypeItemDrop::hpArena, Hero());
+    EXPECT_EQ(Hero().currentHP, Hero().hp);
 }
 
 }  // namespace

@@ -1,11 +1,13 @@
 #include "InterfaceTest.h"
 #include "engine/base/Time.h"
 #include "engine/io/Prefs.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/PadButton.h"
 #include "game/battle/hero/Boosters.h"
 #include "game/battle/hub/BattlePad.h"
 #include "game/core/Config.h"
 #include "game/core/heroes/Skill.h"
+#include "game/menu/Onboarding.h"
 
 namespace korvel {
 namespace {
@@ -69,6 +71,33 @@ TEST_F(PadTest, ACoolDownOfNoLengthOrARestartClearsTheShade) {
     Pad().SetCoolDownDash(20);
     Restart();
     EXPECT_FALSE(Shows("Dash/Shade"));
+}
+
+class TutorialPad : public InterfaceTest {
+protected:
+    TutorialPad() {
+        SetOnboarding(Onboarding::freshInstall);
+        Scene::Load(Config::SCENE_GAMEPLAY);
+        EXPECT_TRUE(AdvanceUntil(IsBattlePlayable, 10));
+    }
+};
+
+TEST_F(TutorialPad, ItsCardsLeaveTheHerosPortraitAndHealthInSight) {
+    const auto rectOf = [](const Node& node) {
+        return node.WorldTransform().Bounds(node.LocalRect());
+    };
+    ASSERT_TRUE(AdvanceUntil([] { return Shows("IntroMove1"); }, 6));
+    for (const char* card : {"IntroMove1", "IntroMove2", "IntroAtk", "IntroDash", "IntroSkill"}) {
+        ASSERT_TRUE(Shows(card)) << card;
+        Step(2);
+        for (const char* inSight : {"Hero/Face", "Hero/Bar", "Hero/Name"}) {
+            const Rect covered =
+                rectOf(Part(std::string(card) + "/Card")).Intersection(rectOf(Part(inSight)));
+            EXPECT_TRUE(covered.IsEmpty()) << card << " covers " << inSight;
+        }
+        Advance(1.1f);
+        Part("Intro").Get<Button>()->Click();
+    }
 }
 
 }  // namespace

@@ -1,6 +1,9 @@
+#include <gmock/gmock.h>
 #include "../battle/InterfaceTest.h"
+
 #include "engine/input/Input.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Terms.h"
 #include "game/core/DataControl.h"
 #include "game/core/items/DataItem2.h"
 #include "game/core/items/DataItemDrop.h"
@@ -10,6 +13,7 @@
 #include "game/menu/popups/QuitGame.h"
 #include "game/modes/arena/ArenaLobby.h"
 #include "platform/local/LocalPlatform.h"
+#include "support/TextFit.h"
 
 namespace korvel {
 namespace {
@@ -61,6 +65,21 @@ protected:
         return lobby;
     }
 };
+
+TEST_F(Endings, TheVictoryAndTheDefeatFitTheirTextsInBothLanguages) {
+    for (const Language language : {Language::English, Language::Spanish}) {
+        Terms::SetLanguage(language);
+        StartBattle();
+        Win();
+        EXPECT_THAT(UnfitTexts(Part("Win")), testing::IsEmpty()) << NameOf(language);
+        StartBattle();
+        Lose();
+        ASSERT_TRUE(AdvanceUntil([] { return Shows("Gameover"); }, 8));
+        Advance(3);
+        EXPECT_THAT(UnfitTexts(Part("Gameover")), testing::IsEmpty()) << NameOf(language);
+    }
+    Terms::SetLanguage(Language::English);
+}
 
 TEST_F(Endings, AReplayStaysOnItsLevelAndPaysNoFirstClearAgain) {
     StartBattle();
@@ -230,6 +249,7 @@ TEST_F(Endings, AnArenaLossStopsAtZero) {
     const FakeLobby& lobby = EnterArena(30);
     Lose();
     EXPECT_EQ(TextOf("Gameover/Change"), "Elo: -50");
+    EXPECT_EQ(TextOf("Gameover/Rating/Label"), "0 / 250");
     EXPECT_EQ(lobby.own.elo, 0);
     EXPECT_EQ(lobby.history, (std::vector{std::pair{false, false}}));
 }

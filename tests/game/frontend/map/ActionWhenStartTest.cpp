@@ -59,6 +59,7 @@ TEST_F(MenuStart, TheInvestmentPaysOneDayAtATimeUpToItsSixth) {
     Prefs::SetInt("BuyInvestment", 1);
     MyUtils::SetTimeNow("investment");
     SetBalance(Currency::gem, 0);
+    int paidSoFar = 0;
     const struct {
         double daysLater;
         int dayReached;
@@ -69,6 +70,12 @@ TEST_F(MenuStart, TheInvestmentPaysOneDayAtATimeUpToItsSixth) {
         StartAfter(start.daysLater * day);
         EXPECT_EQ(Prefs::GetInt("InvestmentDay"), start.dayReached);
         EXPECT_EQ(Wallet::Balance(Currency::gem), start.gems);
+        const bool paid = start.gems > paidSoFar;
+        EXPECT_EQ(IsShown("IAPInvestmentResult"), paid) << start.daysLater;
+        if (paid) {
+            EXPECT_EQ(TextOf("IAPInvestmentResult/Amount/Value"), "50");
+        }
+        paidSoFar = start.gems;
     }
 }
 
@@ -92,6 +99,16 @@ TEST_F(MenuStart, AWatchedVideoUnlocksAutoFightForThirtyMinutes) {
     StartAfter(minute);
     EXPECT_TRUE(IsShown("BtnAutoFight"));
     EXPECT_EQ(Prefs::GetInt(Config::DATA_AUTO_FIGHT), 0);
+}
+
+TEST_F(MenuStart, NoToTheAutoFightOfferChangesNothing) {
+    AskForAutoFight(Outcome::accept);
+    EXPECT_TRUE(IsShown("UIAutoFightAsk"));
+    Tap("UIAutoFightAsk/No");
+    EXPECT_FALSE(IsShown("UIAutoFightAsk"));
+    EXPECT_NE(Prefs::GetInt(Config::DATA_AUTO_FIGHT), 1);
+    EXPECT_FALSE(Prefs::Has(Config::DATA_TIME_AUTO_FIGHT));
+    EXPECT_TRUE(IsTappable("BtnAutoFight"));
 }
 
 TEST_F(MenuStart, AutoFightStaysLockedWithoutAWholeVideo) {

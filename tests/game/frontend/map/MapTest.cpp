@@ -1,13 +1,20 @@
 #include "engine/input/Input.h"
+#include "engine/io/DataFolder.h"
+#include "engine/io/Files.h"
 #include "engine/io/Prefs.h"
+#include "engine/render/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Terms.h"
 #include "game/core/Config.h"
 #include "game/core/DataControl.h"
 #include "game/core/progress/MapControl.h"
 #include "game/core/services/EventDispatcher.h"
+#include "game/economy/bag/Bag.h"
+#include "game/frontend/map/MapInfo.h"
 #include "game/frontend/map/SelectLevel.h"
+#include "game/menu/store/Stock.h"
 #include "game/online/client/Account.h"
+#include "platform/local/LocalAnalytics.h"
 #include "support/MenuTest.h"
 
 namespace korvel {
@@ -63,6 +70,74 @@ TEST_F(Map, OpensOnTheStageLastPlayedWithItsPictureArrowsAndProgress) {
     Tap("BtnNext");
     EXPECT_FALSE(IsShown("Marker") || IsShown("Trail/Spark") || IsTappable("Level1"));
     EXPECT_EQ(LinesShown(), 0);
+}
+
+TEST_F(Map, AFreshCampaignOffersOnlyItsFirstLevelWithNoTrail) {
+    EXPECT_EQ(TextOf("StageNumber"), "Stage 1");
+    EXPECT_TRUE(IsTappable("Level1") && IsShown("Level1/Number") && IsShown("Level1/Stars"));
+    EXPECT_EQ(TextOf("Level1/Number"), "1-1");
+    EXPECT_FALSE(IsTappable("Level2") || IsShown("Level2/Number"));
+    EXPECT_FALSE(IsShown("BtnPre"));
+    EXPECT_FALSE(IsShown("Trail/Spark"));
+    EXPECT_EQ(LinesShown(), 0);
+}
+
+TEST_F(Map, AShownPageFadesItsLevelsInOneAfterAnother) {
+    Reach({2, 9});
+    EXPECT_EQ(TextOf("Level10/Number"), "3-10");
+    const auto dotsLit = [] {
+        std::vector<int> lit;
+        for (const Node* dot : At("Dots").Children())
+            if (dot->Get<Image>()->image.Name().ends_with("dot-on"))
+                lit.push_back(dot->SiblingIndex());
+        return lit;
+    };
+    EXPECT_EQ(At("Dots").ChildCount(), 10);
+    EXPECT_EQ(dotsLit(), std::vector<int>{2});
+    const float& first = At("Level1").Get<Group>()->alpha;
+    const float& last = At("Level10").Get<Group>()->alpha;
+    for (const std::string button : {"BtnNext", "BtnPre"}) {
+        Tap(button);
+        EXPECT_EQ(dotsLit(), std::vector<int>{button == "BtnNext" ? 3 : 2});
+        EXPECT_GT(last, 0);
+        EXPECT_LT(last, first);
+        EXPECT_LT(first, 1);
+        Advance(0.7f);
+        EXPECT_EQ(first, 1);
+        EXPECT_EQ(last, 1);
+    }
+}
+
+TEST_F(Map, TheFirstPressOfALevelIsToldOnceEver) {
+    Reach({0, 3});
+    const auto told = [] {
+        const std::string events = *ReadFile(DataFolder::PathOf(LocalAnalytics::file));
+        size_t count = 0;
+        for (size_t at = events.find("Playing Stage 0 level 3"); at != std::string::npos;
+             at = events.find("Playing Stage 0 level 3", at + 1))
+            ++count;
+        return count;
+    };
+    for (int press = 0; press < 2; ++press) {
+        Tap("Level4");
+        EXPECT_TRUE(IsShown("MissionTargetUI"));
+        EXPECT_EQ(MapControl::Ins->modeGame, ModeGame::Campaign);
+        EXPECT_EQ(Prefs::GetInt("Stage0level3"), 1);
+        EXPECT_EQ(told(), 1);
+        PressBack();
+    }
+    EXPECT_EQ(Prefs::GetInt("MapLevel"), 3);
+}
+
+TEST_F(Map, TheMarkerStandsOnTheLevelLastStartedNotTheFurthestOpen) {
+    Reach({0, 6});
+    DataListMap progress = DataListMap::Load();
+    progress.currentMapPlaying = 2;
+    progress.Save();
+    OpenMenu();
+    Advance(1.3f);
+    EXPECT_TRUE(IsShown("Level3/Marker"));
+    EXPECT_TRUE(IsTappable("Level7"));
 }
 
 TEST_F(Map, TheMarkerKnowsTheGreatFights) {
@@ -149,6 +224,79 @@ TEST_F(Map, TheHeaderShowsTheHeroAndTakesNoTagsFromTheName) {
     EXPECT_EQ(TextOf("Header/HeroLevel"), "Level 5");
     EXPECT_EQ(Account::Level(), 4);
     EXPECT_EQ(TextOf("Header/UserName"), "<b>Ann</b>");
+}
+
+TEST_F(Map, TheHeaderLeadsBackToTheTitleAndKnowsOnlyFourRanks) {
+    Account::rank.Set(5);
+    OpenMenu();
+    EXPECT_EQ(Account::rank(), 0);
+    EXPECT_EQ(At("Header/OwnAvatar/FrameBack").Get<Image>()->image.Name(),
+              "menu/avatars/frames/back0");
+    EXPECT_EQ(At("Header/OwnAvatar/FrameFront").Get<Image>()->image.Name(),
+              "menu/avatars/frames/front0");
+    Tap("Header/BtnBack");
+    EXPECT_FALSE(IsShown("SelectLevel"));
+    EXPECT_TRUE(IsShown("HomeUI"));
+    EXPECT_TRUE(AdvanceUntil([] { return IsTappable("HomeUI/Play"); }, 1));
+}
+
+TEST_F(Map, TheGiftCodeButtonWarnsOfAFullBagAndStillOpensTheCodeForm) {
+    Stock::AddItem(1, TypeItemDetail::Normal, Bag::FindEmtySlot(Bag::weaponTab), 0);
+    MapInfo::Choose({0, 0});
+    Advance(0.5f);
+    Tap("MissionTargetUI/Play");
+    EXPECT_TRUE(IsShown("DialogSlot"));
+    PressBack();
+    PressBack();
+
+    Tap("BtnGiftCode");
+    EXPECT_TRUE(IsShown("DialogSlot"));
+    EXPECT_TRUE(IsShown("GiftCodeManager"));
+    Tap("DialogSlot/No");
+    EXPECT_FALSE(IsShown("DialogSlot"));
+    EXPECT_TRUE(IsShown("GiftCodeManager"));
+    EXPECT_EQ(Scene::Name(), Config::SCENE_MENU);
+    Advance(1);
+    EXPECT_EQ(Scene::Name(), Config::SCENE_MENU);
+}
+
+TEST_F(Map, EachDoorOpensItsScreen) {
+    const std::pair<const char*, const char*> doors[] = {{"BtnGift", "DailyGiftUI"},
+                                                         {"BtnAchievment", "Quest"},
+                                                         {"BtnEquipment", "EquipUI"},
+                                                         {"BtnShop", "Shop"},
+                                                         {"BtnDailyQuest", "DailyQuestUI"},
+                                                         {"BtnStarterPack", "StarterPackUI"},
+                                                         {"BtnChristmas", "LunarPackUI"},
+                                                         {"Header/BtnSetting", "SettingUI"},
+                                                         {"BtnMail", "MailUI"},
+                                                         {"BtnBackup", "BackupDataUI"},
+                                                         {"BtnPet", "UIPet"},
+                                                         {"Header/BtnAvatar", "CanvasUIAvatar"},
+                                                         {"BtnGiftCode", "GiftCodeManager"},
+                                                         {"BtnModes", "ModeUI"}};
+    for (const auto& [door, screen] : doors) {
+        Tap(door);
+        EXPECT_TRUE(IsShown(screen)) << door;
+        At(screen).SetActive(false);
+        Advance(0.2f);
+    }
+}
+
+TEST_F(Map, TheChosenAvatarIsShownByItsNumber) {
+    Prefs::SetInt("AvatarIndex", 3);
+    OpenMenu();
+    EXPECT_EQ(At("Header/OwnAvatar/Face").Get<Image>()->image.Name(), "menu/avatars/faces/ava4");
+}
+
+TEST_F(Map, GoingOnFromAnArenaFightOpensTheLobby) {
+    Account::IsLogin.Set(true);
+    MapControl::Ins->modeGame = ModeGame::Arena;
+    MapControl::Ins->isNextMap = true;
+    OpenMenu();
+    EXPECT_TRUE(IsShown("CanvasArena"));
+    EXPECT_FALSE(IsShown("MissionTargetUI"));
+    EXPECT_FALSE(MapControl::Ins->isNextMap);
 }
 
 TEST_F(Map, OffersDimOnceBoughtAndTheSeasonalOneEndsAfterTwentyDays) {

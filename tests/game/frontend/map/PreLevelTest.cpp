@@ -1,3 +1,6 @@
+#include <cmath>
+
+#include "engine/animation/AnimatedFigure.h"
 #include "engine/io/Prefs.h"
 #include "engine/ui/Image.h"
 #include "game/battle/hero/Boosters.h"
@@ -5,7 +8,9 @@
 #include "game/core/DataControl.h"
 #include "game/core/progress/MapControl.h"
 #include "game/economy/bag/Bag.h"
+#include "game/economy/bag/EquipStatic.h"
 #include "game/economy/bag/Loadout.h"
+#include "game/economy/shop/Shop.h"
 #include "game/frontend/map/MapInfo.h"
 #include "game/menu/CampaignMap.h"
 #include "game/menu/store/Stock.h"
@@ -29,6 +34,22 @@ protected:
         return AdvanceUntil([] { return Scene::Name() == Config::SCENE_GAMEPLAY; }, 2);
     }
 };
+
+TEST_F(PreLevel, ThePanelSlidesInAfterTheHeroHasWalkedIn) {
+    MapInfo::Choose({0, 0});
+    const Node& panel = At("MissionTargetUI/Panel");
+    const Node& figure = At("MissionTargetUI/Figure");
+    std::vector<std::pair<float, float>> offsets;
+    for (const float wait : {0.1f, 0.2f, 0.2f}) {
+        Advance(wait);
+        offsets.emplace_back(figure.WorldPosition().x, panel.WorldPosition().x);
+    }
+    const auto [figureEnd, panelEnd] = offsets.back();
+    EXPECT_NEAR(offsets[0].first - figureEnd, -415 / 2.f, 25);
+    EXPECT_NEAR(offsets[0].second - panelEnd, 841, 1);
+    EXPECT_NEAR(offsets[1].first - figureEnd, 0, 1);
+    EXPECT_NEAR(offsets[1].second - panelEnd, 841 / 2.f, 50);
+}
 
 TEST_F(PreLevel, ShowsOnlyWhatTheLevelCanStillPay) {
     const DataItemDropInfo& drop = *DataControl::Ins->GetDataItemDrop().Find(0, 4);
@@ -54,6 +75,94 @@ TEST_F(PreLevel, AWeaponThatLeftTheBagNoLongerCountsAndComesOffTheHero) {
     EXPECT_LT(Number("Damage"), armed);
     EXPECT_TRUE(IsShown("MissionTargetUI/Weapon/Outline"));
     EXPECT_FALSE(Loadout::SelectedHero().heroInfo2.slotItems[0].isSet);
+}
+
+TEST_F(PreLevel, AnUnarmedHeroShowsItsLevelCurvesAlone) {
+    DataItem2{}.Save();
+    for (const int level : {0, 1, 4}) {
+        HeroInfo& hero = Loadout::SelectedHero();
+        hero.SaveDataHero(level, 0);
+        Choose({0, 0});
+        const auto curve = [&](float start, float percent) {
+            const float rise = 1 + percent / 100;
+            return (start + start * percent / 100) * std::pow(rise, level - 1.f);
+        };
+        SCOPED_TRACE(level);
+        EXPECT_EQ(TextOf("MissionTargetUI/Damage/Value"),
+                  fmt::format("{:.0f}", curve(hero.attackStart, 8)));
+        EXPECT_EQ(TextOf("MissionTargetUI/Health/Value"),
+                  fmt::format("{:.0f}", curve(hero.hpStart, 10)));
+        EXPECT_EQ(TextOf("MissionTargetUI/CritHit/Value"),
+                  fmt::format("{:.1f}%", hero.critHitStart));
+        EXPECT_EQ(TextOf("MissionTargetUI/CritRate/Value"),
+                  fmt::format("{:.1f}%", hero.critRateStart));
+        PressBack();
+    }
+}
+
+TEST_F(PreLevel, AWornItemShowsItsLevelAndItsEarnedStars) {
+    const int worn = Loadout::SelectedHero().heroInfo2.slotItems[0].id;
+    DataItem2 bag = DataItem2::Load();
+    bag.FindItem(worn)->level = 3;
+    bag.FindItem(worn)->star = 2;
+    bag.Save();
+    Choose({0, 0});
+    EXPECT_EQ(TextOf("MissionTargetUI/Weapon/Level"), "+3");
+    EXPECT_TRUE(IsShown("MissionTargetUI/Weapon/Star2"));
+    EXPECT_FALSE(IsShown("MissionTargetUI/Weapon/Star3"));
+    EXPECT_FALSE(IsShown("MissionTargetUI/Armour/Icon"));
+}
+
+TEST_F(PreLevel, TheShortcutsOpenTheShopAndTheBagOnTheirTabs) {
+    const struct {
+        const char* button;
+        bool isShop;
+        int tab;
+    } ways[] = {{"ChangeHero", true, Shop::heroTab},
+                {"ChangeSkill", true, Shop::boosterTab},
+                {"ChangeEquip", false, 0},
+                {"Weapon", false, 0},
+                {"Armour", false, 1},
+                {"Amulet", false, 2}};
+    Choose({0, 0});
+    for (const auto& way : ways) {
+        Tap(std::string("MissionTargetUI/") + way.button);
+        SCOPED_TRACE(way.button);
+        if (way.isShop) {
+            EXPECT_TRUE(IsShown("Shop"));
+            EXPECT_EQ(CanvasMenu::Screen<Shop>().CurrentTab(), way.tab);
+            At("Shop").SetActive(false);
+        } else {
+            EXPECT_TRUE(IsShown("EquipUI"));
+            EXPECT_EQ(CanvasMenu::Screen<EquipStatic>().CurrentTab(), way.tab);
+            At("EquipUI").SetActive(false);
+        }
+        Advance(0.2f);
+        EXPECT_TRUE(IsShown("MissionTargetUI"));
+    }
+}
+
+TEST_F(PreLevel, OnlyALegendaryWeaponDressesTheHero) {
+    const HeroInfo& hero = Loadout::SelectedHero();
+    const int worn = hero.heroInfo2.slotItems[0].id;
+    const std::string plain = DataControl::Ins->FindSkin(hero.heroType, 0);
+    for (const TypeItemDetail rarity :
+         {TypeItemDetail::Legendary, TypeItemDetail::Normal, TypeItemDetail::Rare}) {
+        DataItem2 bag = DataItem2::Load();
+        DataItemInfo2& weapon = *bag.FindItem(worn);
+        weapon.typeItemDetail = rarity;
+        bag.Save();
+        const ItemInfo& item =
+            *DataControl::Ins->dataItem.FindItem(weapon.id2, weapon.typeItem, rarity);
+        const std::string own =
+            DataControl::Ins->FindSkin(hero.heroType, static_cast<int>(item.skin));
+        ASSERT_NE(own, plain);
+        Choose({0, 0});
+        EXPECT_EQ(At("MissionTargetUI/Figure").GetInChildren<AnimatedFigure>()->skin,
+                  rarity == TypeItemDetail::Legendary ? own : plain)
+            << static_cast<int>(rarity);
+        PressBack();
+    }
 }
 
 TEST_F(PreLevel, CriticalStatsStopAtAHundredAndBoostersAtThree) {
@@ -85,6 +194,16 @@ TEST_F(PreLevel, AFullTabStopsPlayExceptInSurvival) {
     Tap("MissionTargetUI/Play");
     EXPECT_TRUE(BattleStarts());
     EXPECT_EQ(DataListMap::Load().currentMapPlaying, 0);
+}
+
+TEST_F(PreLevel, PlayingAnywayWithAFullBagStartsTheChosenLevel) {
+    Stock::AddItem(1001, TypeItemDetail::Normal, Bag::FindEmtySlot(Bag::armourTab), 0);
+    Choose({0, 2});
+    Tap("MissionTargetUI/Play");
+    Tap("DialogSlot/No");
+    EXPECT_TRUE(BattleStarts());
+    EXPECT_EQ(DataListMap::Load().currentMapPlaying, 2);
+    EXPECT_EQ(MapControl::Ins->countSlot, 2 * Bag::countSlotDefault - 1);
 }
 
 }  // namespace

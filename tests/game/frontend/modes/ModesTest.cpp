@@ -1,8 +1,11 @@
+#include "engine/ui/TextField.h"
 #include "game/core/Config.h"
 #include "game/core/progress/MapControl.h"
 #include "game/frontend/modes/ModeUI.h"
 #include "game/online/client/Account.h"
 #include "support/MenuTest.h"
+#include "support/OnlineMenuTest.h"
+#include "support/Requests.h"
 
 namespace korvel {
 namespace {
@@ -46,6 +49,30 @@ TEST_F(Modes, TheOnlineModesNeedANetworkAndALogin) {
         enter();
         EXPECT_TRUE(IsShown(screen));
         EXPECT_EQ(MapControl::Ins->modeGame, ModeGame::Servival);
+    }
+}
+
+class OnlineModes : public OnlineMenuTest {};
+
+TEST_F(OnlineModes, ALoginOnTheWayInOpensTheScreenAndLeavesTheModeAlone) {
+    SignUpAndLogIn(*engine);
+    const std::pair<const char*, const char*> ways[] = {{"ModeArena", "CanvasArena"},
+                                                        {"ModeTournament", "TournamentUI"}};
+    for (const auto& [card, screen] : ways) {
+        Account::IsLogin.Set(false);
+        MapControl::Ins->modeGame = ModeGame::Campaign;
+        Tap("BtnModes");
+        Tap(card);
+        EXPECT_TRUE(IsShown("LoginUI")) << card;
+        EXPECT_FALSE(IsShown(screen));
+        At("LoginUI/Name").Get<TextField>()->SetValue("tester@example.org");
+        At("LoginUI/Password").Get<TextField>()->SetValue("secret");
+        TapAndWait("LoginUI/Login");
+        EXPECT_TRUE(IsShown(screen)) << card;
+        EXPECT_EQ(MapControl::Ins->modeGame, ModeGame::Campaign) << card;
+        At(screen).SetActive(false);
+        At("ModeUI").SetActive(false);
+        Advance(0.3f);
     }
 }
 

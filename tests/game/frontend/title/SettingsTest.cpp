@@ -1,10 +1,14 @@
+#include "engine/io/Prefs.h"
 #include "engine/io/Settings.h"
 #include "engine/io/http/Http.h"
 #include "engine/render/Bitmap.h"
 #include "engine/ui/Image.h"
+#include "game/core/Config.h"
 #include "game/core/sound/SoundManager.h"
 #include "game/menu/avatars/Avatars.h"
 #include "game/online/client/Account.h"
+#include "platform/local/LocalAdNetwork.h"
+#include "platform/local/LocalPlatform.h"
 #include "support/Listening.h"
 #include "support/OnlineMenuTest.h"
 
@@ -42,6 +46,18 @@ TEST_F(Settings, SwitchesLastForTheRunAndTheLanguageBeyondIt) {
     EXPECT_EQ(At("LanguageMarker").Parent()->name, "Spanish");
 }
 
+TEST_F(Settings, TheSettingsAndTheAvatarsShowTheBannerWhileOpen) {
+    LocalPlatform::Ins->SetAds(Outcome::accept);
+    Advance(3);
+    const LocalAdNetwork& ads = *LocalPlatform::Ins->ads;
+    for (const std::string screen : {"SettingUI", "CanvasUIAvatar"}) {
+        Open(screen);
+        EXPECT_TRUE(ads.IsBannerShown()) << screen;
+        PressBack();
+        EXPECT_FALSE(ads.IsBannerShown()) << screen;
+    }
+}
+
 TEST_F(Settings, AnAccountMayBackUpOnceADayAndRestoreOnce) {
     Open("SettingUI");
     EXPECT_FALSE(IsTappable("SettingUI/Save") || IsTappable("SettingUI/Load"));
@@ -76,6 +92,36 @@ TEST_F(Settings, AnAccountMayBackUpOnceADayAndRestoreOnce) {
     EXPECT_FALSE(IsTappable("SettingUI/Load"));
 }
 
+TEST_F(Settings, ARestoreThatFindsNothingSaysSoAndLeavesLoadOn) {
+    httplib::Server stub;
+    stub.Post(".*", [](const httplib::Request&, httplib::Response& response) {
+        response.set_content(R"({"action": "", "status": 200, "data": "", "message": ""})",
+                             "application/json");
+    });
+    const Listening site(stub);
+    DataFolder::Write(settingsFile, fmt::format(R"({{"domain": "{}"}})", site.Url("")));
+    server.emplace(EngineSetup{.dataFolder = dataFolder.Path()});
+    Account::IsLogin.Set(true);
+    Open("SettingUI");
+    TapAndWait("SettingUI/Load");
+    EXPECT_EQ(LastToast(), "You have not saved data");
+    EXPECT_TRUE(IsTappable("SettingUI/Load"));
+    EXPECT_NE(Prefs::GetInt("RestoreData"), 1);
+    EXPECT_EQ(Scene::Name(), Config::SCENE_MENU);
+}
+
+TEST_F(Settings, WithoutAnAccountThePasswordButtonAsksForALoginAndThenRefreshes) {
+    Open("SettingUI");
+    environment.reachable = false;
+    Tap("SettingUI/Password");
+    EXPECT_EQ(LastToast(), "No internet connection!");
+    EXPECT_FALSE(IsShown("LoginUI"));
+    environment.reachable = true;
+    Tap("SettingUI/Password");
+    EXPECT_TRUE(IsShown("LoginUI"));
+    EXPECT_FALSE(IsShown("ChangePassUI"));
+}
+
 TEST_F(Settings, AChosenAvatarShowsEverywhereAndAnUnknownOneIsTheFirst) {
     Avatars::SetIndexAvatar(Avatars::builtInCount);
     Account::rank.Set(5);
@@ -89,6 +135,10 @@ TEST_F(Settings, AChosenAvatarShowsEverywhereAndAnUnknownOneIsTheFirst) {
     EXPECT_EQ(Avatars::IndexAvatar(), 6);
     EXPECT_EQ(PictureOf("SettingUI/Face"), "menu/avatars/faces/ava7");
     EXPECT_EQ(PictureOf("CanvasUIAvatar/Avatar2/Face"), "menu/avatars/faces/ava2");
+    EXPECT_EQ(PictureOf("Header/OwnAvatar/Face"), "menu/avatars/faces/ava7");
+    At("CanvasUIAvatar").SetActive(false);
+    Open("CanvasUIAvatar");
+    EXPECT_EQ(At("CanvasUIAvatar/Marker").Parent()->name, "Avatar7");
     for (int i = 0; i < Avatars::builtInCount; ++i) EXPECT_TRUE(Avatars::Of(i).Exists()) << i;
 }
 

@@ -1,7 +1,10 @@
 #include <set>
 
+#include "engine/audio/Audio.h"
+#include "engine/render/Canvas.h"
 #include "game/core/services/EventDispatcher.h"
 #include "game/menu/Onboarding.h"
+#include "platform/local/LocalPlatform.h"
 #include "support/MenuTest.h"
 
 namespace korvel {
@@ -33,6 +36,65 @@ TEST_F(Title, TheStoryIsToldOnlyOnAFreshInstall) {
     Advance(1.1f);
     Tap("HomeUI/Play");
     EXPECT_FALSE(IsShown("IntroStory"));
+}
+
+TEST_F(Title, TheLogoAndTheButtonsComeInAtTheirMoments) {
+    Launch(Onboarding::done);
+    const float& rateAlpha = At("HomeUI/Rate").Get<Group>()->alpha;
+    const float& moreAlpha = At("HomeUI/More").Get<Group>()->alpha;
+    const float& rowHeight = At("HomeUI/BottomRow").position.y;
+    const auto sideShown = [&] { return IsShown("HomeUI/Rate") ? rateAlpha : 0.f; };
+    Advance(0.45f);
+    EXPECT_FALSE(IsShown("HomeUI/Logo"));
+    EXPECT_EQ(sideShown(), 0);
+    const float rowBefore = rowHeight;
+
+    Advance(0.3f);
+    EXPECT_TRUE(IsShown("HomeUI/Logo") && IsShown("HomeUI/More"));
+    EXPECT_GT(sideShown(), 0.2f);
+    EXPECT_LT(sideShown(), 0.99f);
+    EXPECT_EQ(moreAlpha, rateAlpha);
+    EXPECT_NE(rowHeight, rowBefore);
+    Advance(0.2f);
+    const float rowAfter = rowHeight;
+    EXPECT_FALSE(IsShown("HomeUI/LogoGleam"));
+    EXPECT_FALSE(IsTappable("HomeUI/Play"));
+
+    EXPECT_FALSE(Audio::IsPlaying("sounds/musicMenu"));
+
+    Advance(0.1f);
+    EXPECT_TRUE(Audio::IsPlaying("sounds/musicMenu"));
+    EXPECT_EQ(sideShown(), 1);
+    EXPECT_EQ(rowHeight, rowAfter);
+    EXPECT_TRUE(IsShown("HomeUI/LogoGleam"));
+    EXPECT_TRUE(IsTappable("HomeUI/Play"));
+}
+
+TEST_F(Title, PlayOpensTheMapOnceTheFirstBattleIsOver) {
+    for (const Onboarding state :
+         {Onboarding::firstBattleOver, Onboarding::menuTutorial, Onboarding::done}) {
+        Launch(state);
+        Advance(1.1f);
+        Tap("HomeUI/Play");
+        EXPECT_TRUE(IsShown("SelectLevel")) << static_cast<int>(state);
+        EXPECT_FALSE(IsShown("IntroStory"));
+    }
+}
+
+TEST_F(Title, TheSideButtonsAndTheRateDialogOpenTheStorePages) {
+    Launch(Onboarding::done);
+    const std::vector<std::string>& opened = LocalPlatform::Ins->links->opened;
+    Advance(1.1f);
+    Tap("HomeUI/Rate");
+    Tap("HomeUI/More");
+    Scene::Instantiate({"frontend/title/AskRate"}, &At("CanvasMenu"));
+    Open("RateQuestion");
+    Tap("RateQuestion/Yes");
+    Tap("RateInStore/Yes");
+    EXPECT_EQ(opened,
+              std::vector<std::string>({"https://store.example/store/apps/details?id=korvel",
+                                        "https://store.example/store/apps/dev?id=korvel",
+                                        "https://store.example/store/apps/details?id=korvel"}));
 }
 
 TEST_F(Title, OnlyTwoYesesCountAsARating) {

@@ -54,6 +54,38 @@ TEST_F(MenuTutorial, EachHintFramesItsDoorOnTheScreenAndPointsAtItWithoutCoverin
     }
 }
 
+TEST_F(MenuTutorial, TheUpgradesCardsLeaveWhatTheyAreAboutInSight) {
+    const auto rectOf = [](const Node& node) {
+        return node.WorldTransform().Bounds(node.LocalRect());
+    };
+    const auto expectClear = [&](const std::string& hint, std::vector<std::string> inSight) {
+        ASSERT_TRUE(IsShown(hint)) << hint;
+        Step(2);
+        std::vector<const Node*> covers{&At(hint + "/Card")};
+        if (const Node& arrow = At(hint + "/Arrow"); arrow.IsActive()) {
+            covers.push_back(&At(hint + "/Arrow/Tip"));
+        }
+        for (const Node* cover : covers) {
+            for (const std::string& path : inSight) {
+                EXPECT_TRUE(rectOf(*cover).Intersection(rectOf(At(path))).IsEmpty())
+                    << hint << "/" << cover->name << " covers " << path;
+            }
+        }
+    };
+    Advance(0.6f);
+    for (int page = 0; page < 5; ++page) {
+        Tap("IntroUI");
+        Advance(0.6f);
+    }
+    Tap("BtnEquipment2");
+    expectClear("IntroUpgrade", {"Detail/ItemName", "Detail/ItemStats", "EquipUI/Totals"});
+    Tap("IntroUpgrade");
+    expectClear("IntroConfirm",
+                {"EquipUpgrade/Stats", "EquipUpgrade/Workbench", "EquipUpgrade/Step"});
+    Tap("IntroConfirm");
+    expectClear("IntroClose", {"EquipUI/Totals", "EquipUI/HeroName", "EquipStatic/Slots"});
+}
+
 TEST_F(MenuTutorial, SkipEndsItAll) {
     Tap("IntroUI/Skip");
     EXPECT_EQ(CurrentOnboarding(), Onboarding::done);

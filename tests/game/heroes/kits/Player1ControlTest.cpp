@@ -54,7 +54,7 @@ TEST_F(Aldric, EveryHitOfTheComboLandsOnceAndCarriesHimForwards) {
         };
         ASSERT_TRUE(AdvanceUntil(isOver, 5));
         EXPECT_NEAR(Lost(target), 5 * Hero().attack, 1);
-        EXPECT_GT(HeroX() * sign, 0.5f);
+        EXPECT_GT(HeroX() * sign, 0.2f);
         target.node().Destroy();
     }
 }

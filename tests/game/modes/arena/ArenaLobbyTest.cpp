@@ -1,4 +1,15 @@
+#include <fmt/format.h>
+
+#include <gmock/gmock.h>
+#include <algorithm>
+
+#include "engine/base/Numbers.h"
+#include "engine/base/Time.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RecyclingList.h"
+#include "engine/ui/Text.h"
 #include "game/core/progress/MapControl.h"
 #include "game/menu/store/Stock.h"
 #include "game/menu/store/Wallet.h"
@@ -8,13 +19,17 @@
 #include "game/modes/arena/screens/ArenaFindResult.h"
 #include "game/modes/arena/screens/ArenaInfo.h"
 #include "game/modes/arena/screens/ArenaLeaderboard.h"
+#include "game/modes/arena/screens/ArenaLeaderboardInfo.h"
 #include "game/modes/arena/screens/CanvasArena.h"
+#include "game/online/client/Account.h"
 #include "game/online/client/ServerManager.h"
 #include "game/online/rewards/GiftControl.h"
 #include "support/OnlineMenuTest.h"
 
 namespace korvel {
 namespace {
+
+using testing::ElementsAre;
 
 LeaderboardArenaInfo Rival(std::string name, int elo = 0, int rank = 1) {
     return {.rank_arena = rank, .elo = elo, .user_id = name, .username = name};
@@ -92,6 +107,78 @@ TEST_F(Lobby, TheFirstVisitShowsTheLobbyWithTheOwnRow) {
     EXPECT_EQ(TextOf("Standing/Rating/Label"), "0/250");
 }
 
+TEST_F(Lobby, EachOpeningShowsTheSeasonsDatesThePowerAndTheWarCoins) {
+    ASSERT_TRUE(ServerManager::Instance->arena.SetTimes("20260105093000", "20260112000000", ""));
+    ServerManager::Instance->arena.session = 3;
+    SetBalance(Currency::war, 12345);
+    CanvasArena& lobby = *At("CanvasArena").Get<CanvasArena>();
+    lobby.Hide();
+    lobby.Show(false);
+    SettleRequests(*engine);
+    EXPECT_EQ(TextOf("CanvasArena/Season/Dates"), "05/01/2026 - 12/01/2026");
+    EXPECT_EQ(TextOf("CanvasArena/WarCoins/Amount"), "12,345");
+    const std::string power = TextOf("CanvasArena/Power/Amount");
+    EXPECT_THAT(power, testing::MatchesRegex("[1-9][0-9]*")) << "damage plus health, whole";
+
+    // A purchase writes the new balance without separators, until the lobby opens again.
+    Wallet::SaveDataWar(-45);
+    EXPECT_EQ(TextOf("CanvasArena/WarCoins/Amount"), "12300");
+    lobby.Hide();
+    lobby.Show(false);
+    EXPECT_EQ(TextOf("CanvasArena/WarCoins/Amount"), "12,300");
+}
+
+TEST_F(Lobby, ABoardRowShowsPlaceRatingRankAndRate) {
+    const std::vector<Picture> medals{Picture("m1"), Picture("m2"), Picture("m3")};
+    const std::vector<Picture> ranks{Picture("r1"), Picture("r2"), Picture("r3")};
+    const std::vector<Picture> plates{Picture("b1"), Picture("b2"), Picture("b3"), Picture("b")};
+    const auto shown = [](const Node& row) {
+        const Node& medal = *row.Find("Medal");
+        return fmt::format(
+            "{} {} {} {} {} {} {}", row.Find("Place")->Get<Text>()->PlainText(),
+            row.Find("Name")->Get<Text>()->PlainText(), row.Find("Elo")->Get<Text>()->PlainText(),
+            row.Find("Rate")->Get<Text>()->PlainText(),
+            medal.IsActive() && medal.Get<Image>()->IsEnabled() ? medal.Get<Image>()->image.Name()
+                                                                : "-",
+            row.Find("Rank")->Get<Image>()->image.Name(), row.Get<Image>()->image.Name());
+    };
+    Node& own = At("ArenaLeaderboard/Own");
+    const struct {
+        LeaderboardArenaUIInfoData data;
+        const char* ownRow;
+    } cases[] = {
+        {{2, "me", "Ada", 12345, 0, 2, 3}, "2 Ada 12345 67% - r1 b2"},
+        {{1, "me", "Ada", 900, 3, 1, 8}, "1 Ada 900 13% - r3 b1"},
+        {{-1, "me", "Ada", 40, 99, 0, 0}, "--- Ada 40 100% - r3 b"},
+        {{7, "me", "Ada", 40, 2, 5, -1}, "7 Ada 40 100% - r2 b"},
+    };
+    for (const auto& c : cases) {
+        own.Get<ArenaLeaderboardInfo>()->SetData(c.data, medals, ranks, plates);
+        EXPECT_EQ(shown(own), c.ownRow);
+    }
+    // Any other row shows its medal on the first three places.
+    const auto& list = *At("ArenaLeaderboard").GetInChildren<RecyclingList>();
+    ASSERT_GE(list.Count(), 1);
+    Node& row = *list.RowOf(0);
+    row.Get<ArenaLeaderboardInfo>()->SetData({3, "x", "Bo", 5, 1, 1, 2}, medals, ranks, plates);
+    EXPECT_EQ(shown(row), "3 Bo 5 50% m3 r1 b3");
+}
+
+TEST_F(Lobby, TheRankDetailsShowTheWayToTheNextRankAndTheBenefits) {
+    ArenaFight::Get().totalWin = 3;
+    ArenaFight::Get().totalMatch = 7;
+    const CanvasArena& lobby = *At("CanvasArena").Get<CanvasArena>();
+    Tap("CanvasArena/Buttons/BtnRanks");
+    ASSERT_TRUE(IsShown("ArenaInfo"));
+    EXPECT_EQ(TextOf("ArenaInfo/Content/Rate/Amount"), "43%");
+    EXPECT_EQ(TextOf("ArenaInfo/Content/Matches/Amount"), "7");
+    EXPECT_EQ(TextOf("ArenaInfo/Content/Benefits"),
+              "Rating won +0%\nHealth pickups +0%\nDamage pickups +0%\n");
+    EXPECT_EQ(TextOf("ArenaInfo/Content/Bar/Label"), "0/250");
+    EXPECT_EQ(TextOf("ArenaInfo/Content/Need/Amount"), "250");
+    EXPECT_EQ(TextOf("ArenaInfo/Content/Power/Amount"), Numbers::F0(lobby.damage + lobby.hp));
+}
+
 TEST_F(Lobby, TheBoardsRefreshShowsAStoredRatingOnlyOnceThereIsOne) {
     ArenaLeaderboard& board = *At("ArenaLeaderboard").Get<ArenaLeaderboard>();
     ServerManager::Instance->SetEloArena(30);
@@ -132,6 +219,82 @@ TEST_F(Lobby, TheOpponentShowsAfterTheWaitAndTheCountdownStartsTheFight) {
     EXPECT_EQ(MapControl::Ins->modeGame, ModeGame::Arena);
 }
 
+TEST_F(Lobby, ThePreviewComparesTheTwoCardsAndFixesTheBonus) {
+    const CanvasArena& lobby = *At("CanvasArena").Get<CanvasArena>();
+    ArenaFindResult& preview = *At("ArenaFindResult").Get<ArenaFindResult>();
+    Account::Level.Set(6);
+    Account::RankArena.Set(2);
+    ArenaFight::Get().totalWin = 1;
+    ArenaFight::Get().totalMatch = 4;
+    const std::string ownDamage = Numbers::F0(lobby.damage);
+    const std::string ownHp = Numbers::F0(lobby.hp);
+    const auto markup = [](std::string_view path) {
+        return At(path).GetInChildren<Text>()->Markup();
+    };
+    LeaderboardArenaInfo rival = Rival("Brunna", 130, 5);
+    rival.level = 4;
+    rival.damage = "120";
+    rival.hp = "900";
+    rival.total_win = 2;
+    rival.total_match = 3;
+    preview.Show(rival);
+    EXPECT_EQ(TextOf("ArenaFindResult/Me/Level"), "Level 7");
+    EXPECT_EQ(TextOf("ArenaFindResult/Enemy/Name"), "Brunna");
+    EXPECT_EQ(TextOf("ArenaFindResult/Enemy/Level"), "Level 5");
+    EXPECT_EQ(
+        markup("ArenaFindResult/Compare/Damage"),
+        " <color=#00ff00ff>" + ownDamage + "</color>     Damage      <color=#ff0000ff>120</color>");
+    EXPECT_EQ(
+        markup("ArenaFindResult/Compare/Health"),
+        " <color=#00ff00ff>" + ownHp + "</color>     Health      <color=#ff0000ff>900</color>");
+    EXPECT_EQ(markup("ArenaFindResult/Compare/WinRate"),
+              " <color=#00ff00ff>25%</color>    Win Rate      <color=#ff0000ff>66%</color>");
+    EXPECT_EQ(TextOf("ArenaFindResult/Enemy/Rating/Label"), "130");
+    EXPECT_EQ(TextOf("ArenaFindResult/Enemy/Power/Amount"), "1020");
+    EXPECT_EQ(ArenaFight::Get().bonusElo, 3);
+
+    // A player who has shown no hero yet is seen at 70 % of the player's own card and level.
+    rival.damage.clear();
+    preview.Show(rival);
+    EXPECT_EQ(TextOf("ArenaFindResult/Enemy/Level"), "Level 7");
+    EXPECT_THAT(
+        markup("ArenaFindResult/Compare/Damage"),
+        testing::EndsWith("<color=#ff0000ff>" + Numbers::F0(lobby.damage * 0.7f) + "</color>"));
+    EXPECT_EQ(TextOf("ArenaFindResult/Enemy/Power/Amount"),
+              Numbers::F0(lobby.hp * 0.7f + lobby.damage * 0.7f));
+}
+
+TEST_F(Lobby, ASearchThatFindsNobodyShowsTheBoardAgain) {
+    server.reset();
+    TapAndWait("CanvasArena/FindMatch");
+    EXPECT_EQ(LastToast(), "Not match found");
+    EXPECT_FALSE(IsShown("ArenaFindMatch"));
+    EXPECT_TRUE(IsShown("ArenaLeaderboard"));
+    EXPECT_FALSE(ArenaFight::Get().HasOpponent());
+}
+
+TEST_F(Lobby, TheCountdownShowsFiveToOneAndThenFights) {
+    TapAndWait("CanvasArena/FindMatch");
+    ASSERT_TRUE(AdvanceUntil([] { return IsShown("ArenaFindResult"); }, 3));
+    std::vector<std::string> ticks;
+    float started = 0;
+    const bool fought = AdvanceUntil(
+        [&] {
+            if (MapControl::Ins->modeGame == ModeGame::Arena) return true;
+            const std::string digit = TextOf("ArenaFindResult/Countdown");
+            if (digit.empty() || (!ticks.empty() && ticks.back() == digit)) return false;
+            ticks.push_back(digit);
+            if (digit == "5") started = Time::Now();
+            return false;
+        },
+        6);
+    ASSERT_TRUE(fought);
+    EXPECT_THAT(ticks, ElementsAre("5", "4", "3", "2", "1"));
+    // Ticks of 0.8 s: the battle begins loading 4 s after the 5.
+    EXPECT_NEAR(Time::Now() - started, 4, 0.1);
+    EXPECT_TRUE(AdvanceUntil([] { return Scene::Name() == "GamePlay"; }, 3));
+}
+
 TEST_F(Lobby, LeavingTheSearchOrThePreviewBringsTheButtonsBackAndNeverFights) {
     TapAndWait("CanvasArena/FindMatch");
     Tap("ArenaFindMatch/Cancel");
@@ -161,6 +324,31 @@ TEST_F(Lobby, FindingTheNextOpponentStopsTheCountdown) {
     EXPECT_EQ(Scene::Name(), "Menu");
 }
 
+TEST_F(Lobby, TheHistoryListsTheFightsOldestFirstWithTheTotals) {
+    ArenaHistoryDataInfos::SaveHistory(-1, Rival("Ann"), "1/5/2026 9:30 AM", true, false);
+    ArenaHistoryDataInfos::SaveHistory(-1, Rival("Bob"), "1/6/2026 10:00 AM", false, false);
+    ArenaHistoryDataInfos::SaveHistory(-1, Rival("Cy"), "1/7/2026 11:00 AM", false, true);
+    ArenaFight::Get().totalWin = 3;
+    ArenaFight::Get().totalMatch = 7;
+    Tap("CanvasArena/BtnHistory");
+    EXPECT_EQ(TextOf("ArenaHistory/Content/Wins"), "Wins: 3");
+    EXPECT_EQ(TextOf("ArenaHistory/Content/Losses"), "Losses: 4");
+    const auto& list = *At("ArenaHistory/Content/Box/List").Get<RecyclingList>();
+    ASSERT_EQ(list.Count(), 3);
+    std::vector<std::string> rows;
+    for (int i = 0; i < list.Count(); ++i) {
+        const Node& row = *list.RowOf(i);
+        rows.push_back(row.Find("Opponent")->Get<Text>()->PlainText() + " | " +
+                       row.Find("Date")->Get<Text>()->PlainText() + " | " +
+                       row.Find("Result")->Get<Text>()->Markup() + " | " +
+                       (row.Find("Revenge")->IsActive() ? "revenge" : "-"));
+    }
+    EXPECT_THAT(rows,
+                ElementsAre("Ann | 1/5/2026 9:30 AM |  <color=#00ff00ff>VICTORY</color> | -",
+                            "Bob | 1/6/2026 10:00 AM |  <color=#ff0000ff>DEFEAT</color> | revenge",
+                            "Cy | 1/7/2026 11:00 AM |  <color=#ff0000ff>DEFEAT</color> | -"));
+}
+
 TEST_F(Lobby, ARevengeIsNotSpentOffline) {
     ArenaHistoryDataInfos::SaveHistory(-1, Rival("Straw Dummy"), "then", false, false);
     Tap("CanvasArena/BtnHistory");
@@ -175,6 +363,28 @@ TEST_F(Lobby, ARevengeIsNotSpentOffline) {
     EXPECT_TRUE(ArenaHistoryDataInfos::Load().arenaHistoryDataInfos.front().isRevenge);
     EXPECT_TRUE(ArenaFight::Find()->isRevenge);
     EXPECT_TRUE(AdvanceUntil([] { return Scene::Name() == "GamePlay"; }, 3));
+}
+
+TEST_F(Lobby, TheWarShopListsItsGoodsWithCountAndPriceAndTheDialogRepeatsThem) {
+    SetBalance(Currency::war, 100'000);
+    Tap("CanvasArena/BtnShop");
+    const std::vector<ArenaShopData> goods = ArenaShopDatas::Load().arenaData;
+    const Node& cells = At("ArenaShop/Content/Goods");
+    ASSERT_EQ(cells.Children().size(), goods.size());
+    for (size_t i = 0; i < goods.size(); ++i) {
+        SCOPED_TRACE(goods[i].item);
+        const Node& cell = *cells.Children()[i];
+        EXPECT_EQ(cell.Find("Count")->Get<Text>()->PlainText(),
+                  "X" + std::to_string(goods[i].count));
+        EXPECT_EQ(cell.Find("Buy/Price")->Get<Text>()->PlainText(), Numbers::N0(goods[i].cost));
+    }
+    const Node& dear = **std::ranges::max_element(cells.Children(), {}, [&](const Node* cell) {
+        return cell->Find("Buy/Price")->Get<Text>()->PlainText().size();
+    });
+    dear.Find("Buy")->Get<Button>()->Click();
+    ASSERT_TRUE(IsShown("ArenaAskBuy"));
+    EXPECT_EQ(TextOf("ArenaAskBuy/Count"), dear.Find("Count")->Get<Text>()->PlainText());
+    EXPECT_EQ(TextOf("ArenaAskBuy/Price/Amount"), dear.Find("Buy/Price")->Get<Text>()->PlainText());
 }
 
 TEST_F(Lobby, TheWarShopTakesExactlyThePriceOnceConfirmed) {

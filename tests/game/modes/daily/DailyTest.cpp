@@ -2,7 +2,9 @@
 #include <cmath>
 
 #include <fmt/format.h>
+#include <gmock/gmock.h>
 
+#include "engine/base/Time.h"
 #include "engine/io/Prefs.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Text.h"
@@ -89,6 +91,37 @@ TEST_F(Gifts, EachCalendarDayPaysOnceAndOpensTheNextOnlyWhenDue) {
     EXPECT_FALSE(IsShown("BtnGift/Badge"));
 }
 
+TEST_F(Gifts, ACalendarDayNamesItselfShowsItsAmountsAndIsClaimedAtTheClick) {
+    const DataDailyGift data = DataDailyGift::Load();
+    Tap("BtnGift");
+    const std::string weeks = "DailyGiftUI/Calendar/Weeks/";
+    const auto day = [&](int week, int number) -> const Node& {
+        return At(fmt::format("{}Week{}/Day{}", weeks, week, number));
+    };
+    const Node& first = day(1, 1);
+    EXPECT_EQ(first.Find("txtDay")->Get<Text>()->PlainText(), "DAY1");
+    EXPECT_EQ(first.Find("Rewards/First/Amount")->Get<Text>()->PlainText(),
+              std::to_string(data.days[0].list[0].reward));
+    EXPECT_TRUE(first.Find("Glow")->IsActive());
+    EXPECT_FALSE(first.Find("Tick")->IsActive());
+    EXPECT_EQ(day(1, 2).Find("txtDay")->Get<Text>()->PlainText(), "DAY2");
+    EXPECT_FALSE(day(1, 2).Find("Glow")->IsActive());
+    EXPECT_FALSE(day(1, 2).Find("Tick")->IsActive());
+
+    // The day is claimed as the claim is pressed, and paid as its popup closes.
+    SetBalance(Currency::coin, 0);
+    SetBalance(Currency::gem, 0);
+    SetBalance(Currency::stone, 0);
+    Tap("Calendar/Claim");
+    EXPECT_EQ(Prefs::GetInt("DataDayGiftClame0"), 2);
+    EXPECT_EQ(Prefs::GetInt("DataDayGiftClameall"), 0);
+    EXPECT_EQ(Wallet::Balance(Currency::coin) + Gems() + Wallet::Balance(Currency::stone), 0);
+    Tap("ResultPopup/Ok");
+    Step(2);
+    EXPECT_TRUE(first.Find("Tick")->IsActive());
+    EXPECT_FALSE(first.Find("Glow")->IsActive());
+}
+
 TEST_F(Gifts, AnItemDayIntoAFullTabOffersTheBagAndStillPays) {
     const DataDailyGift data = DataDailyGift::Load();
     const auto isItem = [](const DataDailyGiftInfo& reward) {
@@ -170,6 +203,68 @@ TEST_F(Gifts, FreeRewardsUnlockInTurnCountDownWhileClosedAndComeBackEachDay) {
     EXPECT_FALSE(At("FreeRewardUI").Find("Box/Rows")->Children()[1]->Find("Clock")->IsActive());
 }
 
+TEST_F(Gifts, FreeRewardRowsAreNumberedAndCountDownInMinutesAndSeconds) {
+    const FreeRewardData data = FreeRewardData::Load();
+    ASSERT_EQ(data.listData.size(), 5u);
+    ASSERT_GE(data.listData[4].timeDelay, 60);
+    // The day's first showing starts the rows anew; four are claimed after it.
+    Tap("BtnGift");
+    Tap("Tabs/Free");
+    PressBack();
+    for (int row = 0; row < 4; ++row) Prefs::SetInt(fmt::format("DataFreeReward{}", row), 1);
+    Tap("BtnGift");
+    Tap("Tabs/Free");
+    Step();
+    const Node& rows = *At("FreeRewardUI").Find("Box/Rows");
+    ASSERT_EQ(rows.Children().size(), 5u);
+    std::vector<std::string> titles;
+    for (const Node* row : rows.Children())
+        titles.push_back(row->Find("Place/Label")->Get<Text>()->PlainText());
+    EXPECT_EQ(titles, (std::vector<std::string>{"1ST", "2ND", "3RD", "4TH", "5TH"}));
+    // An hour or more shows 59 minutes.
+    EXPECT_THAT(rows.Children()[4]->Find("Clock/Time")->Get<Text>()->PlainText(),
+                testing::StartsWith("59:"));
+    // A booster shows no amount; every other entry shows its own.
+    for (size_t row = 0; row < rows.Children().size(); ++row) {
+        const auto& entries = data.listData[row].listData;
+        const auto& shown = rows.Children()[row]->Find("Items")->Children();
+        ASSERT_GE(shown.size(), entries.size());
+        for (size_t i = 0; i < entries.size(); ++i) {
+            SCOPED_TRACE(fmt::format("row {} entry {}", row, i));
+            const Node& amount = *shown[i]->Find("Amount");
+            if (entries[i].typeReward == TypeDailyGift::bosster) {
+                EXPECT_FALSE(amount.IsActive());
+            } else {
+                EXPECT_TRUE(amount.IsActive());
+                EXPECT_EQ(amount.Get<Text>()->PlainText(), std::to_string(entries[i].reward));
+            }
+        }
+    }
+}
+
+TEST_F(Gifts, AFreeRewardsCountdownShowsTwoDigitMinutesAndRoundedSeconds) {
+    const FreeRewardData data = FreeRewardData::Load();
+    ASSERT_EQ(data.listData[1].timeDelay, 5);
+    Tap("BtnGift");
+    Tap("Tabs/Free");
+    Tap("free-row/Claim");
+    ASSERT_TRUE(AdvanceUntil([] { return IsShown("ResultPopup"); }, 10));
+    const Node& clock = *At("FreeRewardUI").Find("Box/Rows")->Children()[1]->Find("Clock/Time");
+    std::vector<std::string> shown;
+    AdvanceUntil(
+        [&] {
+            const std::string text = clock.Get<Text>()->PlainText();
+            if (!text.empty() && (shown.empty() || shown.back() != text)) shown.push_back(text);
+            return false;
+        },
+        2.2f);
+    // From five minutes: 05:00 at most for a moment, then 04:59, 04:58 ... never 04:60.
+    ASSERT_GE(shown.size(), 2u);
+    if (shown.front() == "05:00") shown.erase(shown.begin());
+    EXPECT_EQ(shown.front(), "04:59");
+    EXPECT_EQ(shown[1], "04:58");
+}
+
 TEST_F(Gifts, ACountdownIsClampedToItsDelay) {
     FreeRewards::SaveCountdown(2, 9999);
     EXPECT_FLOAT_EQ(FreeRewards::TimeLeft(2, 1), 60);
@@ -177,6 +272,20 @@ TEST_F(Gifts, ACountdownIsClampedToItsDelay) {
     EXPECT_FLOAT_EQ(FreeRewards::TimeLeft(2, 1), 60);
     EXPECT_EQ(FreeRewards::CountdownText(3 * 3600), "59:00");
     EXPECT_EQ(FreeRewards::CountdownText(125.4f), "02:05");
+}
+
+TEST_F(Gifts, AFreeBoosterIsOneWhateverItsAmountAndAnItemPaysNothing) {
+    const int booster = DataControl::Ins->dataItem.listSkillItem.at(1).id;
+    const int owned = Stock::CountBosster(booster);
+    FreeRewards::Pay({.id = booster, .typeReward = TypeDailyGift::bosster, .reward = 5});
+    EXPECT_EQ(Stock::CountBosster(booster), owned + 1);
+
+    const size_t bag = DataItem2::Load().listData.size();
+    SetBalance(Currency::coin, 0);
+    FreeRewards::Pay({.id = 1, .typeReward = TypeDailyGift::item, .reward = 3});
+    FreeRewards::Pay({.id = 1, .typeReward = TypeDailyGift::itemAll, .reward = 3});
+    EXPECT_EQ(DataItem2::Load().listData.size(), bag);
+    EXPECT_EQ(Wallet::Balance(Currency::coin), 0);
 }
 
 TEST_F(Gifts, AResetOfTheFreeRewardsReopensEveryRowTheSameDay) {
@@ -263,6 +372,35 @@ TEST_F(Wheels, ASpinStopsOnTheSlotThatItPaysAndLocksTheBackKeyMeanwhile) {
         }
     }
     EXPECT_EQ(Prefs::GetInt("CountCoinLuckySpin"), 3);
+}
+
+TEST_F(Wheels, APaidSpinCostsMoreEachTimeAndASpinTakesItsTenTurnsAndTheLastOne) {
+    // The day's first free spin needs no video.
+    EXPECT_TRUE(IsShown("NormalWheel/Free/First"));
+    EXPECT_FALSE(IsShown("NormalWheel/Free/Video"));
+    EXPECT_EQ(TextOf("NormalWheel/Paid/PriceTag/Price"), "2000");
+
+    SetBalance(Currency::coin, 1999);
+    Tap("NormalWheel/Paid");
+    EXPECT_EQ(LastToast(), "Not enough coin");
+    EXPECT_FALSE(Spin().IsSpinning());
+    EXPECT_FALSE(*QuitGame::isLock);
+    EXPECT_EQ(Wallet::Balance(Currency::coin), 1999);
+
+    for (const int price : {2000, 3000}) {
+        SCOPED_TRACE(price);
+        SetBalance(Currency::coin, price);
+        const float began = Time::Now();
+        Spin().OnClickFree(1);
+        EXPECT_EQ(Wallet::Balance(Currency::coin), 0);
+        EXPECT_EQ(TextOf("NormalWheel/Paid/PriceTag/Price"), std::to_string(price + 1000));
+        // Ten turns of 0.2 s to 1.1 s, the last turn of 2 s, and 0.2 s more: 8.7 s.
+        ASSERT_TRUE(AdvanceUntil([&] { return !Spin().IsSpinning(); }, 10));
+        EXPECT_NEAR(Time::Now() - began, 8.7, 0.05);
+        EXPECT_TRUE(IsShown("ResultPopup"));
+        Tap("ResultPopup/Ok");
+        Step(2);
+    }
 }
 
 TEST_F(Wheels, TheStripSaysWhenItIsEmptyAndShowsANewWinWithItsSignAndASumWithout) {

@@ -1,5 +1,8 @@
 #include "engine/io/Prefs.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/RecyclingList.h"
+#include "engine/ui/Text.h"
 #include "game/core/services/EventDispatcher.h"
 #include "game/menu/store/Wallet.h"
 #include "game/modes/quests/QuestCounters.h"
@@ -71,6 +74,58 @@ TEST_F(Quests, AStepIndexBeyondTheLadderCountsAsItsLastStep) {
     EXPECT_EQ(Achievements::GetCurrent(TypeQuest::getOutMyWay1), 0);
 }
 
+TEST_F(Quests, ARowShowsItsProgressInTheDescriptionAndTheBar) {
+    Prefs::SetInt("breaker1current", 4);
+    Prefs::SetInt("collector1current", 5);
+    Prefs::SetInt("collector1isReward", 1);
+    Prefs::SetInt("morePower1isCompleted", 1);
+    Open("Quest");
+    const auto& rows = *At("Quest/Box/List").Get<RecyclingList>();
+    const auto row = [&](size_t i) -> const Node& {
+        const Node* shown = rows.RowOf(static_cast<int>(i));
+        if (!shown) throw std::runtime_error("row out of view");
+        return *shown;
+    };
+    const auto markup = [](const Node& at, std::string_view path) {
+        return at.Find(path)->GetInChildren<Text>()->Markup();
+    };
+    const struct {
+        size_t row;
+        const char* description;
+        const char* cost;
+        const char* ratio;
+        bool claimable;
+    } cases[] = {
+        {0, "Defeat  <color=#ff0000ff>4</color>/ <color=#00ff00ff>10</color> enemies", "1000",
+         " <color=#00ff00ff>40%</color>", false},
+        // Counted past its target, it shows the target, in green.
+        {1, "Find  <color=#00ff00ff>3</color>/ <color=#00ff00ff>3</color> rare items", "3000",
+         " <color=#00ff00ff>100%</color>", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.row);
+        EXPECT_EQ(markup(row(c.row), "Description"), c.description);
+        EXPECT_EQ(markup(row(c.row), "Reward/Amount"), c.cost);
+        EXPECT_EQ(markup(row(c.row), "Progress/Label"), c.ratio);
+        EXPECT_TRUE(row(c.row).Find("Claim")->IsActive());
+        EXPECT_EQ(row(c.row).Find("Claim")->Get<Button>()->interactable, c.claimable);
+        EXPECT_FALSE(row(c.row).Find("Done")->IsActive());
+    }
+    EXPECT_FALSE(row(2).Find("Claim")->IsActive());
+    EXPECT_TRUE(row(2).Find("Done")->IsActive());
+}
+
+TEST_F(Quests, TheFirstOpeningCountsTheStartingHeroAndItsLevelOnce) {
+    for (int opening = 0; opening < 2; ++opening) {
+        SCOPED_TRACE(opening);
+        Open("Quest");
+        EXPECT_EQ(Achievements::GetCurrent(TypeQuest::SohuuHero), 1);
+        EXPECT_EQ(Achievements::GetCurrent(TypeQuest::morePower1), 1);
+        EXPECT_EQ(Prefs::GetInt("FisrtPlayerHero"), 1);
+        At("Quest").SetActive(false);
+    }
+}
+
 TEST_F(Quests, AResetForgetsEveryLadderButTheRatings) {
     CountTimes(TypeQuest::breaker1, 2);
     Achievements::Claim(ladders, TypeQuest::breaker1);
@@ -133,6 +188,36 @@ protected:
         OpenMenu();
     }
 };
+
+TEST_F(DailyQuestsTest, ARowShowsItsProgressAndAClaimWaitsForTheCloseToClearTheBadge) {
+    for (int kill = 0; kill < 4; ++kill) EventDispatcher::PostEvent(EventID::DailyQuest, 0);
+    Finish(1);
+    EXPECT_TRUE(IsShown("BtnDailyQuest/Badge"));
+    Tap("BtnDailyQuest");
+    const auto& rows = *At("DailyQuestUI/Box/List").Get<RecyclingList>();
+    const auto markup = [&](int row, std::string_view path) {
+        return rows.RowOf(row)->Find(path)->GetInChildren<Text>()->Markup();
+    };
+    ASSERT_TRUE(rows.RowOf(0) && rows.RowOf(1));
+    EXPECT_EQ(markup(0, "Description"),
+              "Defeat  <color=#ff0000ff>4</color>/ <color=#00ff00ff>10</color> enemies");
+    EXPECT_EQ(markup(0, "Reward/Amount"), "1000");
+    EXPECT_FALSE(rows.RowOf(0)->Find("Claim")->Get<Button>()->interactable);
+    EXPECT_EQ(markup(1, "Description"),
+              "Clear  <color=#00ff00ff>2</color>/ <color=#00ff00ff>2</color> new levels");
+    EXPECT_EQ(markup(1, "Reward/Amount"), "10");
+
+    SetBalance(Currency::gem, 0);
+    rows.RowOf(1)->Find("Claim")->Get<Button>()->Click();
+    Advance(0.5f);
+    EXPECT_EQ(Wallet::Balance(Currency::gem), 10);
+    EXPECT_FALSE(rows.RowOf(1)->Find("Claim")->IsActive());
+    EXPECT_TRUE(rows.RowOf(1)->Find("Done")->IsActive());
+    EXPECT_TRUE(IsShown("BtnDailyQuest/Badge")) << "until the panel closes";
+    Tap("DailyQuestUI/Close");
+    Advance(0.5f);
+    EXPECT_FALSE(IsShown("BtnDailyQuest/Badge"));
+}
 
 TEST_F(DailyQuestsTest, AResetStartsEveryQuestOfTheDayAgain) {
     Finish(0);

@@ -1,6 +1,11 @@
+#include <fmt/format.h>
+#include <gmock/gmock.h>
+
 #include "engine/io/Prefs.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RecyclingList.h"
 #include "engine/ui/Terms.h"
 #include "engine/ui/Text.h"
 #include "game/battle/hero/Boosters.h"
@@ -14,12 +19,17 @@
 #include "game/modes/tournament/TournamentPlays.h"
 #include "game/modes/tournament/TournamentResultUI.h"
 #include "game/modes/tournament/UIHallOfFame.h"
+#include "game/online/client/Account.h"
 #include "game/online/client/ServerManager.h"
+#include "game/online/rewards/GiftCodeInfor.h"
 #include "platform/local/LocalPlatform.h"
 #include "support/OnlineMenuTest.h"
 
 namespace korvel {
 namespace {
+
+using testing::Contains;
+using testing::ElementsAre;
 
 using TournamentRules = MenuTest;
 
@@ -96,6 +106,37 @@ TEST_F(TournamentRules, TheResultNamesTheSeasonAndItsDates) {
     Terms::SetLanguage(Language::English);
 }
 
+TEST_F(TournamentRules, TheChestTakesThePictureOfItsPlaceAndShowsEachGiftThatHasACell) {
+    Node& popup = At("TournamentResultUI");
+    const auto closedBox = [&] {
+        return popup.Find("Content/Chest/Closed/Box")->Get<Image>()->image.Name();
+    };
+    const auto openBox = [&] {
+        return popup.Find("Content/Chest/Open/Box")->Get<Image>()->image.Name();
+    };
+    const GiftCodeInfor code{.Values = {{"gem", "20"}, {"no such gift", "5"}, {"coin", "900"}}};
+    // Place by place, clamped to the pictures there are: the first two places share gold.
+    const std::pair<int, const char*> places[] = {
+        {-3, "gold"}, {1, "gold"}, {2, "silver"}, {4, "wood"}, {99, "wood"}};
+    for (const auto& [rank, chest] : places) {
+        SCOPED_TRACE(rank);
+        popup.Get<TournamentResultUI>()->Load(rank, code);
+        EXPECT_EQ(closedBox(), fmt::format("modes/tournament/chests/{}-closed", chest));
+        EXPECT_EQ(openBox(), fmt::format("modes/tournament/open-chests/{}-open", chest));
+    }
+    const Node& gifts = *popup.Find("Content/Chest/Rewards/Gifts");
+    std::vector<std::string> amounts;
+    const auto visit = [&amounts](const Node& node, const auto& self) -> void {
+        if (!node.IsActive()) return;
+        if (node.name == "Amount") amounts.push_back(node.Get<Text>()->PlainText());
+        for (const Node* child : node.Children()) self(*child, self);
+    };
+    popup.Find("Content/Chest/Rewards")->SetActive(true);
+    visit(gifts, visit);
+    // The cells of a reward code show "+" and the amount.
+    EXPECT_THAT(amounts, ElementsAre("+20", "+900"));
+}
+
 class TournamentScreen : public MenuTest {
 protected:
     TournamentScreen() {
@@ -103,6 +144,39 @@ protected:
         Open("TournamentUI");
     }
 };
+
+TEST_F(TournamentScreen, ThePanelShowsTheSeasonThePlaysLeftAndTheBestRun) {
+    const auto markup = [](std::string_view path) {
+        return At(path).GetInChildren<Text>()->Markup();
+    };
+    EXPECT_EQ(markup("TournamentUI/Panel/Plays"), "Plays today: <color=#00ff00ff>10/10</color>");
+    // Without a season from the server, the season is over.
+    EXPECT_EQ(TextOf("TournamentUI/Panel/Clock/Time"), "This Season has ended");
+
+    ServerManager::Instance->tournament.session = 5;
+    TournamentPlays::SetCountTimePlay(0);
+    At("TournamentUI").SetActive(false);
+    Open("TournamentUI");
+    EXPECT_EQ(TextOf("TournamentUI/Panel/Season"), "Season 5");
+    EXPECT_EQ(markup("TournamentUI/Panel/Plays"),
+              "Plays today: <color=#ff0000ff>0</color> <color=#00ff00ff>/10</color>");
+    EXPECT_FALSE(IsTappable("TournamentUI/Panel/Join"));
+
+    DataControl::SetBestWaveTournament(7);
+    DataControl::SetHighScoreTournament(1234);
+    for (const int plays : {10, 4}) {
+        SCOPED_TRACE(plays);
+        TournamentPlays::SetCountTimePlay(plays);
+        At("TournamentUI").SetActive(false);
+        Open("TournamentUI");
+        Tap("Panel/Join");
+        EXPECT_EQ(TextOf("TournamentJoin/Content/Best/Wave"), "Best wave: 7");
+        EXPECT_EQ(TextOf("TournamentJoin/Content/Best/Score"), "Best score: 1234");
+        EXPECT_EQ(IsShown("TournamentJoin/Content/FromStart/Video"), plays == 10);
+        EXPECT_EQ(IsShown("TournamentJoin/Content/FromStart/Ticket"), plays != 10);
+        Tap("TournamentJoin/Close");
+    }
+}
 
 TEST_F(TournamentScreen, TheDaysFirstPlayIsPaidByItsVideoAlone) {
     SetBalance(Currency::ticket, 2);
@@ -179,7 +253,38 @@ TEST_F(TournamentScreen, TheChosenBoosterIsNamedInThePlayersLanguage) {
     Tap("Boosters/B2");
     EXPECT_EQ(TextOf("About/Name"), Tr(boosters[1].nameItem));
     EXPECT_NE(TextOf("About/Name"), boosters[1].nameItem);
+    // Its price in gems, as a plain number.
+    EXPECT_EQ(TextOf("About/Buy/PriceTag/Price"), std::to_string(boosters[1].coin));
     Terms::SetLanguage(Language::English);
+}
+
+TEST_F(TournamentScreen, OneWinnerFillsTheFirstEntryAndTheOthersWaitForTheirSeasons) {
+    ServerManager::Instance->seasoninfos = {{.name = "Finals",
+                                             .start_time = "20260101000000",
+                                             .end_time = "not a time",
+                                             .user_id = "7",
+                                             .username = "Bea",
+                                             .rate = 4,
+                                             .hero = -2,
+                                             .score = 900}};
+    Tap("Panel/Hall");
+    const auto& entries = At("UIHallOfFame/Winners").Children();
+    ASSERT_EQ(entries.size(), 3u);
+    const Node& winner = *entries[0];
+    const auto text = [&](std::string_view path) {
+        return winner.Find(path)->GetInChildren<Text>()->PlainText();
+    };
+    // A name without digits is season 0; an unreadable date leaves the dates as they were.
+    EXPECT_EQ(text("Float/Content/Season"), "Season 0");
+    EXPECT_EQ(text("Float/Content/Score/Amount"), "900");
+    EXPECT_EQ(text("Float/Content/Name"), "Bea");
+    EXPECT_EQ(text("Float/Content/Rate/Label"), "4");
+    EXPECT_FALSE(winner.Find("Float/Coming")->IsActive());
+    EXPECT_TRUE(winner.Find("Float/Figure")->IsActive());
+    for (size_t empty = 1; empty < entries.size(); ++empty) {
+        EXPECT_TRUE(entries[empty]->Find("Float/Coming")->IsActive());
+        EXPECT_FALSE(entries[empty]->Find("Float/Content")->IsActive());
+    }
 }
 
 TEST_F(TournamentScreen, AWinnerOfTwoSeasonsIsRatedAndPaysOnceADay) {
@@ -226,6 +331,135 @@ TEST_F(TournamentScreen, AWinnerOfTwoSeasonsIsRatedAndPaysOnceADay) {
     Advance(6);
     EXPECT_FALSE(IsShown("ResultPopup"));
     EXPECT_EQ(paid(), once);
+}
+
+/// The season's board on the tournament screen, over rows that the server client holds.
+class ScoreBoard : public MenuTest {
+protected:
+    ScoreBoard() {
+        Account::User_Id.Set("me");
+        Account::User_Name.Set("Ada");
+        Prefs::SetInt("DataHighScore", 3);
+        ServerManager::Instance->leaderboardData = ServerManager::Rows{{"a", 5, 0, "a"},
+                                                                       {"zero", 0, 0, "z"},
+                                                                       {"Ada", 7, 0, "me"},
+                                                                       {"b", 9, 0, "b"},
+                                                                       {"c", 5, 0, "c"}};
+    }
+
+    /// Place, name and score of each row in the list, then of the player's own.
+    static std::vector<std::string> Shown() {
+        std::vector<std::string> shown;
+        const auto& list = *At("TournamentUI/Board/Box/List").Get<RecyclingList>();
+        for (int index = 0; index < list.Count(); ++index) shown.push_back(Line(list.RowOf(index)));
+        shown.push_back(Line(&At("TournamentUI/Board/Own")));
+        return shown;
+    }
+
+    static std::string Line(const Node* row) {
+        if (!row) return "out of view";
+        const Node& medal = *row->Find("Medal");
+        const bool medalShown = medal.IsActive() && medal.Get<Image>()->IsEnabled();
+        return fmt::format("{} {} {} {} {}", row->Find("Place")->Get<Text>()->PlainText(),
+                           row->Find("Name")->Get<Text>()->PlainText(),
+                           row->Find("Score")->Get<Text>()->PlainText(),
+                           medalShown ? medal.Get<Image>()->image.Name() : "-",
+                           row->Get<Image>()->image.Name());
+    }
+
+    static std::vector<std::pair<std::string, int>> CachedRanks() {
+        std::vector<std::pair<std::string, int>> ranks;
+        for (const LeaderboardInfo& row : *ServerManager::Instance->leaderboardData)
+            ranks.emplace_back(row.userId + " " + std::to_string(row.score), row.rank);
+        return ranks;
+    }
+
+    void OpenBoard() {
+        Open("TournamentUI");
+        SettleRequests(*engine);
+        Advance(0.1f);
+    }
+
+    static LeaderboardUI& Board() { return *At("TournamentUI/Board").Get<LeaderboardUI>(); }
+
+    static constexpr const char* own = "core/ui/plates/row-own";
+    static constexpr const char* plain = "core/ui/plates/row";
+};
+
+TEST_F(ScoreBoard, ShowsTheScoresBestFirstWithThePlayersOwnRowBelow) {
+    OpenBoard();
+    const std::string medals = "modes/arena/medals/";
+    EXPECT_THAT(Shown(), ElementsAre(fmt::format("1 b 9 {}first {}", medals, own),
+                                     fmt::format("2 Ada 7 {}second {}", medals, own),
+                                     fmt::format("3 a 5 {}third {}", medals, own),
+                                     fmt::format("4 c 5 - {}", plain),
+                                     // The own row takes its place's plate, but no medal.
+                                     fmt::format("2 Ada 7 - {}", own)));
+    // The server's best for the player is above the stored one, which it raises.
+    EXPECT_EQ(Prefs::GetInt("DataHighScore"), 7);
+    // The places are written on the rows that the server client holds, which the board shares.
+    EXPECT_THAT(CachedRanks(),
+                ElementsAre(std::pair("a 5", 3), std::pair("z 0", 0), std::pair("me 7", 2),
+                            std::pair("b 9", 1), std::pair("c 5", 4)));
+}
+
+TEST_F(ScoreBoard, TheTwoSortsReorderTheRowsButKeepTheirPlaces) {
+    OpenBoard();
+    Board().SortByScoreUpToDown();
+    const std::vector<std::string> lowest = Shown();
+    ASSERT_EQ(lowest.size(), 5u);
+    EXPECT_THAT(lowest[0], testing::StartsWith("1 a 5 "));
+    EXPECT_THAT(lowest[1], testing::StartsWith("2 c 5 "));
+    EXPECT_THAT(lowest[3], testing::StartsWith("4 b 9 "));
+    EXPECT_EQ(lowest[4], fmt::format("2 Ada 7 - {}", own)) << "the player's place stays";
+    Board().SortByScore();
+    EXPECT_THAT(Shown()[0], testing::StartsWith("1 b 9 "));
+    EXPECT_THAT(Shown()[2], testing::StartsWith("3 a 5 "));
+}
+
+TEST_F(ScoreBoard, APlayerWithoutARowOrBelowTheStoredBestSeesTheStoredBest) {
+    const struct {
+        const char* userId;
+        int stored;
+        const char* ownRow;
+        int storedAfter;
+    } cases[] = {
+        {"nobody", 12, "--- Ada 12 - core/ui/plates/row", 12},
+        {"me", 12, "2 Ada 7 - core/ui/plates/row-own", 12},
+        {"c", 0, "4 Ada 5 - core/ui/plates/row", 5},
+    };
+    OpenBoard();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.userId);
+        Account::User_Id.Set(c.userId);
+        Prefs::SetInt("DataHighScore", c.stored);
+        Board().ShowData();
+        SettleRequests(*engine);
+        Advance(0.1f);
+        EXPECT_EQ(Shown().back(), c.ownRow);
+        EXPECT_EQ(Prefs::GetInt("DataHighScore"), c.storedAfter);
+    }
+}
+
+TEST_F(ScoreBoard, AfterARunTheNewBestStandsInTheOldPlaceAndOnTheSharedRows) {
+    OpenBoard();
+    Prefs::SetInt("DataHighScore", 20);
+    Board().UpdateScore();
+    // Right away, the rows held so far: the server's 7 is the player's until the board comes.
+    EXPECT_EQ(Shown().back(), fmt::format("2 Ada 7 - {}", own));
+    SettleRequests(*engine);
+    Advance(0.1f);
+    const std::vector<std::string> shown = Shown();
+    EXPECT_EQ(shown[1], "2 Ada 20 modes/arena/medals/second " + std::string(own));
+    EXPECT_EQ(shown.back(), fmt::format("2 Ada 20 - {}", own));
+    EXPECT_THAT(CachedRanks(), Contains(std::pair("me 20", 2)));
+
+    // The next board built from those rows orders the new best among them.
+    Board().ShowData();
+    SettleRequests(*engine);
+    Advance(0.1f);
+    EXPECT_EQ(Shown().front(), "1 Ada 20 modes/arena/medals/first " + std::string(own));
+    EXPECT_EQ(Shown().back(), fmt::format("1 Ada 20 - {}", own));
 }
 
 using HallOfFame = OnlineMenuTest;
