@@ -104,7 +104,20 @@ TEST_F(HeroSkills, FiveLevelsAreBoughtOneATapUpToTheMaxLabel) {
     EXPECT_TRUE(IsShown(std::string(about) + "Max"));
     EXPECT_FALSE(IsShown(std::string(about) + "Upgrade/PriceTag/Price"));
     EXPECT_FALSE(IsTappable(std::string(about) + "Upgrade"));
+    EXPECT_FLOAT_EQ(
+        Ref<Text>(At(std::string(about) + "Upgrade/PriceTag/Label").Get<Text>())->color.a, 0.5f);
     EXPECT_EQ(Wallet::Balance(Currency::coin), 10000 - 1000);
+}
+
+TEST_F(HeroSkills, TheChosenCellCarriesTheMarker) {
+    OpenSkills();
+    for (const int chosen : {2, 4, 1}) {
+        Tap("EquipUI/Skills/Skill" + std::to_string(chosen));
+        for (int k = 1; k <= 4; ++k)
+            EXPECT_EQ(IsShown("EquipUI/Skills/List/Skill" + std::to_string(k) + "/Selection"),
+                      k == chosen)
+                << "chose " << chosen << ", cell " << k;
+    }
 }
 
 TEST_F(HeroSkills, ALevelPricedAtNothingCostsFiveHundred) {
@@ -112,6 +125,8 @@ TEST_F(HeroSkills, ALevelPricedAtNothingCostsFiveHundred) {
     FirstSkill().levelUnlock = 0;
     SetBalance(Currency::coin, 499);
     OpenSkills();
+    // What it costs is what it says.
+    EXPECT_EQ(TextOf(std::string(about) + "Upgrade/PriceTag/Price"), "500");
     Upgrade();
     EXPECT_TRUE(IsShown("DialogBuyCoin"));
     EXPECT_EQ(FirstSkill().GetLevelSkill(HeroType::Player1), 0);

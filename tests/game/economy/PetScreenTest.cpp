@@ -1,3 +1,4 @@
+#include "engine/base/Ease.h"
 #include "engine/base/Numbers.h"
 #include "engine/io/Prefs.h"
 #include "engine/ui/Image.h"
@@ -56,6 +57,7 @@ TEST_F(PetScreen, EachStatShowsThisLevelAndTheNext) {
         EXPECT_EQ(TextOf(stat + "/Gain"), General(values.second)) << row;
     }
     EXPECT_FLOAT_EQ(Bar(), 0.25f);
+    EXPECT_EQ(TextOf("UIPet/Info/Experience"), "") << "a bar, and no figures";
 
     // At the last level both show that level, and the bar is full.
     Wisp().SetCurrLevelPet(2);
@@ -136,6 +138,73 @@ TEST_F(PetScreen, TheQuestionForMeatShowsABannerWhileItIsUp) {
     Tap("PopupAskPet/Content/Yes");
     EXPECT_FALSE(IsShown("PopupAskPet"));
     EXPECT_FALSE(banner());
+}
+
+TEST_F(PetScreen, APickedPetStandsAloneAndItsPanelSlidesInOnAQuinticCurve) {
+    Tap("BtnPet");
+    const char* figures[] = {"UIPet/Stage/Wisp", "UIPet/Stage/Cinder", "UIPet/Stage/Grom"};
+    for (const int picked : {1, 2, 0}) {
+        Tap("UIPet/Pet" + std::to_string(picked + 1));
+        for (int k = 0; k < 3; ++k) {
+            EXPECT_EQ(IsShown(figures[k]), k == picked) << "picked " << picked << ", " << k;
+            EXPECT_EQ(IsShown("UIPet/Pet" + std::to_string(k + 1) + "/Selection"), k == picked)
+                << "picked " << picked << ", " << k;
+        }
+    }
+
+    // The panel's way, frame by frame, against the curve over 0.35 s: the same curve
+    // from one frame to the next, whichever frame it starts on.
+    Node& panel = At("UIPet/Info");
+    const float rest = panel.position.x;
+    UIPet& screen = *At("UIPet").Get<UIPet>();
+    screen.OnClickPet(1, false);
+    const float start = panel.position.x;
+    ASSERT_NE(start, rest) << "the panel starts away from where it rests";
+    std::vector<float> shares;
+    for (int frame = 0; frame < 30; ++frame) {
+        Step();
+        shares.push_back((panel.position.x - start) / (rest - start));
+    }
+    const auto fits = [&](int late) {
+        for (size_t k = 0; k < shares.size(); ++k) {
+            const float t = std::clamp(
+                static_cast<float>((static_cast<double>(k) + 1 - late) / fps / 0.35), 0.0f, 1.0f);
+            if (std::abs(shares[k] - Eased(Ease::inOutQuint, t)) > 1e-3f) return false;
+        }
+        return true;
+    };
+    EXPECT_TRUE(fits(0) || fits(1)) << "after 5 frames " << shares[4] << ", after 10 "
+                                    << shares[9] << ", after 20 " << shares[19];
+    EXPECT_FLOAT_EQ(panel.position.x, rest);
+}
+
+TEST_F(PetScreen, ALevelUpShowsItsEffectAndTheLastLevelAFullBar) {
+    Levels(800, 5000);
+    Wisp().SetIsBuy(true);
+    SetBalance(Currency::meat, 2);
+    Tap("BtnPet");
+    EXPECT_FALSE(IsShown("UIPet/Stage/LevelUp"));
+    Feed();
+    EXPECT_EQ(Wisp().CurrLevelPet(), 1);
+    EXPECT_TRUE(IsShown("UIPet/Stage/LevelUp"));
+
+    Wisp().SetCurrLevelPet(2);
+    Tap("UIPet/Pet1");
+    EXPECT_TRUE(IsShown("UIPet/Info/Experience"));
+    EXPECT_FLOAT_EQ(Bar(), 1);
+    EXPECT_EQ(TextOf("UIPet/Info/Experience"), "");
+}
+
+TEST_F(PetScreen, WithoutMeatEvenAPetAtItsLastLevelAsksForMeat) {
+    Levels(800, 5000);
+    Wisp().SetIsBuy(true);
+    Wisp().SetCurrLevelPet(2);
+    SetBalance(Currency::meat, 0);
+    Tap("BtnPet");
+    const std::string toast = LastToast();
+    Feed();
+    EXPECT_TRUE(IsShown("PopupAskPet"));
+    EXPECT_EQ(LastToast(), toast) << "no word of the highest level";
 }
 
 TEST_F(PetScreen, TheMeatBalanceIsGroupedAndFollowsPurchasesMadeElsewhere) {

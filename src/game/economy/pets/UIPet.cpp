@@ -41,14 +41,12 @@ void UIPet::Fields(FieldVisitor& field) {
     field("txtDes", txtDes);
     field("txtLevel", txtLevel);
     field("imgFillLevel", imgFillLevel);
-    field("txtExp", txtExp);
     field("effUpgrade", effUpgrade);
     field("infoParent", infoParent);
     field("btnEquip", btnEquip);
     field("equipped", equipped);
     field("petAskMeat", petAskMeat);
     field("infoUpgrade", infoUpgrade);
-    field("txtMax", txtMax);
 }
 
 void UIPet::Operations(OperationVisitor& operation) {
@@ -113,14 +111,9 @@ void UIPet::LoadDataPet(int index) {
     const PetInfo& now = pet.levelPet.at(static_cast<size_t>(lv));
     stats->ShowLevels(StatsOf(now),
                       StatsOf(pet.levelPet.at(static_cast<size_t>(std::min(lv + 1, last)))));
-    if (lv < last) {
-        imgFillLevel->fill = std::min(static_cast<float>(pet.CurrExp()) / GetNextExp(), 1.0f);
-        txtExp->SetPlainText(std::to_string(pet.CurrExp()) + "/" + std::to_string(GetNextExp()));
-    } else {
-        imgFillLevel->fill = 1;
-        txtExp->SetPlainText("");
-    }
-    txtMax->SetActive(lv >= last);
+    // The bar alone tells how far the next level is: full at the last one.
+    imgFillLevel->fill =
+        lv < last ? std::min(static_cast<float>(pet.CurrExp()) / GetNextExp(), 1.0f) : 1;
 
     const bool owned = pet.IsBuy();
     CheckBuy(owned);
