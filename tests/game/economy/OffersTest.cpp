@@ -1,3 +1,5 @@
+#include <set>
+
 #include "engine/io/Json.h"
 #include "engine/io/Prefs.h"
 #include "engine/ui/Button.h"
@@ -50,6 +52,7 @@ TEST_F(Offers, ACoinOfferDropsTheFractionOfItsCost) {
     Tap("CoinPage/Offer1/Buy");
     Tap("ShopDialog/Yes");
     EXPECT_TRUE(IsShown("DialogBuyCoin"));
+    EXPECT_EQ(TextOf("DialogBuyCoin/Question"), "Do you want to buy more gems?");
     EXPECT_EQ(Wallet::Balance(Currency::gem), 48);
     EXPECT_EQ(Wallet::Balance(Currency::coin), coins);
 
@@ -79,6 +82,34 @@ TEST_F(Offers, AnOfferWithANegativeCostIsFreeForAVideo) {
     Advance(1);
     EXPECT_TRUE(IsShown("DialogWatchVideo"));
     EXPECT_EQ(Wallet::Balance(Currency::coin), coins);
+}
+
+TEST_F(Offers, EachKindOfOfferShowsItsAmountAndCostAsItsRowSays) {
+    struct Case {
+        TypeInApp kind;
+        const char* data;
+        const char* value;  // what the amount says after it
+        const char* cost;   // and the price
+    };
+    const Case cases[] = {
+        {TypeInApp::coin, R"({"cost":1500,"value":25000})", "+25,000", "1,500"},
+        {TypeInApp::coin, R"({"cost":-0.5,"value":100})", "+100", "0"},
+        {TypeInApp::energy, R"({"cost":-2,"value":7})", "+7", "Free"},
+        {TypeInApp::energy, R"({"cost":1234.5,"value":1000})", "+1,000", "1234.5"},
+        // Kinds that show no amount keep what was there, unless they are free.
+        {TypeInApp::starterPack, R"({"cost":10,"value":99})", "+1,000", "1234.5"},
+        {TypeInApp::christmas, R"({"cost":-1,"value":99})", "+99", "Free"},
+        // A package takes nothing from such a row, free or not.
+        {TypeInApp::package, R"({"cost":5,"value":3})", "+99", "Free"},
+    };
+    OpenOffers("Coins");
+    InAppInfo& offer = Offer("CoinPage/Offer2");
+    for (const Case& c : cases) {
+        offer.typeInApp = c.kind;
+        offer.SetData(Data(c.data));
+        EXPECT_EQ(TextOf("CoinPage/Offer2/Value"), c.value) << c.data;
+        EXPECT_EQ(TextOf("CoinPage/Offer2/Buy/PriceTag/Price"), c.cost) << c.data;
+    }
 }
 
 TEST_F(Offers, AnEnergyOfferShowsItsCostAsItIs) {
@@ -145,6 +176,36 @@ TEST_F(Offers, APackageListsItsGoodsAndIsBoughtOnce) {
     EXPECT_EQ(Prefs::GetInt("Trialbuy"), 1);
     EXPECT_EQ(LastToast(), "Success !!");
     EXPECT_FALSE(IsTappable("Packages/Buy"));
+}
+
+TEST_F(Offers, APackagesItemIsShownBlankAndGrantsNothing) {
+    const std::optional<IAPPackageDataInfo> info = FromJson<IAPPackageDataInfo>(R"({
+        "namePack": "Scholar", "packageInfos": [
+            {"typeDailyGift": "doubleExp"}, {"typeDailyGift": "item", "value": 1, "id": 5},
+            {"typeDailyGift": "coin", "value": 300}]})");
+    ASSERT_TRUE(info);
+    OpenOffers("Packs");
+    IAPPackages& view = *Ref<IAPPackages>(At("Packages").Get<IAPPackages>());
+    view.SetData(*info);
+    const char* lines[] = {"Double Exp", "", "+300 coins"};
+    for (int k = 0; k < 3; ++k)
+        EXPECT_EQ(TextOf("Packages/Lines/Line" + std::to_string(k + 1)), lines[k]) << k;
+    EXPECT_FALSE(IsShown("Packages/Lines/Line4"));
+    // An icon for the coins and one, empty, for the item; none for double experience.
+    std::multiset<std::string> amounts;
+    for (int k = 1; k <= 4; ++k)
+        if (const std::string cell = "Packages/Goods/Good" + std::to_string(k); IsShown(cell))
+            amounts.insert(TextOf(cell + "/Amount"));
+    EXPECT_EQ(amounts, (std::multiset<std::string>{"1", "300"}));
+
+    const int64_t coins = Wallet::Balance(Currency::coin);
+    const size_t entries = DataItem2::Load().listData.size();
+    Tap("Packages/Buy");
+    Advance(1);
+    EXPECT_EQ(Wallet::Balance(Currency::coin), coins + 300);
+    EXPECT_EQ(Prefs::GetInt(Config::BUY_DOUBLE_EXP), 1);
+    EXPECT_EQ(DataItem2::Load().listData.size(), entries);
+    EXPECT_EQ(Prefs::GetInt("Scholarbuy"), 1);
 }
 
 TEST_F(Offers, TheInvestmentPaysAtOnceWhenTheBoxHasOpenedAndCountsItsDays) {

@@ -92,6 +92,9 @@ void IAPPackages::SetData(const IAPPackageDataInfo& info) {
                                                       ? catalogue.FindBoster(good.id)
                                                       : nullptr) {
             shown.ShowReward(booster->icon, caption, TypeItemDetail::Rare);
+        } else if (good.typeDailyGift == TypeIAPPackage::item) {
+            // An item names no picture: an empty cell with its count.
+            shown.ShowReward({}, caption);
         } else {
             continue;
         }
