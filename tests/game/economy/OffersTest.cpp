@@ -237,6 +237,22 @@ TEST_F(Offers, TheInvestmentPaysAtOnceWhenTheBoxHasOpenedAndCountsItsDays) {
     EXPECT_EQ(TextOf("Investment/Days"), "6 Days");
 }
 
+TEST_F(Offers, TheInvestmentCountsDownTheDaysLeftOfItsWeek) {
+    const std::pair<int, const char*> days[] = {
+        {0, "7 Days"}, {1, "6 Days"}, {6, "1 Days"}, {-2, "5 Days"}, {7, nullptr}, {9, nullptr}};
+    Prefs::SetInt("BuyInvestment", 1);
+    for (const auto& [counted, shown] : days) {
+        Prefs::SetInt("InvestmentDay", counted);
+        OpenMenu();
+        OpenOffers("Packs");
+        EXPECT_FALSE(IsTappable("Investment/Buy")) << counted;
+        EXPECT_EQ(IsShown("Investment/Days"), shown != nullptr) << counted;
+        if (shown) {
+            EXPECT_EQ(TextOf("Investment/Days"), shown);
+        }
+    }
+}
+
 TEST_F(Offers, TheInvestmentsResultWaitsForTheBoxToOpen) {
     OpenOffers("Packs");
     Offer("Investment/Buy").BuySucess();
@@ -296,6 +312,9 @@ TEST_F(Offers, ABigSaleOfferShowsItsDiscountAndGoodsAndSoDoesItsResult) {
     for (int k = 0; k < 5; ++k)
         EXPECT_EQ(TextOf("Sale1/Goods/Good" + std::to_string(k + 1) + "/Amount"), counts[k]) << k;
     EXPECT_FALSE(IsShown("Sale1/Goods/Good6"));
+    // An item is its picture alone, whatever stars it comes with.
+    for (int k = 1; k <= 2; ++k)
+        EXPECT_FALSE(IsShown("Sale1/Goods/Good" + std::to_string(k) + "/Stars/Star1")) << k;
     // A removal of ads is a single thing.
     const char* others[] = {"X400", "X10", "", "X5"};
     for (int k = 0; k < 4; ++k)
