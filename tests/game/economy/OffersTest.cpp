@@ -238,8 +238,8 @@ TEST_F(Offers, TheInvestmentPaysAtOnceWhenTheBoxHasOpenedAndCountsItsDays) {
 }
 
 TEST_F(Offers, TheInvestmentCountsDownTheDaysLeftOfItsWeek) {
-    const std::pair<int, const char*> days[] = {
-        {0, "7 Days"}, {1, "6 Days"}, {6, "1 Days"}, {-2, "5 Days"}, {7, nullptr}, {9, nullptr}};
+    const std::pair<int, const char*> days[] = {{0, "7 Days"},  {1, "6 Days"}, {6, "1 Days"},
+                                                {-2, "5 Days"}, {7, nullptr},  {9, nullptr}};
     Prefs::SetInt("BuyInvestment", 1);
     for (const auto& [counted, shown] : days) {
         Prefs::SetInt("InvestmentDay", counted);

@@ -173,8 +173,8 @@ TEST_F(PetScreen, APickedPetStandsAloneAndItsPanelSlidesInOnAQuinticCurve) {
         }
         return true;
     };
-    EXPECT_TRUE(fits(0) || fits(1)) << "after 5 frames " << shares[4] << ", after 10 "
-                                    << shares[9] << ", after 20 " << shares[19];
+    EXPECT_TRUE(fits(0) || fits(1)) << "after 5 frames " << shares[4] << ", after 10 " << shares[9]
+                                    << ", after 20 " << shares[19];
     EXPECT_FLOAT_EQ(panel.position.x, rest);
 }
 

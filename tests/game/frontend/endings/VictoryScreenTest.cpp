@@ -160,7 +160,7 @@ TEST_F(VictoryScreen, OnlyTwoLevelsAskForARatingAndEachOnlyOnce) {
         int level;  // counted from 1 across the stages
         bool rated;
         bool asks;
-    } cases[] = {{17, false, true}, {20, false, true}, {20, false, false},
+    } cases[] = {{17, false, true},  {20, false, true},  {20, false, false},
                  {18, false, false}, {11, false, false}, {17, true, false}};
     Prefs::Delete("RateMap26");
     for (const auto& c : cases) {
