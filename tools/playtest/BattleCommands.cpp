@@ -6,6 +6,7 @@
 #include "engine/base/Numbers.h"
 #include "engine/base/Strings.h"
 #include "engine/base/Time.h"
+#include "engine/render/camera/Camera.h"
 #include "game/battle/enemy/EnemyControl.h"
 #include "game/battle/hero/PlayerControl.h"
 #include "game/battle/hub/BattlePad.h"
@@ -194,6 +195,9 @@ void PrintBattle() {
     const SpawnManager& director = *Hub().spawnManager;
     fmt::print("battle: {}, wave {} of {}, time scale {}\n", NameOf(Hub().gameState),
                director.currentWave + 1, director.levelSelected.listTurn.size(), Time::Scale());
+    // What the screen shows of the field, in the same units as the fighters' places.
+    const Rect view = Camera::View();
+    fmt::print("view: {:.2f} to {:.2f}\n", view.min.x, view.max.x);
     if (director.playerControl) PrintFighter("hero", *director.playerControl);
     if (director.playerControlEnemy) PrintFighter("opponent", *director.playerControlEnemy);
     for (const EnemyControl* enemy : LivingEnemies()) PrintFighter("enemy", *enemy);

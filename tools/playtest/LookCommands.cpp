@@ -1,5 +1,6 @@
 #include "engine/scene/Scene.h"
 #include "engine/ui/Text.h"
+#include "game/devtools/FightInView.h"
 #include "playtest/BattleCommands.h"
 #include "playtest/FigureSheet.h"
 #include "playtest/Playtest.h"
@@ -41,6 +42,8 @@ void See(Playtest& /*test*/, Arguments& /*arguments*/) {
         fmt::print(" {}/{}", node->Parent() ? node->Parent()->name : "", node->name);
     fmt::print("\n");
     PrintBattle();
+    // Whatever a script looks at, the fight must be on the screen.
+    if (const std::string problem = FightOutOfView(); !problem.empty()) throw Failure(problem);
 }
 
 void Save(const Bitmap& picture, const std::string& file) {
@@ -78,7 +81,11 @@ const Command commands[] = {
     {"wait SECONDS", "", Wait},
     {"until [no] TARGET SECONDS", "waits for it to be shown, or gone", Until},
     {"expect [no] TARGET", "the same, within half a second", Expect},
-    {"see", "prints the scene, its texts, what can be tapped, and any fighters", See},
+    {"see",
+     "prints the scene, its texts, what can be tapped, and any fighters with the view; fails if "
+     "the "
+     "fight reaches past the view",
+     See},
     {"shot FILE.png", "a screenshot", Shot},
     {"film FILE.png SECONDS", "sixteen frames of the coming seconds", Film},
     {"sheet FIGURE FILE.png [CLIP...]", "a row of frames for each clip, with hit boxes", Sheet},

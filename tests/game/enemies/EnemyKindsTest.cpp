@@ -1,3 +1,4 @@
+#include "game/battle/camera/CameraControl.h"
 #include "game/battle/enemy/EnemyPrefab.h"
 #include "game/battle/hero/PlayerControl.h"
 #include "support/EnemyTest.h"
@@ -200,15 +201,22 @@ TEST_F(EnemyTest, ASlingerBacksOffAfterTwoHitsAndThenThrowsAgain) {
 TEST_F(EnemyTest, ASlingerBeyondAWallComesBackAndIsThenCornered) {
     EnemyControl& slinger = SpawnReady(EnemyType::enemy2, 1.5f);
     Hero().isProtect = true;
+    const CameraControl& field = *GameManager::Ins->cameraControl;
+    const auto inside = [&] {
+        const Rect body = slinger.Body();
+        return body.min.x >= field.Left() && body.max.x <= field.Right();
+    };
     for (const float side : {1.0f, -1.0f}) {
-        Hero().node().position.x = 8.2f * side;
+        Hero().node().position.x = 6.4f * side;
         slinger.node().position.x = 12 * side;
         Advance(5);
-        EXPECT_LT(DistanceToHero(slinger), 1.2f) << side;
+        EXPECT_TRUE(inside()) << side;
+        const float cornered = slinger.node().position.x;
 
         for (int hit = 0; hit < 2; ++hit) Strike(slinger, {.damage = 1});
         Advance(1.5f);
-        EXPECT_LT(DistanceToHero(slinger), 1.2f) << side;
+        EXPECT_TRUE(inside()) << side;
+        EXPECT_NEAR(slinger.node().position.x, cornered, 0.3f) << side;
     }
 }
 

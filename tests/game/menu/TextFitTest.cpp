@@ -44,5 +44,16 @@ TEST_F(TextFitTest, EveryScreenOfTheMenuFitsItsTextsInBothLanguages) {
     Terms::SetLanguage(Language::English);
 }
 
+TEST_F(TextFitTest, TheMapsDoorsFitTheirNamesInBothLanguages) {
+    for (const Language language : {Language::English, Language::Spanish}) {
+        Terms::SetLanguage(language);
+        Advance(0.1f);
+        const std::vector<std::string> unfit = UnfitTexts(At("Doors"));
+        EXPECT_TRUE(unfit.empty())
+            << NameOf(language) << " " << fmt::format("{}", fmt::join(unfit, "\n"));
+    }
+    Terms::SetLanguage(Language::English);
+}
+
 }  // namespace
 }  // namespace korvel

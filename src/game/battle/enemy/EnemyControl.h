@@ -42,6 +42,10 @@ public:
 
     /// On the field, and not dead.
     bool IsAlive() const { return IsLive() && !isDead; }
+    /// How near it comes to strike the hero.
+    float Reach() const { return offsetXAtt; }
+    /// Its body is at the edge of the field or beyond, where it does nothing but come back.
+    bool IsOutOfBounds() const;
     /// Alive, with its body at rest: stuck, if it is somewhere that nobody walks.
     bool IsError() const;
     /// Counts a living enemy as gone, without drops or a death. The caller recycles it.
@@ -133,10 +137,10 @@ protected:
     Vec2 ToHero() const;
     /// In a straight line.
     float GetDistance() const { return glm::length(ToHero()); }
-    /// To the edge of the field on the side away from the hero; negative beyond it. Enemies pass
-    /// through the walls, but must not stay where the hero can neither see nor reach them.
+    /// From its body to the edge of the field on the side away from the hero; negative beyond it.
+    /// Enemies pass through the walls, but must not stay where the hero can neither see nor reach
+    /// them.
     float RoomBehind() const;
-    bool IsOutOfBounds() const;
     bool IsCornered() const;
     void FaceHero() { FlipCharacter(ToHero().x >= 0); }
     /// The way that it faces in the world: 1 or -1.

@@ -36,8 +36,8 @@ Vec2 EnemyControl::ToHero() const {
 
 float EnemyControl::RoomBehind() const {
     const CameraControl& camera = *GameManager::Ins->cameraControl;
-    const float x = node().WorldPosition().x;
-    return ToHero().x < 0 ? camera.Right() - x : x - camera.Left();
+    const Rect body = Body();
+    return ToHero().x < 0 ? camera.Right() - body.max.x : body.min.x - camera.Left();
 }
 
 bool EnemyControl::IsOutOfBounds() const {
@@ -57,8 +57,10 @@ void EnemyControl::MovementAndAttack() {
     if (IsHeld()) return;
 
     const float distance = std::abs(ToHero().x);
+    // Nothing strikes from where the hero cannot see it.
+    if (IsOutOfBounds()) return Chase();
     if (TrySkill(distance)) return;
-    if (distance >= offsetXAtt || IsOutOfBounds()) {
+    if (distance >= offsetXAtt) {
         Chase();
     } else if (BacksOff(distance)) {
         MoveFarPlayer();

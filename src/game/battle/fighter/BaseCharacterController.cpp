@@ -1,6 +1,7 @@
 #include "game/battle/fighter/BaseCharacterController.h"
 
 #include "engine/animation/AnimatedFigure.h"
+#include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
 #include "game/battle/hub/Sides.h"
 
@@ -78,6 +79,18 @@ const std::string& BaseCharacterController::CurrentAnimation() const {
 void BaseCharacterController::SetSkin(std::string_view skin) {
     if (!ani) ani = node().GetInChildren<AnimatedFigure>();
     if (ani && !skin.empty()) ani->SetSkin(skin);
+}
+
+Rect BaseCharacterController::Body() const {
+    std::optional<Rect> body;
+    for (const auto& component : node().Components()) {
+        const auto* shape = dynamic_cast<const Collider*>(component.get());
+        if (!shape || !shape->IsEnabled()) continue;
+        const Rect bounds = shape->WorldShape().Bounds();
+        body =
+            body ? Rect{glm::min(body->min, bounds.min), glm::max(body->max, bounds.max)} : bounds;
+    }
+    return body.value_or(Rect::Around(node().WorldPosition(), Vec2(0)));
 }
 
 }  // namespace korvel

@@ -30,6 +30,8 @@ public:
     virtual void TakeDamage(const DamageAttack& damageValue);
     /// The share of health that is left, rounded up to whole percent.
     float GetPercentHp() const;
+    /// Where its body is in the world: the shapes on its own node.
+    Rect Body() const;
 
     /// The side that the objects it launches are put on.
     virtual bool IsEnemySide() const { return typeCharacter == TypeCharacter::Enemy; }

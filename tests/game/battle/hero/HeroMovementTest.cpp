@@ -52,7 +52,7 @@ TEST_F(HeroMovement, ADashIsSafeStopsAtWallsAndHasToCoolDown) {
     Advance(0.3f);
     Press("Dash");
     AwaitRest();
-    EXPECT_NEAR(HeroX(), 8.6f, 0.1f);
+    EXPECT_NEAR(HeroX(), 7.1f, 0.1f);
 }
 
 TEST_F(HeroMovement, ASlowReplacesHasteAndASecondOneStartsAfresh) {

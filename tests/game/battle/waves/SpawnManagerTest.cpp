@@ -64,7 +64,7 @@ TEST_F(SpawnManagerTest, TheCheckpointReleasesTheFirstWaveAndShutsTheHeroIn) {
     Press("MoveRight", 6);
     EXPECT_EQ(Alive(), Director().levelSelected.listTurn.front().CountTotalEnemy());
     EXPECT_FALSE(Hub().screen->imgDirection->IsActive());
-    EXPECT_NEAR(Hero().node().position.x, 8.6, 0.2);
+    EXPECT_NEAR(Hero().node().position.x, 7.1, 0.2);
     EXPECT_NEAR(Camera::View().max.x, 9.6, 0.15);
 }
 

@@ -87,14 +87,14 @@ TEST_F(HudTest, AFlurryOfHitsStaysReadableOverTheOneHitAndBelowTheTopBar) {
     ASSERT_GE(numbers.size(), 5u);
     ASSERT_LE(numbers.size(), 9u);
     for (size_t i = 0; i < numbers.size(); ++i) {
-        EXPECT_LT(numbers[i]->position.y - hit.y, 1.2f) << i << " climbs off its enemy";
+        EXPECT_LT(numbers[i]->position.y - hit.y, 1.4f) << i << " climbs off its enemy";
         for (size_t j = 0; j < i; ++j) {
             const Vec2 apart = glm::abs(numbers[i]->position - numbers[j]->position);
             EXPECT_TRUE(apart.x > 0.75f || apart.y > 0.4f) << i << " covers " << j;
         }
     }
 
-    // High up in the middle, it ends below the hero's plate; at the right edge, below the combo.
+    // High up, it ends below the band of the hero's plate, the wave and the combo.
     Advance(2);
     const Rect view = Camera::View();
     Hud().EffectLoseHp(19, {0, view.max.y - 0.2f}, false, false);
@@ -105,7 +105,7 @@ TEST_F(HudTest, AFlurryOfHitsStaysReadableOverTheOneHitAndBelowTheTopBar) {
     const Vec2 high = late[0]->GetInChildren<Text>()->node().WorldPosition();
     const Vec2 edge = late[1]->GetInChildren<Text>()->node().WorldPosition();
     EXPECT_LT(high.y, view.max.y - 1.5f);
-    EXPECT_LT(edge.y, view.max.y - 2.3f);
+    EXPECT_LT(edge.y, view.max.y - 1.5f);
     EXPECT_LT(edge.x + 0.4f, view.max.x) << "cut by the edge of the screen";
 }
 
@@ -127,6 +127,32 @@ TEST_F(HudTest, NumbersStandClearOfABuffsWords) {
         EXPECT_TRUE(apart.x > (half.x + wordsHalf.x) * 0.9f ||
                     apart.y > (half.y + wordsHalf.y) * 0.9f)
             << label.PlainText() << " covers " << said.PlainText();
+    }
+}
+
+TEST_F(HudTest, NoNumberCoversTheHero) {
+    StartBattle();
+    const Template numbers[] = {{"frontend/battle/texts/Damage"},
+                                {"frontend/battle/texts/CriticalDamage"},
+                                {"frontend/battle/texts/HeroDamage"}};
+    const Rect body = Hero().Body();
+    // Hits on him, and on a smaller enemy who stands in him.
+    const Vec2 crown{Hero().node().position.x + 0.3f, body.max.y - 0.6f};
+    for (int blow = 0; blow < 12; ++blow) {
+        Hud().EffectLoseHp(22, Hero().posHeal->WorldPosition(), blow % 3 == 0, true);
+        Hud().EffectLoseHp(19, crown, blow % 4 == 0, false);
+        Advance(0.1f);
+        for (const Template& kind : numbers) {
+            for (const Ref<Node>& number : ObjectPool::GetSpawned(kind)) {
+                const Text& label = *number->GetInChildren<Text>();
+                const Vec2 half =
+                    Vec2(label.PlainText().size() * 0.0072f, 0.0112f) * label.style.size / 2.0f;
+                const Vec2 at = label.node().WorldPosition();
+                const Rect inked = Rect::Around(at, half * 2.0f * 0.9f);
+                EXPECT_FALSE(inked.Overlaps(body))
+                    << label.PlainText() << " at " << at.x << " " << at.y << " after blow " << blow;
+            }
+        }
     }
 }
 

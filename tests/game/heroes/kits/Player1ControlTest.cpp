@@ -102,13 +102,15 @@ TEST_F(Aldric, ALoopingWaveFiresInEveryPassUntilItsTimeIsUp) {
 }
 
 TEST_F(Aldric, TheRushPassesUnseenThroughAFoeAndStunsIt) {
+    // Far enough from the wall for the whole rush.
+    Hero().node().position.x = -2;
     const PlayerControl& target = AddTarget(4);
     Hero().UseSkill(rush);
     ASSERT_TRUE(AdvanceUntil([&] { return target.isShocked; }, 3));
     EXPECT_FALSE(Hero().ani->visible);
     EXPECT_TRUE(IsDark());
     ASSERT_TRUE(AwaitRest());
-    EXPECT_GE(HeroX(), 7.99f);
+    EXPECT_GE(HeroX(), 5.99f);
     EXPECT_TRUE(Hero().ani->visible);
     EXPECT_FALSE(IsDark());
 }

@@ -10,8 +10,10 @@
 #include "engine/render/Canvas.h"
 #include "engine/render/camera/Camera.h"
 #include "engine/ui/Text.h"
+#include "game/battle/hero/PlayerControl.h"
 #include "game/battle/hub/GameManager.h"
 #include "game/battle/hub/PrefabControl.h"
+#include "game/battle/waves/SpawnManager.h"
 #include "game/core/services/ObjectPool.h"
 
 namespace korvel {
@@ -26,14 +28,16 @@ constexpr Vec2 places[] = {{0, 0},  {0, 1}, {1, 0}, {-1, 0}, {1, 1},
 /// Of a number's extent; the rest is its margin.
 constexpr float inkedShare = 0.9f;
 
-/// How far a number's middle moves over its life: its own rise and its template's drift.
-constexpr Vec2 drift{0.15f, 0.3f + 0.45f};
+/// How far a number's middle moves over its life.
+constexpr Vec2 drift{0, 0.3f};
 
-/// What the top of the view keeps for the hero's plate and the wave banner.
+/// What the top of the view keeps for the hero's plate, the wave banner and the combo.
 constexpr float topBand = 1.6f;
-/// The combo's banner covers the top right, and numbers below it keep clear of it.
-constexpr float comboWidth = 3.6f;
-constexpr float comboBand = 2.4f;
+
+/// A place over the hero loses to any that only covers other numbers.
+constexpr float heroWeight = 100;
+/// Over his body's box, for his helmet and plume.
+constexpr float heroHeadroom = 0.15f;
 
 /// A number that a newer one covers makes way this fast.
 constexpr float makeWaySeconds = 0.12f;
@@ -107,9 +111,7 @@ Vec2 DamageNumbers::ShiftToClearPlace(const Text& label, Vec2 extent) {
         Vec2 centre = start + places[k] * extent;
         const float left = view.min.x + extent.x / 2;
         centre.x = std::clamp(centre.x, left, std::max(left, view.max.x - extent.x / 2 - drift.x));
-        const bool underCombo = centre.x + extent.x / 2 > view.max.x - comboWidth;
-        const float band = underCombo ? comboBand : topBand;
-        centre.y = std::min(centre.y, view.max.y - band - drift.y - extent.y / 2);
+        centre.y = std::min(centre.y, view.max.y - topBand - drift.y - extent.y / 2);
         centres[k] = centre;
     }
     // A crowd leaves hundreds of numbers about, most of them too far off to cover any place.
@@ -137,10 +139,17 @@ Vec2 DamageNumbers::ShiftToClearPlace(const Text& label, Vec2 extent) {
                 others.emplace_back(text->node().WorldPosition(), ExtentOf(*text));
         }
     }
+    // Nor may a number hide the hero, whose own stand over his head.
+    std::optional<Rect> hero;
+    if (GameManager::Ins && GameManager::Ins->spawnManager->playerControl) {
+        hero = GameManager::Ins->spawnManager->playerControl->Body();
+        hero->max.y += heroHeadroom;
+    }
     const auto coveredArea = [&](Vec2 centre) {
         float area = 0;
         for (const auto& [position, otherExtent] : others)
             area += Overlap(centre, extent, position, otherExtent);
+        if (hero) area += heroWeight * Overlap(centre, extent, hero->Center(), hero->Size());
         return area;
     };
     // The first place of least cover wins, as the places are listed best first.
