@@ -8,6 +8,7 @@
 #include "engine/ui/Button.h"
 #include "game/core/DataControl.h"
 #include "game/core/items/DataItemDrop.h"
+#include "game/core/progress/DataListMap.h"
 #include "game/frontend/battle/hud/ComboCounter.h"
 #include "platform/local/LocalAnalytics.h"
 #include "platform/local/LocalPlatform.h"
@@ -92,6 +93,23 @@ TEST_F(VictoryScreen, TheCoinsCountUpAfterTheScaleInAndTheDoubleOfferFollows) {
     EXPECT_EQ(TextOf("Win/Gems/Amount"), "10");
     EXPECT_EQ(TextOf("Win/Stones/Amount"), " 7");
     EXPECT_FALSE(Part("Win/Double").Get<Button>()->interactable);
+}
+
+TEST_F(VictoryScreen, ALevelClearedBeforeOffersTheDoubleAboutThreeTimesInTen) {
+    DataListMap progress = DataListMap::Load();
+    progress.FindLevel(1, 1)->isReward = true;
+    ASSERT_TRUE(progress.Save());
+    constexpr int victories = 30;
+    int offered = 0;
+    for (int i = 0; i < victories; ++i) {
+        Begin();
+        Open();
+        Until(2.2 + 2 / fps);
+        offered += Shows("Win/Double");
+        EXPECT_EQ(TextOf("Win/Gems/Amount"), " 0") << "the level's gems come once";
+    }
+    EXPECT_GE(offered, 3);
+    EXPECT_LE(offered, 16);
 }
 
 TEST_F(VictoryScreen, EachStarLandsInTurnFromFourTimesItsSize) {
