@@ -299,7 +299,7 @@ TEST_F(Map, GoingOnFromAnArenaFightOpensTheLobby) {
     EXPECT_FALSE(MapControl::Ins->isNextMap);
 }
 
-TEST_F(Map, OffersDimOnceBoughtAndTheSeasonalOneEndsAfterTwentyDays) {
+TEST_F(Map, OffersDimOnceBoughtAndTheSeasonalOneEndsAfterTwentyDaysLeavingNoHole) {
     constexpr double day = 86400;
     EXPECT_TRUE(IsTappable("BtnStarterPack"));
     Prefs::SetInt(Config::DATA_STARTER_PACK, 1);
@@ -307,9 +307,12 @@ TEST_F(Map, OffersDimOnceBoughtAndTheSeasonalOneEndsAfterTwentyDays) {
     OpenMenu();
     EXPECT_TRUE(IsShown("BtnStarterPack") && !IsTappable("BtnStarterPack"));
     EXPECT_TRUE(IsShown("BtnChristmas"));
+    const float festival = At("BtnChristmas").WorldTransform().origin.y;
     environment.localSeconds += 0.2 * day;
     OpenMenu();
     EXPECT_FALSE(IsShown("BtnChristmas"));
+    // The offers below close up, leaving no hole in the column.
+    EXPECT_FLOAT_EQ(At("BtnBigSale").WorldTransform().origin.y, festival);
 }
 
 }  // namespace

@@ -224,13 +224,19 @@ TEST_F(Gifts, FreeRewardRowsAreNumberedAndCountDownInMinutesAndSeconds) {
     // An hour or more shows 59 minutes.
     EXPECT_THAT(rows.Children()[4]->Find("Clock/Time")->Get<Text>()->PlainText(),
                 testing::StartsWith("59:"));
-    // A booster shows no amount; every other entry shows its own.
+    // A booster shows no amount; every other entry shows its own, inside its row.
+    const auto bounds = [](const Node& node) {
+        return node.WorldTransform().Bounds(node.LocalRect());
+    };
     for (size_t row = 0; row < rows.Children().size(); ++row) {
         const auto& entries = data.listData[row].listData;
         const auto& shown = rows.Children()[row]->Find("Items")->Children();
+        const Rect place = bounds(*rows.Children()[row]);
         ASSERT_GE(shown.size(), entries.size());
         for (size_t i = 0; i < entries.size(); ++i) {
             SCOPED_TRACE(fmt::format("row {} entry {}", row, i));
+            const Rect prize = bounds(*shown[i]);
+            EXPECT_TRUE(place.Contains(prize.min) && place.Contains(prize.max));
             const Node& amount = *shown[i]->Find("Amount");
             if (entries[i].typeReward == TypeDailyGift::bosster) {
                 EXPECT_FALSE(amount.IsActive());
@@ -346,6 +352,33 @@ protected:
         return best;
     }
 };
+
+TEST_F(Wheels, EveryPrizeLiesOnItsWheelsFaceBetweenTheHubAndTheRim) {
+    // In the wheels' picture, the face ends at 256 of a radius of 300 and the hub reaches 54.
+    constexpr float face = 256.0f / 300;
+    constexpr float hub = 54.0f / 300;
+    for (const char* disc : {"NormalWheel/Disc", "SpecialWheel/Disc", "Wheels/Normal/Picture",
+                             "Wheels/Special/Picture"}) {
+        const Node& wheel = At(disc);
+        const Rect area = wheel.WorldTransform().Bounds(wheel.LocalRect());
+        const float radius = area.Size().x / 2;
+        const Node& prizes = *wheel.Children().front();
+        ASSERT_EQ(prizes.Children().size(), 10u) << disc;
+        for (const Node* slot : prizes.Children()) {
+            for (const char* part : {"Icon", "Value"}) {
+                const Node& shown = *slot->Find(part);
+                const Affine& placed = shown.WorldTransform();
+                const Rect local = shown.LocalRect();
+                for (const Vec2 corner : {local.min, local.max, Vec2(local.min.x, local.max.y),
+                                          Vec2(local.max.x, local.min.y)}) {
+                    const float reach = glm::distance(placed.Point(corner), area.Center());
+                    EXPECT_LE(reach, face * radius) << disc << " " << slot->name << " " << part;
+                    EXPECT_GE(reach, hub * radius) << disc << " " << slot->name << " " << part;
+                }
+            }
+        }
+    }
+}
 
 TEST_F(Wheels, ASpinStopsOnTheSlotThatItPaysAndLocksTheBackKeyMeanwhile) {
     const LuckySpinTables tables = LuckySpinTables::Load();
