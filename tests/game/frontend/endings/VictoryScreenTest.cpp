@@ -173,6 +173,41 @@ TEST_F(VictoryScreen, ALevelGainedEmptiesTheBarAndFloatsItsNoticeAway) {
     EXPECT_NEAR(gone - up, 1.6, 1.5 / fps);
 }
 
+TEST_F(VictoryScreen, HomeAndNextLeaveAfterAnInterstitialAndReplayStaysWithoutOne) {
+    const auto interstitials = [] {
+        const std::string events = *ReadFile(DataFolder::PathOf(LocalAnalytics::file));
+        size_t count = 0;
+        for (size_t at = events.find("interstitial=opening"); at != std::string::npos;
+             at = events.find("interstitial=opening", at + 1))
+            ++count;
+        return count;
+    };
+    for (const std::string way : {"Replay", "Home", "Next"}) {
+        Begin();
+        DisarmCheckpoint();
+        // Long enough since the last interstitial for another.
+        Advance(125);
+        Open();
+        WhenFirst([] { return Shows("Win/Campaign/Next"); }, 8);
+        const size_t before = interstitials();
+        Part("Win/Campaign/" + way).Get<Button>()->Click();
+        if (way == "Replay") {
+            Advance(1);
+            EXPECT_FALSE(Shows("Win"));
+            EXPECT_EQ(interstitials(), before);
+            continue;
+        }
+        EXPECT_TRUE(AdvanceUntil([] { return Scene::Name() == "Menu"; }, 10)) << way;
+        EXPECT_EQ(interstitials(), before + 1) << way;
+        // Next goes on to the next level's pre-level screen.
+        const auto preLevel = [] {
+            const Node* screen = Scene::Root().Find("MissionTargetUI");
+            return screen && screen->IsActive();
+        };
+        EXPECT_EQ(AdvanceUntil(preLevel, 2), way == "Next") << way;
+    }
+}
+
 TEST_F(VictoryScreen, OnlyTwoLevelsAskForARatingAndEachOnlyOnce) {
     const struct {
         int level;  // counted from 1 across the stages
