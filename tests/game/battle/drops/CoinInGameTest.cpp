@@ -2,6 +2,7 @@
 
 #include "game/battle/hub/PrefabControl.h"
 #include "game/core/DataControl.h"
+#include "game/core/progress/MapControl.h"
 #include "game/core/services/ObjectPool.h"
 #include "support/HeroTest.h"
 
@@ -63,6 +64,41 @@ TEST_F(CoinInGameTest, ALevelDropsItsBudgetAndAtMostOneDropMore) {
     for (int i = 0; i < 500; ++i) Director().ThrowCoinInMap(enemy);
     EXPECT_GT(CoinsOnField(), budget);
     EXPECT_LE(CoinsOnField(), budget + 6);
+}
+
+TEST_F(CoinInGameTest, GlowsOnceCollectableAndLeavesASparkleWhereItWasTaken) {
+    DisarmCheckpoint();
+    const Vec2 at = Hero().node().position + Vec2(4, 0.5f);
+    auto& coin = ObjectPool::Spawn<CoinInGame>(Hub().prefabControl->itemCoin, at);
+    coin.ThrowCoin();
+    const Node& glow = *coin.node().Find("Glow");
+    EXPECT_FALSE(glow.IsActiveSelf());
+    Advance(0.45f);
+    EXPECT_FALSE(glow.IsActiveSelf());
+    Advance(0.1f);
+    EXPECT_TRUE(glow.IsActiveSelf());
+
+    const Vec2 takenAt = coin.node().position;
+    coin.GetCoin(Hero());
+    EXPECT_EQ(Hero().coinCollect, 3);
+    EXPECT_EQ(CoinsOnField(), 0);
+    const auto sparkles = ObjectPool::GetSpawned(Hub().prefabControl->effectCoin);
+    ASSERT_EQ(sparkles.size(), 1u);
+    EXPECT_NEAR(sparkles[0]->position.x, takenAt.x, 0.01f);
+    EXPECT_NEAR(sparkles[0]->position.y, takenAt.y, 0.01f);
+    coin.GetCoin(Hero());
+    EXPECT_EQ(Hero().coinCollect, 3) << "taken once";
+}
+
+TEST_F(CoinInGameTest, NoEnemyDropsAnythingInTheArena) {
+    const EnemyControl& enemy = Spawn(EnemyType::enemy1);
+    MapControl::Ins->modeGame = ModeGame::Arena;
+    for (int i = 0; i < 200; ++i) Director().ThrowCoinInMap(enemy);
+    Step();
+    EXPECT_EQ(CoinsOnField(), 0);
+    for (const Template& buff : {Hub().prefabControl->itemDamage, Hub().prefabControl->itemShield,
+                                 Hub().prefabControl->itemHP})
+        EXPECT_EQ(ObjectPool::CountSpawned(buff), 0);
 }
 
 }  // namespace
