@@ -1,5 +1,7 @@
 #include "game/battle/drops/CoinInGame.h"
 
+#include "engine/audio/Audio.h"
+
 #include "game/battle/hub/PrefabControl.h"
 #include "game/core/DataControl.h"
 #include "game/core/progress/MapControl.h"
@@ -80,6 +82,7 @@ TEST_F(CoinInGameTest, GlowsOnceCollectableAndLeavesASparkleWhereItWasTaken) {
 
     const Vec2 takenAt = coin.node().position;
     coin.GetCoin(Hero());
+    EXPECT_FALSE(Audio::IsPlaying("sounds/itemPick")) << "a coin makes no sound";
     EXPECT_EQ(Hero().coinCollect, 3);
     EXPECT_EQ(CoinsOnField(), 0);
     const auto sparkles = ObjectPool::GetSpawned(Hub().prefabControl->effectCoin);
@@ -88,6 +91,15 @@ TEST_F(CoinInGameTest, GlowsOnceCollectableAndLeavesASparkleWhereItWasTaken) {
     EXPECT_NEAR(sparkles[0]->position.y, takenAt.y, 0.01f);
     coin.GetCoin(Hero());
     EXPECT_EQ(Hero().coinCollect, 3) << "taken once";
+}
+
+TEST_F(CoinInGameTest, ABuffIsPickedUpWithASound) {
+    DisarmCheckpoint();
+    DropOnHero(Hub().prefabControl->itemDamage);
+    Advance(0.45f);
+    EXPECT_FALSE(Audio::IsPlaying("sounds/itemPick"));
+    Advance(0.1f);
+    EXPECT_TRUE(Audio::IsPlaying("sounds/itemPick"));
 }
 
 TEST_F(CoinInGameTest, NoEnemyDropsAnythingInTheArena) {

@@ -1,7 +1,9 @@
 // The hero's moments, counts and what it tells the screen, to the hundredth of a second.
 
 #include "engine/animation/AnimatedFigure.h"
+#include "engine/audio/Audio.h"
 #include "engine/base/Time.h"
+#include "engine/input/Input.h"
 #include "engine/io/Prefs.h"
 #include "engine/render/Sprite.h"
 #include "game/battle/hero/Boosters.h"
@@ -10,6 +12,7 @@
 #include "game/battle/hub/PrefabControl.h"
 #include "game/core/Config.h"
 #include "game/core/DataControl.h"
+#include "game/core/items/DataItem2.h"
 #include "game/core/progress/MapControl.h"
 #include "game/core/services/ObjectPool.h"
 #include "support/HeroTest.h"
@@ -152,6 +155,19 @@ TEST_F(HeroMoments, OnlyThePlayersSideIsMarkedInTheArenaAndAClonesMarkIsGreen) {
     }
 }
 
+TEST_F(HeroMoments, AWeaponLostFromTheBagCountsForNothingButStaysInTheHeroFile) {
+    WieldSword(Legendary, 3);
+    DataItem2 bag = DataItem2::Load();
+    bag.listData.clear();
+    bag.Save();
+    StartAlone();
+    EXPECT_EQ(Hero().typeItemDetail, Normal);
+    EXPECT_EQ(Hero().perks.usingEffect, WeaponEffect::none);
+    EXPECT_TRUE(Hero().dataHero->LoadRecord().slotItems[0].isSet);
+    for (int skill = 0; skill < Hero().maxSkill; ++skill)
+        EXPECT_TRUE(Hero().IsSkillReady(skill)) << "every skill is ready at once";
+}
+
 TEST_F(HeroMoments, ACloneIsHalfThePlayersHeroWithItsWeaponAndSkills) {
     WieldSword(Rare, 2);
     StartAlone();
@@ -175,6 +191,19 @@ TEST_F(HeroMoments, AnOpponentWithoutAnArenaSkinCarriesARareOrANormalWeaponByHal
     EXPECT_NEAR((builds[{Normal, 3}]), 200, 40);
     const OpponentBuild legend = OpponentBuild::Of({.skin_arena = 2}, 1, 1);
     EXPECT_EQ(std::pair(legend.weapon, legend.maxComboAttack), std::pair(Legendary, 5));
+
+    for (int i = 0; i < 100; ++i) {
+        const float attack = OpponentBuild::Of({.damage = "0"}, 1000, 50).attack;
+        ASSERT_GE(attack, 20);
+        ASSERT_LE(attack, 40);
+    }
+    EXPECT_EQ(OpponentBuild::Of({.damage = ""}, 1000, 50).attack, 50);
+
+    // The lobby's test switch: the player's own build, with every skill and a full combo.
+    const OpponentBuild mirror = OpponentBuild::Mirror(1000, 50);
+    EXPECT_EQ(
+        std::tuple(mirror.hp, mirror.attack, mirror.maxSkill, mirror.maxComboAttack, mirror.skin),
+        std::tuple(1000.f, 50.f, 4, 5, 3));
 }
 
 TEST_F(HeroMoments, ADashCoversSixUnitsEvenlyInAQuarterSecondAndShowsItsCoolDown) {
@@ -285,8 +314,10 @@ TEST_F(HeroMoments, TheDefeatComesThreeSecondsAfterTheFall) {
     EXPECT_FLOAT_EQ(Time::Scale(), 0.2f);
     AdvanceUntil([&] { return Time::RealNow() >= fell + 2.95; }, 4);
     EXPECT_EQ(screen.results, std::vector<BattleResult>());
+    EXPECT_FALSE(Audio::IsPlaying("sounds/gameOver"));
     AdvanceUntil([&] { return Time::RealNow() >= fell + 3.05; }, 1);
     EXPECT_EQ(screen.results, std::vector{BattleResult::defeat});
+    EXPECT_TRUE(Audio::IsPlaying("sounds/gameOver"));
 }
 
 TEST_F(HeroMoments, AFallInTheTutorialGoesHomeAFifthOfASecondAfterTheSlowMotion) {
@@ -319,6 +350,41 @@ TEST_F(HeroMoments, TheVictorysBarShowsTheExperienceBeforeEachLevelUp) {
     EXPECT_EQ(screen.expBars, (Bars{{360, 100}, {260, 200}}));
     EXPECT_EQ(Hero().level, 2);
     EXPECT_EQ(Hero().exp, 60);
+}
+
+TEST_F(HeroMoments, TakingOffLandingAndDashingEachHaveTheirSound) {
+    StartAlone();
+    Step(2);
+    Hero().Jump();
+    ASSERT_TRUE(AdvanceUntil([] { return Hero().isJumping; }, 0.2f));
+    EXPECT_TRUE(Audio::IsPlaying("sounds/jumpup"));
+    EXPECT_FALSE(Audio::IsPlaying("sounds/jupmdown"));
+    ASSERT_TRUE(AdvanceUntil([] { return !Hero().isJumping; }, 3));
+    EXPECT_TRUE(Audio::IsPlaying("sounds/jupmdown"));
+
+    EXPECT_FALSE(Audio::IsPlaying("sounds/dash"));
+    Hero().Dash();
+    EXPECT_TRUE(Audio::IsPlaying("sounds/dash"));
+}
+
+TEST_F(HeroMoments, ASkillThatLetsTheHeroWalkSlowsItToFourFifthsEitherWay) {
+    StartAlone({.hero = HeroType::Player2, .heroLevel = 20});
+    Hero().node().position.x = -4;
+    Hero().FlipCharacter(false);
+    Step(2);
+    const int whirl = 0;
+    ASSERT_TRUE(Hero().listSkillHero[whirl].canMove);
+    Hero().UseSkill(whirl);
+    ASSERT_TRUE(Hero().isSkillLoop);
+    // The way the player asks for, not the way the hero faced when the skill began.
+    for (const auto& [button, sign] : {std::pair("MoveRight", 1.f), {"MoveLeft", -1.f}}) {
+        const float from = HeroX();
+        Input::Press(button);
+        Advance(0.5f);
+        Input::Release(button);
+        EXPECT_NEAR(HeroX() - from, sign * 0.8f * Hero().moveSpeed2 * 0.5f, 0.15f) << button;
+        EXPECT_EQ(Hero().FacingSign(), sign) << button;
+    }
 }
 
 TEST_F(HeroMoments, TheSkillButtonShowsTheCutCoolDownAndOnlyThePlayersOwn) {
@@ -436,6 +502,15 @@ TEST_F(HeroMoments, AStunnedHerosWordRisesAUnitOverTwoSeconds) {
     EXPECT_NEAR(shown.position.x, from.x, 0.001f);
     AdvanceGame(0.1f);
     EXPECT_EQ(ObjectPool::CountSpawned(word), 0);
+
+    const Node& stars = *Hero().node().Find("Stunned");
+    EXPECT_TRUE(stars.IsActiveSelf());
+    AdvanceGame(2.9f);
+    EXPECT_TRUE(stars.IsActiveSelf());
+    EXPECT_TRUE(Hero().isShocked);
+    AdvanceGame(0.1f);
+    EXPECT_FALSE(stars.IsActiveSelf());
+    EXPECT_FALSE(Hero().isShocked);
 }
 
 TEST_F(HeroMoments, AFallenCloneBlinksFourTimesAndIsGoneAfterOnePointTwoSeconds) {
@@ -452,6 +527,23 @@ TEST_F(HeroMoments, AFallenCloneBlinksFourTimesAndIsGoneAfterOnePointTwoSeconds)
     EXPECT_EQ(alphas, (std::vector<float>{0, 1, 0, 1, 0, 1, 0, 1}));
     AdvanceGame(0.1f);
     EXPECT_FALSE(clone);
+}
+
+TEST_F(HeroMoments, AFallenOpponentEmptiesItsBarAndLosesThreeSecondsLater) {
+    StartAlone();
+    PlayerControl& opponent = AddOpponent({});
+    HudSpy& hud = SpyOnHud();
+    ScreenSpy& screen = SpyOnScreen();
+    opponent.TakeDamage(Hit(opponent.currentHP / 4));
+    EXPECT_FLOAT_EQ(hud.enemyBar, 0.75f);
+    EXPECT_EQ(hud.bar, -1) << "the player's own bar stays";
+    opponent.TakeDamage(Hit(opponent.currentHP));
+    EXPECT_EQ(hud.enemyBar, 0);
+    const double fell = Time::RealNow();
+    AdvanceUntil([&] { return Time::RealNow() >= fell + 2.95; }, 4);
+    EXPECT_EQ(screen.results, std::vector<BattleResult>());
+    AdvanceUntil([&] { return Time::RealNow() >= fell + 3.05; }, 1);
+    EXPECT_EQ(screen.results, std::vector{BattleResult::victory});
 }
 
 TEST_F(HeroMoments, ARevivedHeroIsSafeForThreeSeconds) {

@@ -1,5 +1,6 @@
 // When each wave's banner shows and its enemies come, and when the victory follows.
 
+#include "engine/audio/Audio.h"
 #include "engine/base/Time.h"
 #include "game/battle/waves/WaveRules.h"
 #include "game/core/services/ObjectPool.h"
@@ -104,6 +105,7 @@ TEST_F(WaveMoments, EachWaveHasItsBannerAndItsPauseAndTheLastTheFinalOne) {
     Kill(2);
     EXPECT_EQ(Hub().gameState, GameState::win);
     EXPECT_FLOAT_EQ(Time::Scale(), 0.2f);
+    EXPECT_TRUE(Audio::IsPlaying("sounds/win"));
     AdvanceTo(2.95f);
     EXPECT_EQ(screen.results, Results());
     AdvanceTo(3.05f);
@@ -122,6 +124,25 @@ TEST_F(WaveMoments, AOneWaveLevelShowsOnlyTheFinalBanner) {
     EXPECT_EQ(hud.banners, Banners{finalWave});
     AdvanceTo(3.1f);
     EXPECT_EQ(Alive(), 1);
+}
+
+TEST_F(WaveMoments, ASurvivalRunOpensWithTheBannerOfItsWaveNumber) {
+    StartBattle({.mode = ModeGame::Servival, .level = 7});
+    HudSpy& hud = SpyOnHud();
+    Play({{.listEnemy = {Grunts(1)}}, {.listEnemy = {Grunts(1)}}});
+    Mark();
+    EXPECT_EQ(hud.banners, Banners{7});
+    AdvanceTo(1.95f);
+    EXPECT_EQ(Alive(), 0);
+    AdvanceTo(2.1f);
+    EXPECT_EQ(Alive(), 1);
+
+    Kill(1);
+    AdvanceTo(0.95f);
+    EXPECT_EQ(Alive(), 0);
+    AdvanceTo(1.05f);
+    EXPECT_EQ(Alive(), 1);
+    EXPECT_EQ(hud.banners, Banners{7}) << "no banner for a file's later waves";
 }
 
 TEST_F(WaveMoments, OneEntrysEnemiesComeInTurnOnEitherSideAWholeDistanceAway) {
