@@ -280,13 +280,14 @@ TEST_F(HeroMoments, NoJumpOrSkillInTheMiddleOfAMoveButADashEvenInTheAir) {
         const char* name;
         bool* flag;
         bool stopsSkills;
-    } busy[] = {{"attacking", &hero.isAttacking, true},
-                {"casting", &hero.isSkill, true},
-                {"dashing", &hero.isDashing, true},
-                {"looping", &hero.isSkillLoop, false},
-                {"landing", &hero.isJumpDownAtk, false}};
+        bool stopsAttacks;
+    } busy[] = {{"attacking", &hero.isAttacking, true, false},
+                {"casting", &hero.isSkill, true, true},
+                {"dashing", &hero.isDashing, true, true},
+                {"looping", &hero.isSkillLoop, false, true},
+                {"landing", &hero.isJumpDownAtk, false, true}};
     const std::string_view cast = hero.clips.GetNameSkill(hero.listSkillHero[0].typeName);
-    for (const auto& [name, flag, stopsSkills] : busy) {
+    for (const auto& [name, flag, stopsSkills, stopsAttacks] : busy) {
         Step(2);
         *flag = true;
         hero.Jump();
@@ -294,7 +295,13 @@ TEST_F(HeroMoments, NoJumpOrSkillInTheMiddleOfAMoveButADashEvenInTheAir) {
         Step(3);
         EXPECT_FALSE(hero.isJumping) << name;
         EXPECT_NE(hero.CurrentAnimation(), cast) << name;
+        hero.countAttack = 0;
+        hero.NormalAttack();
+        EXPECT_EQ(hero.countAttack, stopsAttacks ? 0 : 1) << name;
+        hero.countAttack = 0;
         *flag = false;
+        hero.isAttacking = false;
+        hero.PlayIdle();
     }
 
     Step(2);
@@ -466,6 +473,7 @@ TEST_F(HeroMoments, EachHitShowsWhatItTookAndTheBarWhatIsLeft) {
     hero.perks.decreaseDmg = 20;
 
     hero.TakeDamage(Hit(100));
+    hero.TakeDamage({.damage = 300});
     hero.TakeDamage({.damage = 300, .canHurt = true, .isSkill = true, .isCrit = true});
     hero.TakeDamage(Hit(0));
     EXPECT_FLOAT_EQ(hud.bar, 0.62f);
@@ -557,10 +565,21 @@ TEST_F(HeroMoments, ARevivedHeroIsSafeForThreeSeconds) {
     EXPECT_TRUE(Hero().isProtect);
     AdvanceGame(0.2f);
     EXPECT_FALSE(Hero().isProtect);
+
+    // A dash ends whatever protection there is.
+    Hero().MoreLive(1);
+    AdvanceGame(0.5f);
+    Hero().Dash();
+    AdvanceGame(0.3f);
+    EXPECT_FALSE(Hero().isProtect);
 }
 
 TEST_F(HeroMoments, ALossOfAShareIsWholeAndNeverKills) {
     StartAlone();
+    Hero().moveSpeed = 3;
+    Hero().UpdateSpeed();
+    EXPECT_FLOAT_EQ(Hero().moveSpeed2, 3.6f);
+
     Hero().hp = 1000.9f;
     Hero().currentHP = 100;
     Hero().RemovetoHPPer(0.35f);

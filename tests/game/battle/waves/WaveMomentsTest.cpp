@@ -52,6 +52,18 @@ TEST(WaveFiles, ACampaignLevelReadsTheFileOfItsPlaceCountingTenAStage) {
         EXPECT_EQ(LevelNumber({stage, level}), file) << stage << " " << level;
 }
 
+TEST_F(WaveMoments, AFlierComesAtItsOwnHeightGiveOrTakeThreeTenths) {
+    float low = 10;
+    float high = -10;
+    for (int i = 0; i < 2000; ++i) {
+        const float y = RollFlyingY(2);
+        low = std::min(low, y);
+        high = std::max(high, y);
+    }
+    EXPECT_NEAR(low, 1.7f, 0.01f);
+    EXPECT_NEAR(high, 2.3f, 0.01f);
+}
+
 TEST_F(WaveMoments, EachWaveHasItsBannerAndItsPauseAndTheLastTheFinalOne) {
     fps = 100;
     StartBattle();
@@ -147,7 +159,9 @@ TEST_F(WaveMoments, ASurvivalRunOpensWithTheBannerOfItsWaveNumber) {
 
 TEST_F(WaveMoments, OneEntrysEnemiesComeInTurnOnEitherSideAWholeDistanceAway) {
     StartBattle();
-    Play({{.listEnemy = {Grunts(6)}}});
+    EnemyInfo grunts = Grunts(6);
+    grunts.EnemyLevels = {7, 3};
+    Play({{.listEnemy = {grunts}}});
     ASSERT_TRUE(AdvanceUntil([] { return Alive() == 6; }, 5));
     std::vector<float> sides;
     for (const EnemyControl* enemy : LivingEnemies()) {
@@ -156,6 +170,7 @@ TEST_F(WaveMoments, OneEntrysEnemiesComeInTurnOnEitherSideAWholeDistanceAway) {
         EXPECT_GE(std::abs(away), 3) << away;
         EXPECT_LE(std::abs(away), 10) << away;
         EXPECT_FLOAT_EQ(at.y, -1.7f);
+        EXPECT_EQ(enemy->level, 7);
         sides.push_back(away > 0 ? 1 : -1);
     }
     EXPECT_EQ(sides, (std::vector<float>{1, -1, 1, -1, 1, -1}));
