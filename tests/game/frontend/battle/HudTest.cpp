@@ -156,6 +156,31 @@ TEST_F(HudTest, NoNumberCoversTheHero) {
     }
 }
 
+TEST_F(HudTest, TheComboStaysAboveTheHeroAtTheTopOfHisHighestJump) {
+    StartBattle();
+    const auto bottomOf = [](std::string_view path) {
+        const Node& part = Part(path);
+        return part.WorldTransform().Bounds(part.LocalRect()).min.y;
+    };
+    float highest = -1000;
+    // A jump, and a jump with strikes in the air, which lift him again.
+    for (const bool strikes : {false, true}) {
+        Press("Jump");
+        if (strikes) Input::Press("Attack");
+        for (int frame = 0; frame < 2 * fps; ++frame) {
+            Hud().UpdateComboHit();
+            Step();
+            highest = std::max(highest, Camera::WorldToCanvas(Hero().Body().max).y);
+        }
+        Input::Release("Attack");
+        const float combo =
+            std::min({bottomOf("Combo/Count"), bottomOf("Combo/Hits"), bottomOf("Combo/Slash")});
+        EXPECT_LT(highest, combo) << (strikes ? "striking" : "jumping");
+        Advance(1);
+    }
+    EXPECT_GT(highest, 100) << "he never left the ground";
+}
+
 TEST_F(HudTest, TheBestScoreFollowsTheScoreOnceThatPassesIt) {
     Prefs::SetInt(Config::DATA_HIGH_SCORE, 50);
     StartBattle();

@@ -104,7 +104,7 @@ TEST_F(Endings, AReplayStaysOnItsLevelAndPaysNoFirstClearAgain) {
     EXPECT_FALSE(Shows("Star2/Won"));
     EXPECT_EQ(TextOf("Win/Gems/Amount"), " 0");
     EXPECT_TRUE(Shows("BagWarning"));
-    Click("Win/Home");
+    Click("Win/Campaign/Home");
     EXPECT_EQ(Coins(), coins + 246 + 9);
     EXPECT_EQ(Owned(), owned + 1);
 }
@@ -243,6 +243,32 @@ TEST_F(Endings, AnArenaVictoryRaisesTheRatingByWhatItShowsAndAnnouncesANewRank) 
     EXPECT_TRUE(*QuitGame::isLock);
     Click("RankUp/Onward");
     EXPECT_FALSE(*QuitGame::isLock);
+}
+
+TEST_F(Endings, AnArenaResultIsFullSizeFromItsFirstFrame) {
+    // Where a part is drawn, in the canvas's pixels.
+    const auto drawn = [](std::string_view path) {
+        const Node& part = Part(path);
+        return part.WorldTransform().Bounds(part.LocalRect());
+    };
+    for (const auto& [result, screen] :
+         {std::pair(BattleResult::victory, "Win"), {BattleResult::defeat, "Gameover"}}) {
+        EnterArena(80);
+        Screen().ShowResult(result);
+        Advance(1 / fps);
+        const std::string plate = fmt::format("{}/Arena/Plate", screen);
+        const std::string title = fmt::format("{}/Arena/Ribbon", screen);
+        const Vec2 plateAtOnce = drawn(plate).Size();
+        const Vec2 titleAtOnce = drawn(title).Size();
+        // Settled, and the frame of the other modes has long ended its scale-in.
+        Advance(2);
+        EXPECT_EQ(Part(fmt::format("{}/Panel", screen)).scale, Vec2(1)) << screen;
+        EXPECT_NEAR(plateAtOnce.x, drawn(plate).Size().x, 1) << screen;
+        EXPECT_NEAR(plateAtOnce.y, drawn(plate).Size().y, 1) << screen;
+        EXPECT_GE(plateAtOnce.x, 800) << screen;
+        EXPECT_GE(titleAtOnce.x, 0.9f * drawn(title).Size().x) << screen;
+        EXPECT_GT(titleAtOnce.x, 400) << screen;
+    }
 }
 
 TEST_F(Endings, AnArenaLossStopsAtZero) {
