@@ -1,6 +1,7 @@
 #include "game/battle/drops/CoinInGame.h"
 
 #include "engine/audio/Audio.h"
+#include "engine/physics/Rigidbody.h"
 
 #include "game/battle/hub/PrefabControl.h"
 #include "game/core/DataControl.h"
@@ -91,6 +92,29 @@ TEST_F(CoinInGameTest, GlowsOnceCollectableAndLeavesASparkleWhereItWasTaken) {
     EXPECT_NEAR(sparkles[0]->position.y, takenAt.y, 0.01f);
     coin.GetCoin(Hero());
     EXPECT_EQ(Hero().coinCollect, 3) << "taken once";
+}
+
+TEST_F(CoinInGameTest, IsThrownUpAndToEitherSideByUpToFourUnits) {
+    float left = 0;
+    float right = 0;
+    float low = 10;
+    float high = 0;
+    for (int i = 0; i < 600; ++i) {
+        auto& coin = ObjectPool::Spawn<CoinInGame>(Hub().prefabControl->itemCoin, {0, 2});
+        coin.ThrowCoin();
+        const Rigidbody& body = *coin.node().Get<Rigidbody>();
+        ASSERT_FALSE(body.kinematic);
+        const Vec2 impulse = body.Velocity() * body.mass;
+        left = std::min(left, impulse.x);
+        right = std::max(right, impulse.x);
+        low = std::min(low, impulse.y);
+        high = std::max(high, impulse.y);
+        ObjectPool::Recycle(coin.node());
+    }
+    EXPECT_NEAR(left, -4, 0.05f);
+    EXPECT_NEAR(right, 4, 0.05f);
+    EXPECT_NEAR(low, 3, 0.02f);
+    EXPECT_NEAR(high, 4, 0.02f);
 }
 
 TEST_F(CoinInGameTest, ABuffIsPickedUpWithASound) {

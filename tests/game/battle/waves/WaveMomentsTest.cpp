@@ -2,6 +2,9 @@
 
 #include "engine/audio/Audio.h"
 #include "engine/base/Time.h"
+#include "engine/render/camera/Camera.h"
+#include "game/battle/hub/ArenaMatch.h"
+#include "game/battle/hub/PrefabControl.h"
 #include "game/battle/waves/WaveRules.h"
 #include "game/core/services/ObjectPool.h"
 #include "support/HeroTest.h"
@@ -155,6 +158,30 @@ TEST_F(WaveMoments, ASurvivalRunOpensWithTheBannerOfItsWaveNumber) {
     AdvanceTo(1.05f);
     EXPECT_EQ(Alive(), 1);
     EXPECT_EQ(hud.banners, Banners{7}) << "no banner for a file's later waves";
+}
+
+TEST_F(WaveMoments, InTheArenaTheSkyStopsDroppingOnceAHeroFallsAndSkillsDoNotZoom) {
+    Node& lobby = Scene::Create("Lobby");
+    Scene::KeepAcrossScenes(lobby);
+    ArenaMatch::Ins = lobby.Add<ArenaMatch>();
+    StartBattle({.mode = ModeGame::Arena, .heroLevel = 20});
+    Restart();
+    Mark();
+    SpyOnScreen();
+    Hub().isReady = true;  // as the countdown leaves it
+    Step(2);
+    const float view = Camera::Main()->fieldOfView;
+    const int rain = 3;
+    ASSERT_EQ(Hero().listSkillHero[rain].typeName, 5);
+    Hero().UseSkill(rain);
+    ASSERT_TRUE(Hero().isSkill);
+    AdvanceTo(2);
+    EXPECT_EQ(Camera::Main()->fieldOfView, view);
+
+    AdvanceTo(5);
+    Hero().TakeDamage({.damage = 1e6f, .canHurt = true});
+    AdvanceTo(12);
+    EXPECT_FALSE(std::ranges::any_of(Hub().prefabControl->itemArena, ObjectPool::CountSpawned));
 }
 
 TEST_F(WaveMoments, OneEntrysEnemiesComeInTurnOnEitherSideAWholeDistanceAway) {
