@@ -454,6 +454,41 @@ TEST_F(HeroMoments, AHitIsCriticalForOneRollMoreThanItsRateAndALegendStunsNearly
     EXPECT_EQ(share([&] { return hero.isShock; }, 50), 0);
 }
 
+TEST_F(HeroMoments, AnOpponentsCriticalHitGrowsItsShareOfTheStep) {
+    StartAlone();
+    PlayerControl& opponent = AddOpponent({.damage = "200"});
+    Step(2);
+    opponent.critRate = 100;
+    opponent.critHit = 50;
+    opponent.NormalAttack();
+    const float step = 1 + Hero().dataHero->normalAttacks[0].attPerMin / 100;
+    EXPECT_TRUE(opponent.isCrit);
+    EXPECT_FLOAT_EQ(opponent.attack, 200 * step * 0.35f * 1.5f);
+}
+
+TEST_F(HeroMoments, NoStepIsTakenInTheMiddleOfABlow) {
+    StartAlone();
+    Hero().NormalAttack();
+    const float x = HeroX();
+    Input::Press("MoveRight");
+    Step(5);
+    Input::Release("MoveRight");
+    EXPECT_EQ(HeroX(), x);
+    EXPECT_EQ(Hero().CurrentAnimation(), Hero().clips.atk[0]);
+}
+
+TEST_F(HeroMoments, AHeroWhoFallsAfterTheWinNeitherDiesOnScreenNorLoses) {
+    StartAlone();
+    ScreenSpy& screen = SpyOnScreen();
+    Hub().gameState = GameState::win;
+    Hero().TakeDamage(Hit(1e6f));
+    EXPECT_TRUE(Hero().isDead);
+    Advance(4);
+    EXPECT_NE(Hero().CurrentAnimation(), Hero().clips.aniDie);
+    EXPECT_EQ(Hub().gameState, GameState::win);
+    EXPECT_EQ(screen.results, std::vector<BattleResult>());
+}
+
 TEST_F(HeroMoments, ABonusDamageIsAShareOfTheAttackForItsTime) {
     StartAlone();
     Hero().attackStart = 240;
