@@ -441,9 +441,15 @@ TEST_F(HeroMoments, AHitIsCriticalForOneRollMoreThanItsRateAndALegendStunsNearly
         return static_cast<float>(count) / presses;
     };
     const auto critical = [&] { return hero.isCrit; };
-    for (const auto& [rate, expected] : {std::pair(0.f, 0.01f), {30, 0.31f}, {99, 1}}) {
+    // Three standard deviations of 40,000 presses, so that one roll value more or less shows.
+    const struct {
+        float rate;
+        float share;
+        float slack;
+    } rates[] = {{0, 0.01f, 0.0015f}, {30, 0.31f, 0.007f}, {99, 1, 0.0001f}};
+    for (const auto& [rate, expected, slack] : rates) {
         hero.critRate = rate;
-        EXPECT_NEAR(share(critical, 40000), expected, 0.012f) << rate;
+        EXPECT_NEAR(share(critical, 40000), expected, slack) << rate;
     }
 
     hero.critRate = -1;
