@@ -586,6 +586,9 @@ TEST_F(HeroMoments, AFallenOpponentEmptiesItsBarAndLosesThreeSecondsLater) {
     opponent.TakeDamage(Hit(opponent.currentHP / 4));
     EXPECT_FLOAT_EQ(hud.enemyBar, 0.75f);
     EXPECT_EQ(hud.bar, -1) << "the player's own bar stays";
+    opponent.AddtoHP(opponent.hp / 8);
+    EXPECT_FLOAT_EQ(hud.enemyBar, 0.875f);
+    EXPECT_EQ(hud.bar, -1);
     opponent.TakeDamage(Hit(opponent.currentHP));
     EXPECT_EQ(hud.enemyBar, 0);
     const double fell = Time::RealNow();

@@ -189,6 +189,10 @@ TEST_F(WaveMoments, OneEntrysEnemiesComeInTurnOnEitherSideAWholeDistanceAway) {
     EnemyInfo grunts = Grunts(6);
     grunts.EnemyLevels = {7, 3};
     Play({{.listEnemy = {grunts}}});
+    ASSERT_TRUE(AdvanceUntil([] { return Alive() > 0; }, 5));
+    const auto arrivals = ObjectPool::GetSpawned(Hub().prefabControl->efectSpawnEnemy);
+    ASSERT_EQ(arrivals.size(), 1u) << "each enemy arrives out of its own rift";
+    EXPECT_NEAR(arrivals[0]->position.x, LivingEnemies()[0]->node().position.x, 0.01f);
     ASSERT_TRUE(AdvanceUntil([] { return Alive() == 6; }, 5));
     std::vector<float> sides;
     for (const EnemyControl* enemy : LivingEnemies()) {
