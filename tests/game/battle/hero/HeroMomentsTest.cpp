@@ -6,6 +6,7 @@
 #include "engine/input/Input.h"
 #include "engine/io/Prefs.h"
 #include "engine/render/Sprite.h"
+#include "engine/scene/Layers.h"
 #include "game/battle/hero/Boosters.h"
 #include "game/battle/hero/OpponentBuild.h"
 #include "game/battle/hub/LeaderboardArenaInfo.h"
@@ -372,6 +373,21 @@ TEST_F(HeroMoments, TakingOffLandingAndDashingEachHaveTheirSound) {
     EXPECT_FALSE(Audio::IsPlaying("sounds/dash"));
     Hero().Dash();
     EXPECT_TRUE(Audio::IsPlaying("sounds/dash"));
+}
+
+TEST_F(HeroMoments, TheLandingStrikeIsDrawnOverTheGroundAndThenAmongTheFighters) {
+    StartAlone();
+    const auto drawnOn = [] { return Hero().ani->sortingLayer.rank; };
+    const int land = Layers::Sorting("Land").rank;
+    const int fighters = Layers::Sorting("Player").rank;
+    ASSERT_NE(land, fighters);
+    EXPECT_EQ(drawnOn(), fighters);
+    Press("Jump", 0.1f);
+    Press("Attack", 0.05f);
+    ASSERT_TRUE(AdvanceUntil([] { return Hero().isJumpDownAtk; }, 2));
+    EXPECT_EQ(drawnOn(), land);
+    ASSERT_TRUE(AwaitRest());
+    EXPECT_EQ(drawnOn(), fighters);
 }
 
 TEST_F(HeroMoments, ASkillThatLetsTheHeroWalkSlowsItToFourFifthsEitherWay) {
