@@ -75,7 +75,8 @@ TEST_F(EventBus, ARemovedListenerIsSilentAndABusPlacedBesideTheLiveOneGoes) {
     int heard = 0;
     Bus::RegisterListener(EventID::Reward, owner, [&] { ++heard; });
     const Ref<Node> placed = Build(R"(<node name="Placed"><EventDispatcher/></node>)");
-    const Ref<Node> kept = Build(R"(<node name="Kept"><EventDispatcher dontDestroy="true"/></node>)");
+    const Ref<Node> kept =
+        Build(R"(<node name="Kept"><EventDispatcher dontDestroy="true"/></node>)");
     Step();
     EXPECT_FALSE(placed);
     EXPECT_FALSE(kept);

@@ -1,13 +1,16 @@
 #include <gmock/gmock.h>
 
 #include "engine/base/Time.h"
+#include "engine/io/Json.h"
 #include "engine/physics/Physics.h"
+#include "engine/ui/Text.h"
 #include "game/core/BattleTypes.h"
 #include "game/core/heroes/HeroType.h"
 #include "game/core/heroes/TypePet.h"
 #include "game/core/items/TypeItem.h"
 #include "game/core/levels/EnemyType.h"
 #include "game/core/progress/TypeQuest.h"
+#include "game/core/saves/SerializableDictionary.h"
 #include "game/core/services/EventDispatcher.h"
 #include "game/core/texts/CSVReader.h"
 #include "game/core/texts/LanguageManager.h"
@@ -18,9 +21,6 @@
 #include "game/core/toolbox/Vectors.h"
 #include "game/core/toolbox/View.h"
 #include "game/core/toolbox/Widgets.h"
-#include "game/core/saves/SerializableDictionary.h"
-#include "engine/io/Json.h"
-#include "engine/ui/Text.h"
 #include "support/EngineTest.h"
 
 namespace korvel {
@@ -130,14 +130,10 @@ TEST(Texts, NumbersAndNamesAreTakenFromText) {
 
 TEST(Texts, SharedNamesKeepTheirStoredNumbers) {
     const std::pair<int, int> names[] = {
-        {Stored<TypeItem>("Skin"), 1},
-        {Stored<TypeItem>("Crytal"), 2},
-        {Stored<TypeItem>("Potion"), 7},
-        {Stored<EnemyType>("enemy15"), 15},
-        {Stored<EnemyType>("boss1"), 1000},
-        {Stored<GameState>("prepair"), 5},
-        {Stored<TypeItemDrop>("cooldown"), 8},
-        {Stored<TypeQuest>("RateGame"), 10},
+        {Stored<TypeItem>("Skin"), 1},         {Stored<TypeItem>("Crytal"), 2},
+        {Stored<TypeItem>("Potion"), 7},       {Stored<EnemyType>("enemy15"), 15},
+        {Stored<EnemyType>("boss1"), 1000},    {Stored<GameState>("prepair"), 5},
+        {Stored<TypeItemDrop>("cooldown"), 8}, {Stored<TypeQuest>("RateGame"), 10},
         {Stored<EventID>("ChangeMeat"), 11}};
     for (const auto& [stored, number] : names) EXPECT_EQ(stored, number);
     EXPECT_EQ(NameOf(static_cast<EnemyType>(16)), "");
@@ -158,7 +154,8 @@ TEST(Vectors, AnglesTurnIntoDirectionsAndBack) {
     EXPECT_TRUE(near(MyUtils::AngleToVector(90), {0, 1}));
     EXPECT_TRUE(near(MyUtils::AngleToVector(180), {-1, 0}));
     EXPECT_TRUE(near(Extension::VectorFromAngle(3.1415927f / 2), {0, 1}));
-    const std::pair<Vec2, float> angles[] = {{{1, 0}, 0}, {{0, 1}, 90}, {{-1, 0}, 180}, {{0, -1}, 270}};
+    const std::pair<Vec2, float> angles[] = {
+        {{1, 0}, 0}, {{0, 1}, 90}, {{-1, 0}, 180}, {{0, -1}, 270}};
     for (const auto& [to, degrees] : angles)
         EXPECT_NEAR(MyUtils::AngleTwoVector({2, 3}, Vec2(2, 3) + to), degrees, 1e-3f) << degrees;
     EXPECT_TRUE(near(MyUtils::RandomCircle({1, 2}, 2, 0), {1, 4}));
