@@ -137,6 +137,12 @@ TEST_F(DeveloperTools, ForgettingTheMailKeepsTheAccountAndForgettingTheAccountTa
 TEST_F(DeveloperTools, EachGrantAddsItsAmountAndEachResetEmptiesItsBalance) {
     Node& panels = Scene::Instantiate({"devtools/DeveloperPanels"});
     Step();
+    panels.Find("OpenCheats")->Get<Button>()->Click();
+    Advance(0.1f);
+    EXPECT_TRUE(panels.Find("Cheats")->IsActiveSelf());
+    panels.Find("Cheats/Close")->Get<Button>()->Click();
+    Advance(0.1f);
+    EXPECT_FALSE(panels.Find("Cheats")->IsActiveSelf());
     DataCoin start = DataCoin::Load();
     start.coin = start.gem = 7;
     start.stone = start.ticket = start.war = 7;
