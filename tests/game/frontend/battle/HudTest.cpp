@@ -338,10 +338,11 @@ TEST_F(HudTest, ACriticalMarkLastsSixTenthsOfASecondAndTheArenaPunchesLess) {
         return largest;
     };
     StartBattle();
-    Hud().EffectLoseHp(10, {0, 0}, true, false);
+    Hud().EffectLoseHp(10, {1.5f, 0.4f}, true, false);
     Advance(0.55f);
     EXPECT_EQ(ObjectPool::CountSpawned(mark), 1);
     const Node& shown = *ObjectPool::GetSpawned(mark).at(0);
+    EXPECT_EQ(shown.position, Vec2(1.5f, 0.4f)) << "where the blow landed";
     EXPECT_LT(AlphaOf(shown), 0.5f) << "fading since 0.2 s";
     Advance(0.1f);
     EXPECT_EQ(ObjectPool::CountSpawned(mark), 0);
@@ -359,6 +360,25 @@ TEST_F(HudTest, ACriticalMarkLastsSixTenthsOfASecondAndTheArenaPunchesLess) {
     EXPECT_GT(elsewhere, 1 + 0.15f * 0.7f);
     EXPECT_LT(elsewhere, 1.15f);
     EXPECT_NEAR((arena - 1) / (elsewhere - 1), 0.04f / 0.15f, 0.01f);
+}
+
+TEST_F(HudTest, APauseHoldsTheComboAndTheNumbersWhereTheyAre) {
+    StartBattle();
+    Hud().UpdateComboHit();
+    Hud().EffectLoseHp(10, {0, 0}, false, false);
+    const Node& number = *ObjectPool::GetSpawned(Template{"frontend/battle/texts/Damage"}).at(0);
+    const Vec2 at = number.position;
+    Time::SetScale(0);
+    Advance(3);
+    EXPECT_EQ(Hud().CountComboHit(), 1);
+    EXPECT_EQ(number.position, at);
+    EXPECT_EQ(AlphaOf(number), 1);
+    Time::SetScale(0.5f);
+    Advance(2);
+    EXPECT_EQ(Hud().CountComboHit(), 1) << "a second of game time";
+    Advance(3);
+    EXPECT_EQ(Hud().CountComboHit(), 0);
+    EXPECT_EQ(ObjectPool::CountSpawned(Template{"frontend/battle/texts/Damage"}), 0);
 }
 
 TEST_F(HudTest, BarsNamesAndScoresShowWhatTheyAreToldPlainly) {
