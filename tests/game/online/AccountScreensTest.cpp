@@ -1,6 +1,7 @@
 #include <fstream>
 
 #include "engine/ui/TextField.h"
+#include "engine/ui/Toggle.h"
 #include "game/online/accounts/EmailCheck.h"
 #include "game/online/accounts/LoginUI.h"
 #include "game/online/client/Account.h"
@@ -82,6 +83,148 @@ TEST_F(AccountScreens, WithoutAServerTheOverlayGoesAndThePlayerIsTold) {
     EXPECT_EQ(TextOf("LoginUI/Notice"), "Disconnect Server");
     PressBack();
     EXPECT_FALSE(IsShown("LoginUI"));
+}
+
+TEST_F(AccountScreens, EachPopupChecksItsFieldsInOrderAndSendsNothingOffline) {
+    struct Case {
+        std::string popup;
+        std::vector<std::pair<std::string, std::string>> fields;
+        std::string notice;
+    };
+    const Case cases[] = {
+        {"LoginUI", {{"Name", ""}, {"Password", ""}}, "Username or email can not empty"},
+        {"LoginUI", {{"Name", "ada"}, {"Password", ""}}, "password can not empty"},
+        {"SignUpUI", {{"Name", ""}, {"Email", ""}, {"Password", ""}}, "Username can not empty"},
+        {"SignUpUI", {{"Name", "a"}, {"Email", ""}, {"Password", ""}}, "email can not empty"},
+        {"SignUpUI", {{"Name", "a"}, {"Email", "e"}, {"Password", ""}}, "password can not empty"},
+        {"ForgotPassUI", {{"Email", ""}}, "Email not valid"},
+        {"ForgotPassUI", {{"Email", "ada<"}}, "Email not valid"},
+        {"ChangePassUI", {{"Password", ""}, {"Again", "x"}}, "password cannot be empty"},
+        {"ChangePassUI", {{"Password", "x"}, {"Again", ""}}, "password cannot be empty"},
+    };
+    const std::map<std::string, std::string> send = {{"LoginUI", "Login"},
+                                                     {"SignUpUI", "Create"},
+                                                     {"ForgotPassUI", "Send"},
+                                                     {"ChangePassUI", "Change"}};
+    for (const auto& [popup, fields, notice] : cases) {
+        SCOPED_TRACE(notice);
+        Open(popup);
+        for (const auto& [field, value] : fields) Fill(popup + "/" + field, value);
+        TapAndWait(popup + "/" + send.at(popup));
+        EXPECT_EQ(TextOf(popup + "/Notice"), notice);
+        PressBack();
+    }
+    EXPECT_EQ(TextOf("ForgotPassUI/Notice"), "Email not valid");
+    Open("ForgotPassUI");
+    EXPECT_EQ(TextOf("ForgotPassUI/Notice"), "");
+    EXPECT_EQ(TextOf("LoginUI/Notice"), "password can not empty");
+    Open("LoginUI");
+    EXPECT_EQ(TextOf("LoginUI/Notice"), "password can not empty");
+    PressBack();
+    PressBack();
+
+    environment.reachable = false;
+    for (const auto& [popup, button] : send) {
+        SCOPED_TRACE(popup);
+        Open(popup);
+        for (const char* field : {"Name", "Email", "Password", "Again"})
+            if (At(popup).Find(field)) Fill(popup + "/" + field, "ada@korvel.example");
+        CanvasMenu::LogMessage("");
+        // Login and sign-up keep their notice between showings, the others clear it.
+        const std::string notice = TextOf(popup + "/Notice");
+        TapAndWait(popup + "/" + button);
+        EXPECT_EQ(LastToast(), "No internet connection!");
+        EXPECT_EQ(TextOf(popup + "/Notice"), notice);
+        EXPECT_TRUE(IsShown(popup));
+        PressBack();
+    }
+    EXPECT_FALSE(Account::IsLogin());
+}
+
+TEST_F(AccountScreens, ASignUpSaysWhatTheServerSaysAndThenLogsIn) {
+    SignUp();
+    EXPECT_EQ(TextOf("SignUpUI/Notice"), "success");
+    EXPECT_TRUE(IsShown("SignUpUI")) << "the sign-up stays open";
+    EXPECT_TRUE(Account::IsLogin());
+    EXPECT_EQ(Account::User_Name(), "Ada");
+    PressBack();
+
+    Open("SignUpUI");
+    Fill("SignUpUI/Name", "Bea");
+    TapAndWait("SignUpUI/Create");
+    EXPECT_EQ(TextOf("SignUpUI/Notice"), "Email has been used");
+    Fill("SignUpUI/Name", "Ada");
+    Fill("SignUpUI/Email", "bea@korvel.example");
+    TapAndWait("SignUpUI/Create");
+    EXPECT_EQ(TextOf("SignUpUI/Notice"), "Username has been used");
+}
+
+TEST_F(AccountScreens, ALoginSaysSuccessHidesAndRunsItsActionOnce) {
+    SignUp();
+    PressBack();
+    Account::IsLogin.Set(false);
+    Account::IsLoginFb.Set(true);
+    LogIn("wrong");
+    EXPECT_FALSE(Account::IsLoginFb());
+    LogIn("first");
+    EXPECT_EQ(TextOf("LoginUI/Notice"), "success");
+    EXPECT_FALSE(IsShown("LoginUI"));
+    EXPECT_TRUE(Account::IsLogin());
+    EXPECT_EQ(logins, 1);
+}
+
+TEST_F(AccountScreens, AForgottenPasswordIsSentOrSaysWhyNotAndLeadsToTheLogin) {
+    SignUp();
+    PressBack();
+    Open("ForgotPassUI");
+    Fill("ForgotPassUI/Email", "nobody@korvel.example");
+    TapAndWait("ForgotPassUI/Send");
+    EXPECT_EQ(LastToast(), "ERROR!!");
+    EXPECT_EQ(TextOf("ForgotPassUI/Notice"), "Email does not exist");
+    PressBack();
+    Open("ForgotPassUI");
+    EXPECT_EQ(TextOf("ForgotPassUI/Notice"), "") << "showing clears the notice";
+
+    Fill("ForgotPassUI/Email", "ada@korvel.example");
+    TapAndWait("ForgotPassUI/Send");
+    EXPECT_EQ(LastToast(), "SUCCESS!!");
+    EXPECT_EQ(TextOf("ForgotPassUI/Notice"), "Check your Mail to get new password");
+    EXPECT_FALSE(IsShown("ForgotPassUI"));
+    ASSERT_TRUE(IsShown("LoginUI"));
+    Fill("LoginUI/Name", "Ada");
+    Fill("LoginUI/Password", MailedPassword());
+    TapAndWait("LoginUI/Login");
+    EXPECT_TRUE(IsShown("TournamentUI")) << "this login leads to the tournament";
+}
+
+TEST_F(AccountScreens, AChangedPasswordShowsItsPanelAndOkClosesThePopup) {
+    SignUp();
+    PressBack();
+    Open("ChangePassUI");
+    Fill("ChangePassUI/Password", "");
+    TapAndWait("ChangePassUI/Change");
+    EXPECT_EQ(TextOf("ChangePassUI/Notice"), "password cannot be empty");
+    PressBack();
+    Open("ChangePassUI");
+    EXPECT_EQ(TextOf("ChangePassUI/Notice"), "") << "showing clears the notice";
+    Fill("ChangePassUI/Password", "second");
+    Fill("ChangePassUI/Again", "second");
+    TapAndWait("ChangePassUI/Change");
+    EXPECT_TRUE(IsShown("ChangePassUI/Success"));
+    Tap("ChangePassUI/Success/Ok");
+    EXPECT_FALSE(IsShown("ChangePassUI"));
+}
+
+TEST_F(AccountScreens, RememberIsOffOnAFreshInstallAndKeepsWhatThePlayerSets) {
+    Open("LoginUI");
+    Toggle& remember = *At("LoginUI/Remember").Get<Toggle>();
+    EXPECT_FALSE(remember.IsOn());
+    Tap("LoginUI/Remember");
+    EXPECT_EQ(Prefs::GetInt("ToogleRememberLogin"), 1);
+    PressBack();
+    Prefs::SetInt("ToogleRememberLogin", 2);
+    Open("LoginUI");
+    EXPECT_FALSE(remember.IsOn());
 }
 
 TEST(EmailCheck, AsksOnlyForClosedQuotesAndBrackets) {
