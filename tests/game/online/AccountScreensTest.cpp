@@ -205,6 +205,7 @@ TEST_F(AccountScreens, AChangedPasswordShowsItsPanelAndOkClosesThePopup) {
     TapAndWait("ChangePassUI/Change");
     EXPECT_EQ(TextOf("ChangePassUI/Notice"), "password cannot be empty");
     PressBack();
+    Open("ForgotPassUI");
     Open("ChangePassUI");
     EXPECT_EQ(TextOf("ChangePassUI/Notice"), "") << "showing clears the notice";
     Fill("ChangePassUI/Password", "second");
@@ -213,6 +214,7 @@ TEST_F(AccountScreens, AChangedPasswordShowsItsPanelAndOkClosesThePopup) {
     EXPECT_TRUE(IsShown("ChangePassUI/Success"));
     Tap("ChangePassUI/Success/Ok");
     EXPECT_FALSE(IsShown("ChangePassUI"));
+    EXPECT_FALSE(IsShown("ForgotPassUI")) << "its OK closes the forgotten password's popup too";
 }
 
 TEST_F(AccountScreens, RememberIsOffOnAFreshInstallAndKeepsWhatThePlayerSets) {

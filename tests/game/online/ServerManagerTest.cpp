@@ -305,7 +305,9 @@ TEST_F(Client, ALeftFightIsPaidForOnceAtTheNextStart) {
     const std::string penalty =
         "/arena/rating app_id=id&app_key=key&user_id=7&login_key=k&elo_me=-50";
     ArenaWatch::SetTimeExitGame(12.5);
-    EXPECT_THAT(Launch(), Contains(penalty));
+    const std::vector<std::string> first = Launch();
+    EXPECT_THAT(first, Contains(penalty));
+    EXPECT_THAT(first, testing::Not(Contains(testing::StartsWith("/arena/board"))));
     const std::vector<std::string> next = Launch();
     EXPECT_EQ(next.size(), 7u);
     EXPECT_THAT(next, testing::Not(Contains(penalty)));
