@@ -465,6 +465,15 @@ TEST_F(Client, EachRequestTellsItsCallerWhatItsAnswerSays) {
         {17, okText, "true back "},
         {17, R"({"status":402,"data":"kept"})", "false kept "},
         {17, "", "false  "},
+        // An answer that cannot be read.
+        {0, "<html>", "999 error "},
+        {2, "<html>", "999 error "},
+        {3, "<html>", "false error "},
+        {4, "<html>", "999 0 "},
+        {5, "", "999 0 - "},
+        {14, "<html>", ""},
+        {16, "<html>", "false "},
+        {17, "<html>", "false  "},
     };
     for (const auto& [request, answer, outcome] : cases) {
         // Each board's cache would answer in place of the server.
