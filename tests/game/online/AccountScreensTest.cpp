@@ -77,6 +77,23 @@ TEST_F(AccountScreens, APasswordChangeNeedsBothFieldsAlikeAndAKeyThatStillHolds)
     EXPECT_TRUE(IsTappable("LoginUI/Login"));
 }
 
+TEST_F(AccountScreens, APasswordChangeWithoutAKeyAsksTheModesLoginTestAgain) {
+    SignUp();
+    PressBack();
+    Open("TournamentUI");
+    Open("ChangePassUI");
+    Fill("ChangePassUI/Password", "second");
+    Fill("ChangePassUI/Again", "second");
+    // The server answers 404 to a request without a key; the flag still says logged in.
+    Account::SetLoginKey("");
+    TapAndWait("ChangePassUI/Change");
+    EXPECT_EQ(TextOf("ChangePassUI/Notice"), "");
+    EXPECT_FALSE(IsShown("ChangePassUI/Success"));
+    EXPECT_TRUE(Account::IsLogin());
+    EXPECT_TRUE(IsShown("TournamentUI")) << "closed, and opened again by the login test";
+    EXPECT_FALSE(IsShown("LoginUI"));
+}
+
 TEST_F(AccountScreens, WithoutAServerTheOverlayGoesAndThePlayerIsTold) {
     server.reset();
     LogIn("any");
