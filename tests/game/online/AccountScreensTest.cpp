@@ -1,10 +1,15 @@
+#include <fmt/format.h>
+#include <httplib.h>
+
 #include <fstream>
+#include <thread>
 
 #include "engine/ui/TextField.h"
 #include "engine/ui/Toggle.h"
 #include "game/online/accounts/EmailCheck.h"
 #include "game/online/accounts/LoginUI.h"
 #include "game/online/client/Account.h"
+#include "game/online/client/ServerManager.h"
 #include "support/OnlineMenuTest.h"
 
 namespace korvel {
@@ -244,6 +249,50 @@ TEST_F(AccountScreens, RememberIsOffOnAFreshInstallAndKeepsWhatThePlayerSets) {
     Prefs::SetInt("ToogleRememberLogin", 2);
     Open("LoginUI");
     EXPECT_FALSE(remember.IsOn());
+}
+
+/// The menu against a server that takes every sign-up and refuses every login.
+class RefusingServer : public MenuTest {
+protected:
+    RefusingServer() {
+        http.Post(".*", [](const httplib::Request& request, httplib::Response& response) {
+            response.set_content(
+                request.path == "/account/login" ? R"({"status":202})" : R"({"status":200})",
+                "application/json");
+        });
+        port = http.bind_to_any_port("127.0.0.1");
+        listener = std::thread([this] { http.listen_after_bind(); });
+        ServerManager::serverConfig->domain = fmt::format("http://127.0.0.1:{}", port);
+    }
+
+    ~RefusingServer() override {
+        http.stop();
+        listener.join();
+    }
+
+    httplib::Server http;
+    int port = 0;
+    std::thread listener;
+};
+
+TEST_F(RefusingServer, ASignUpWhoseLoginFailsSaysSoOnTheLoginPopup) {
+    Account::IsLoginFb.Set(true);
+    CanvasMenu::Screen<LoginUI>().Show({});
+    Advance(0.5f);
+    Tap("LoginUI/Create");
+    Advance(0.5f);
+    for (const auto& [field, value] :
+         {std::pair{"Name", "Ada"}, {"Email", "ada@korvel.example"}, {"Password", "first"}})
+        At(std::string("SignUpUI/") + field).Get<TextField>()->SetValue(value);
+    Tap("SignUpUI/Create");
+    SettleRequests(*engine);
+    Advance(0.5f);
+    SettleRequests(*engine);
+    EXPECT_EQ(TextOf("SignUpUI/Notice"), "success");
+    EXPECT_EQ(TextOf("LoginUI/Notice"), "Incorrect password");
+    EXPECT_TRUE(IsShown("LoginUI"));
+    EXPECT_FALSE(Account::IsLogin());
+    EXPECT_FALSE(Account::IsLoginFb());
 }
 
 TEST(EmailCheck, AsksOnlyForClosedQuotesAndBrackets) {
