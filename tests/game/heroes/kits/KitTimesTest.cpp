@@ -108,6 +108,18 @@ float KitTimesTest::When(const std::string& entry) const {
     return -1;
 }
 
+void SpawnLog::Look() {
+    std::map<const Node*, Vec2> now;
+    for (const Ref<Node>& node : ObjectPool::GetSpawned(source)) {
+        const Vec2 position = node->WorldPosition();
+        now[node.get()] = position;
+        const auto before = out.find(node.get());
+        if (before == out.end() || glm::distance(before->second, position) > leap)
+            entries.push_back({Time::Now(), position});
+    }
+    out = std::move(now);
+}
+
 float KitTimesTest::Now() {
     return Time::Now();
 }

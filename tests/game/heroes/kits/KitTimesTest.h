@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -35,6 +36,28 @@ protected:
     float When(const std::string& entry) const;
 
     std::vector<std::pair<std::string, float>> diary;
+};
+
+/// Notes each copy of a template as it comes out of the pool: when, and where.
+class SpawnLog {
+public:
+    struct Entry {
+        float time;
+        Vec2 position;
+    };
+
+    /// A copy that leaps further than `leap` in a frame counts as a new one: the pool may hand out
+    /// in one frame the copy that it has taken back in it.
+    explicit SpawnLog(Template source, float leap = 1e9f) : source(std::move(source)), leap(leap) {}
+    /// Call once a frame.
+    void Look();
+
+    std::vector<Entry> entries;
+
+private:
+    Template source;
+    float leap;
+    std::map<const Node*, Vec2> out;
 };
 
 }  // namespace korvel
