@@ -115,7 +115,7 @@ void SpawnLog::Look() {
         now[node.get()] = position;
         const auto before = out.find(node.get());
         if (before == out.end() || glm::distance(before->second, position) > leap)
-            entries.push_back({Time::Now(), position});
+            entries.push_back({Time::Now(), position, node->angle, node->flipped});
     }
     out = std::move(now);
 }

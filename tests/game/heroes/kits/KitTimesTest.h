@@ -44,6 +44,8 @@ public:
     struct Entry {
         float time;
         Vec2 position;
+        float angle;
+        bool flipped;
     };
 
     /// A copy that leaps further than `leap` in a frame counts as a new one: the pool may hand out
