@@ -3,6 +3,7 @@
 #include "engine/input/Input.h"
 #include "engine/io/Prefs.h"
 #include "engine/render/camera/Camera.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "game/battle/hub/GameManager.h"
 #include "game/battle/hub/PrefabControl.h"
@@ -188,6 +189,39 @@ TEST_F(HudTest, TheBestScoreFollowsTheScoreOnceThatPassesIt) {
     EXPECT_EQ(TextOf("Score/Value") + " " + TextOf("Best/Value"), "20 50");
     Hero().AddScore(40);
     EXPECT_EQ(TextOf("Score/Value") + " " + TextOf("Best/Value"), "60 60");
+}
+
+TEST_F(HudTest, TheLoadingOverlayCoversTheFirstTwoSecondsOfEachAttemptAndThePauseWaits) {
+    LoadBattle({});
+    ASSERT_TRUE(AdvanceUntil([] { return !Scene::IsLoading() && CanvasGamePlay::Ins; }, 5));
+    const auto pauseNow = [this] {
+        Part("PauseButton").Get<Button>()->Click();
+        Step();
+        EXPECT_FALSE(Shows("Popups/Pause")) << "while the overlay is up";
+    };
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        SCOPED_TRACE(attempt);
+        EXPECT_TRUE(Shows("Screen/Loading"));
+        EXPECT_TRUE(Shows("PauseButton"));
+        EXPECT_NE(Hub().gameState, GameState::playing);
+        pauseNow();
+        const double from = Time::PreciseNow();
+        ASSERT_TRUE(AdvanceUntil([] { return !Shows("Screen/Loading"); }, 4));
+        EXPECT_NEAR(Time::PreciseNow() - from, 2, 0.05);
+        ASSERT_TRUE(AdvanceUntil(IsBattlePlayable, 3));
+        Part("PauseButton").Get<Button>()->Click();
+        Step();
+        EXPECT_TRUE(Shows("Popups/Pause"));
+        EXPECT_EQ(Time::Scale(), 0);
+        Press(Input::back);
+
+        // A fallen hero cannot pause either.
+        Hero().TakeDamage({.damage = 1e9f, .canHurt = true});
+        Advance(0.5f);
+        pauseNow();
+        RestartBattle();
+        Step();
+    }
 }
 
 TEST_F(HudTest, TheBackKeyTogglesThePauseOnlyWhileTheFightRuns) {
