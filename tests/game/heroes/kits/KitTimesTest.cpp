@@ -43,10 +43,10 @@ const std::vector<std::string>& KitTimesTest::HeroSounds() {
         std::vector<std::string> names = {"dash"};
         for (const char* hero : {"player1", "player2", "player3", "player4", "player5"}) {
             for (const char* sound :
-                 {"Atk",    "Atk2",    "Atk3",    "Atk4",    "Atk5",    "atk5",    "Atk12",
-                  "Atk5Skill1", "Skill1", "Skill11", "Skill12", "Skill2", "Skill21", "Skill22",
-                  "Skill3", "Skill4",  "Skill5",  "Skill51", "Skill52", "Skill53", "JumpXoay",
-                  "jumpDownAtk"}) {
+                 {"Atk",     "Atk2",       "Atk3",     "Atk4",       "Atk5",    "atk5",
+                  "Atk12",   "Atk5Skill1", "Skill1",   "Skill11",    "Skill12", "Skill2",
+                  "Skill21", "Skill22",    "Skill3",   "Skill4",     "Skill5",  "Skill51",
+                  "Skill52", "Skill53",    "JumpXoay", "jumpDownAtk"}) {
                 const std::string name = std::string(hero) + sound;
                 if (Audio::HasSound("sounds/" + name)) names.push_back(name);
             }
@@ -62,9 +62,12 @@ std::vector<std::string> KitTimesTest::Listen(float seconds, const std::function
     for (int frame = 0; frame < seconds * fps; ++frame) {
         for (const std::string& sound : HeroSounds()) {
             const bool now = Audio::IsPlaying("sounds/" + sound);
-            if (now && !playing.contains(sound)) begun.push_back(sound);
-            if (now) playing.insert(sound);
-            else playing.erase(sound);
+            if (!now) {
+                playing.erase(sound);
+                continue;
+            }
+            if (!playing.contains(sound)) begun.push_back(sound);
+            playing.insert(sound);
         }
         if (each) each();
         Step();
@@ -90,15 +93,13 @@ float KitTimesTest::Setting(Component& component, std::string_view name) {
 
 void KitTimesTest::KeepDiary(PlayerControl& hero) {
     AnimatedFigure& ani = *hero.ani;
-    ani.started.Connect(hero, [this](const std::string& clip) {
-        diary.emplace_back("start " + clip, Now());
-    });
+    ani.started.Connect(
+        hero, [this](const std::string& clip) { diary.emplace_back("start " + clip, Now()); });
     ani.event.Connect(hero, [this](const std::string& clip, const std::string& name) {
         diary.emplace_back("event " + clip + " " + name, Now());
     });
-    ani.completed.Connect(hero, [this](const std::string& clip) {
-        diary.emplace_back("complete " + clip, Now());
-    });
+    ani.completed.Connect(
+        hero, [this](const std::string& clip) { diary.emplace_back("complete " + clip, Now()); });
 }
 
 float KitTimesTest::When(const std::string& entry) const {

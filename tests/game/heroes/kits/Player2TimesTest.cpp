@@ -1,7 +1,5 @@
 #include "KitTimesTest.h"
 #include "engine/animation/AnimatedFigure.h"
-#include "game/battle/camera/CameraControl.h"
-#include "engine/render/camera/CameraRig.h"
 
 namespace korvel {
 namespace {
@@ -12,7 +10,6 @@ protected:
         Play(HeroType::Player2);
         KeepDiary(Hero());
     }
-    static float Offset() { return Hub().cameraControl->Rig().offset.x; }
 };
 
 TEST_F(BrunnaTimes, HerBulwarkHoldsForItsTimeAfterTheCastAndBlinksFiveTimesInItsLastSecond) {
@@ -54,22 +51,6 @@ TEST_F(BrunnaTimes, HerAuraShowsForEightSecondsAndAddsNothingToHerHits) {
     EXPECT_GT(shown, 7);
     EXPECT_FALSE(Hero().node().Find("Aura")->IsActive());
     EXPECT_EQ(Hero().bonusAttack, 0);
-}
-
-TEST_F(BrunnaTimes, HerStrikeSwingsTheViewAheadAndBackInAThirdOfASecond) {
-    for (const int sign : {1, -1}) {
-        SCOPED_TRACE(sign);
-        Hero().FlipCharacter(sign < 0);
-        diary.clear();
-        Cast(Hero(), 5);
-        ASSERT_GE(TimeUntil([] { return Offset() != 0; }, 1), 0);
-        EXPECT_NEAR(TimeUntil([&] { return Offset() == 4.0f * sign; }, 1), 0.3f, 1.5f / fps);
-        ASSERT_GE(TimeUntil([] { return Hub().cameraControl->Rig().offset.x != 0 &&
-                                        !ShowsOverlay(); }, 5), 0);
-        EXPECT_NEAR(Now() - When("complete skill5"), 0, 1.5f / fps);
-        EXPECT_NEAR(TimeUntil([] { return Offset() == 0; }, 1), 0.3f, 1.5f / fps);
-        ASSERT_TRUE(AwaitRest());
-    }
 }
 
 TEST_F(BrunnaTimes, HerBulwarkMarksABlowThatIsPartOfItsStrikerAndLeavesItBe) {

@@ -78,7 +78,8 @@ TEST_F(VesperTimes, HerFanThrowsABladeFourUnitsAlongEachPointAndCallsThemBackTog
             SCOPED_TRACE(i);
             const auto& path = paths[i];
             const float radians = angles[i] * std::numbers::pi_v<float> / 180;
-            const Vec2 reach = 4.0f * Vec2(static_cast<float>(sign) * std::cos(radians), std::sin(radians));
+            const Vec2 reach =
+                4.0f * Vec2(static_cast<float>(sign) * std::cos(radians), std::sin(radians));
             const auto landed = std::ranges::find_if(
                 path, [&](const auto& at) { return at.first - path.front().first > 0.21f; });
             ASSERT_NE(landed, path.end());
@@ -100,8 +101,8 @@ TEST_F(VesperTimes, HerFirstSkillThrowsAFangSixUnitsAndShootsAnother) {
     const float start = When("event skill1 start");
     EXPECT_NEAR(thrown.front().first, start, 0.5f / fps);
     EXPECT_NEAR(TurnedBack(thrown, 0.22f) - start, 0.5f, 1.5f / fps);
-    const auto flown = std::ranges::find_if(
-        thrown, [&](const auto& at) { return at.first - start > 0.23f; });
+    const auto flown =
+        std::ranges::find_if(thrown, [&](const auto& at) { return at.first - start > 0.23f; });
     ASSERT_NE(flown, thrown.end());
     // Its first frame has carried it a frame's share of the way already.
     EXPECT_NEAR(flown->second.x - thrown.front().second.x, 6 * (1 - 1 / (0.22f * fps)), 0.02f);
