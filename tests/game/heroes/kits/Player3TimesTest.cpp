@@ -8,7 +8,7 @@ namespace korvel {
 namespace {
 
 /// Her kit's objects after the five arrows of her combo.
-enum Object { volleyArrow = 7, rainingStar = 10 };
+enum Object { jumpArrow = 0, volleyArrow = 7, rocket = 9, rainingStar = 10 };
 
 class SylwenTimes : public KitTimesTest {
 protected:
@@ -104,11 +104,64 @@ TEST_F(SylwenTimes, HerJumpShotsComeFromHerSigilsInTurnUntilSheLands) {
     Hero().Jump();
     Advance(0.2f);
     Hero().NormalAttack();
-    const auto shots = Log(0, 4);
+    const char* sigils[] = {"Sigil1", "Sigil2", "Sigil3"};
+    SpawnLog log(Hero().listObjectSkill.at(jumpArrow), 0.5f);
+    std::vector<std::string> from;
+    for (int frame = 0; frame < 4 * fps; ++frame) {
+        std::map<std::string, Vec2> points;
+        for (const char* sigil : sigils) points[sigil] = At(sigil);
+        const size_t before = log.entries.size();
+        Step();
+        log.Look();
+        for (size_t i = before; i < log.entries.size(); ++i) {
+            // A shot leaves its sigil by a short leg; the nearest sigil is where it came from.
+            std::string nearest;
+            float best = 1e9f;
+            for (const auto& [name, position] : points) {
+                const float gap = glm::distance(position, log.entries[i].position);
+                if (gap < best) best = gap, nearest = name;
+            }
+            from.push_back(nearest);
+        }
+    }
+    const auto& shots = log.entries;
     ASSERT_GE(shots.size(), 3u);
     EXPECT_LE(shots.size(), 15u);
     for (size_t i = 1; i < shots.size(); ++i) {
         EXPECT_NEAR(shots[i].time - shots[i - 1].time, step, 1.5f / fps) << i;
+    }
+    for (size_t i = 0; i < from.size(); ++i) EXPECT_EQ(from[i], sigils[i % 3]) << i;
+}
+
+TEST_F(SylwenTimes, HerRocketsMirrorWhenSheFacesLeft) {
+    std::map<int, std::vector<Vec2>> headings;
+    for (const int sign : {1, -1}) {
+        Hero().FlipCharacter(sign < 0);
+        Hero().ResetCooldownSkill();
+        Cast(Hero(), 5);
+        const Template& source = Hero().listObjectSkill.at(rocket);
+        std::map<const Node*, Vec2> from;
+        for (int frame = 0; frame < 3 * fps; ++frame) {
+            Step();
+            for (const Ref<Node>& node : ObjectPool::GetSpawned(source)) {
+                const Vec2 at = node->WorldPosition();
+                if (!from.contains(node.get())) {
+                    from[node.get()] = at;
+                } else if (from[node.get()] != Vec2(1e9f) &&
+                           glm::distance(at, from[node.get()]) > 0.5f) {
+                    headings[sign].push_back(glm::normalize(at - from[node.get()]));
+                    from[node.get()] = Vec2(1e9f);
+                }
+            }
+        }
+        ASSERT_TRUE(AwaitRest());
+        Advance(3);
+    }
+    ASSERT_FALSE(headings[1].empty());
+    ASSERT_EQ(headings[1].size(), headings[-1].size());
+    for (size_t i = 0; i < headings[1].size(); ++i) {
+        EXPECT_NEAR(headings[-1][i].x, -headings[1][i].x, 0.05f) << i;
+        EXPECT_NEAR(headings[-1][i].y, headings[1][i].y, 0.05f) << i;
     }
 }
 
