@@ -82,9 +82,9 @@ struct Zoom {
 };
 
 const Zoom zooms[] = {
-    {HeroType::Player3, 1, 45, 0.3f, 0.5f}, {HeroType::Player3, 5, 45, 1, 0.5f},
-    {HeroType::Player4, 4, 40, 1, 0.5f},    {HeroType::Player5, 2, 45, 1, 0.5f},
-    {HeroType::Player5, 5, 45, 1, 0.5f},
+    {HeroType::Player1, 5, 40, 1, 0.5f}, {HeroType::Player3, 1, 45, 0.3f, 0.5f},
+    {HeroType::Player3, 5, 45, 1, 0.5f}, {HeroType::Player4, 4, 40, 1, 0.5f},
+    {HeroType::Player5, 2, 45, 1, 0.5f}, {HeroType::Player5, 5, 45, 1, 0.5f},
 };
 
 class KitZooms : public KitTimesTest, public testing::WithParamInterface<Zoom> {};
@@ -116,6 +116,32 @@ TEST_P(KitZooms, GoOutAndBackInTheirTimes) {
     EXPECT_NEAR(departs - arrives, 1, 1.5f / fps);
     EXPECT_NEAR(returns - departs, zoom.back, 1.5f / fps);
 }
+
+/// The moves that zoom, in the arena.
+class KitArenaViews : public KitTimesTest,
+                      public testing::WithParamInterface<std::tuple<HeroType, int>> {};
+
+TEST_P(KitArenaViews, StayStillWhereTheScreenStillDarkens) {
+    const auto [hero, skill] = GetParam();
+    Play(hero);
+    AddOpponent({}, -20);
+    Step(2);
+    Cast(Hero(), skill);
+    bool darkened = false;
+    for (int frame = 0; frame < 4 * fps; ++frame) {
+        Step();
+        darkened = darkened || ShowsOverlay();
+        ASSERT_EQ(Camera::Main()->fieldOfView, Camera::defaultFieldOfView) << frame;
+    }
+    EXPECT_TRUE(darkened);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Kits, KitArenaViews,
+    testing::Values(std::tuple(HeroType::Player1, 5), std::tuple(HeroType::Player3, 1),
+                    std::tuple(HeroType::Player3, 5), std::tuple(HeroType::Player4, 2),
+                    std::tuple(HeroType::Player4, 4), std::tuple(HeroType::Player5, 2),
+                    std::tuple(HeroType::Player5, 5)));
 
 // His field widens the view over a second from its cast, which is shorter; its spears then
 // narrow it from the widest over half a second.
