@@ -53,6 +53,23 @@ TEST_P(KitCombo, ThreePressesStopAfterTheThirdHitWhateverTheWeapon) {
     EXPECT_EQ(clips, (std::vector<std::string>{"start atk1", "start atk2", "start atk3"}));
 }
 
+TEST_P(KitCombo, EachHitPushesTheHeroAsFarOneWayAsTheOther) {
+    for (int hits = 1; hits <= comboLength; ++hits) {
+        SCOPED_TRACE(hits);
+        float moved[2] = {};
+        for (const bool left : {false, true}) {
+            Hero().node().position.x = 0;
+            Hero().FlipCharacter(left);
+            Step();
+            for (int press = 0; press < hits; ++press) Hero().NormalAttack();
+            ASSERT_TRUE(AwaitRest());
+            Advance(0.5f);
+            moved[left] = HeroX();
+        }
+        EXPECT_NEAR(moved[1], -moved[0], 0.02f);
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Kits, KitCombo, testing::Range(1, 6));
 
 }  // namespace
