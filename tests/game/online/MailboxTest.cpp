@@ -65,8 +65,7 @@ protected:
             rows.push_back({node->Find("Subject")->GetInChildren<Text>()->PlainText(),
                             node->Find("Date")->GetInChildren<Text>()->PlainText(),
                             node->Find("Sign")->Get<Image>()->image.Name(),
-                            node->Get<Image>()->image.Name(),
-                            node->Find("Selection")->IsActive()});
+                            node->Get<Image>()->image.Name(), node->Find("Selection")->IsActive()});
         }
         return rows;
     }
@@ -88,12 +87,12 @@ TEST_F(MailList, RowsAreNewestFirstAndShowWhetherTheyAreReadAndHoldAReward) {
     Tap("BtnMail");
 
     // Opening selects the newest, which is read from then on.
-    EXPECT_THAT(Rows(), ElementsAre(Row{"Season 12", "12/03/2026", "online/signs/opened",
-                                        "core/ui/plates/row", true},
-                                    Row{"News", "12/02/2026", "online/signs/letter",
-                                        "core/ui/plates/row-own", false},
-                                    Row{"Old 1", "12/01/2026", "online/signs/sealed",
-                                        "core/ui/plates/row-own", false}));
+    EXPECT_THAT(
+        Rows(),
+        ElementsAre(
+            Row{"Season 12", "12/03/2026", "online/signs/opened", "core/ui/plates/row", true},
+            Row{"News", "12/02/2026", "online/signs/letter", "core/ui/plates/row-own", false},
+            Row{"Old 1", "12/01/2026", "online/signs/sealed", "core/ui/plates/row-own", false}));
     EXPECT_EQ(TextOf("MailUI/Sheet/Subject"), "Season ");
     EXPECT_TRUE(IsShown("MailUI/Claim"));
     EXPECT_TRUE(IsShown("BtnMail/Badge"));

@@ -93,13 +93,14 @@ TEST_F(SocialAccount, TheProfileSignsUpAndThenLogsInWithTheSocialProvider) {
         LogInSocially(true);
 
         std::string posted = email;
-        if (const size_t at = posted.find('@'); at != std::string::npos) posted.replace(at, 1, "%40");
+        if (const size_t at = posted.find('@'); at != std::string::npos)
+            posted.replace(at, 1, "%40");
         const std::string form = fmt::format("email={}&username=Test%20Player", posted);
         const std::vector<std::string> sent = Sent();
         ASSERT_EQ(sent.size(), 2u);
         EXPECT_THAT(sent[0], testing::StartsWith("/account/register-social "));
-        EXPECT_THAT(sent[0], testing::HasSubstr(
-                                 "&" + form + "&provider=Facebook&facebook_id=1000001"));
+        EXPECT_THAT(sent[0],
+                    testing::HasSubstr("&" + form + "&provider=Facebook&facebook_id=1000001"));
         EXPECT_THAT(sent[1], testing::StartsWith("/account/login "));
         EXPECT_THAT(sent[1], testing::HasSubstr("provider=Facebook"));
         EXPECT_THAT(sent[1], testing::HasSubstr("facebook_id=1000001"));
@@ -120,8 +121,8 @@ TEST_F(SocialAccount, TheProfileSignsUpAndThenLogsInWithTheSocialProvider) {
 }
 
 TEST_F(SocialAccount, ARefusedSignUpShowsTheServersWordsAndKeepsTheSocialAccount) {
-    answers = {{"/account/register-social",
-                R"({"status":102,"message":"That social account is taken"})"}};
+    answers = {
+        {"/account/register-social", R"({"status":102,"message":"That social account is taken"})"}};
     LogInSocially(true);
     const std::vector<std::string> sent = Sent();
     ASSERT_EQ(sent.size(), 1u);
