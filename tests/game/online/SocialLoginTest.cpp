@@ -154,6 +154,21 @@ TEST_F(SocialAccount, ACancelOrAHalfProfileChangesNothingAndSaysNothing) {
     EXPECT_EQ(kept, 0);
 }
 
+TEST_F(SocialAccount, AServiceThatCouldNotStartStillGetsTheLoginAndItsFailureSaysNothing) {
+    Relaunch();
+    Social().outcome = Outcome::none;
+    OpenMenu();
+    OpenLogin();
+    const std::string notice = TextOf("LoginUI/Notice");
+    Tap("LoginUI/Social");
+    Step(3);
+    EXPECT_FALSE(IsShown("TestLogin"));
+    EXPECT_THAT(Sent(), IsEmpty());
+    EXPECT_TRUE(IsShown("LoginUI"));
+    EXPECT_EQ(TextOf("LoginUI/Notice"), notice);
+    EXPECT_FALSE(Account::IsLoginFb());
+}
+
 TEST_F(SocialAccount, TheGameStopsUnderTheNetworksSheetAndRunsAtFullSpeedAfter) {
     answers = {{"/account/register-social", signedUp}, {"/account/login", loggedIn}};
     Time::SetScale(0.2f);
