@@ -2,6 +2,7 @@
 
 #include "engine/io/DataFolder.h"
 #include "engine/io/Files.h"
+#include "engine/render/Canvas.h"
 #include "engine/ui/Button.h"
 #include "game/core/Config.h"
 #include "game/core/DataControl.h"
@@ -9,9 +10,11 @@
 #include "game/core/progress/DataListMap.h"
 #include "game/core/progress/MapControl.h"
 #include "game/core/services/EventDispatcher.h"
+#include "game/core/services/ObjectPool.h"
 #include "game/devtools/HackControl.h"
 #include "game/devtools/HiddenScreens.h"
 #include "game/devtools/TestBackUpData.h"
+#include "game/devtools/TestPet.h"
 #include "game/online/client/Account.h"
 #include "game/online/mail/MailDataInfos.h"
 #include "support/BattleTest.h"
@@ -131,6 +134,37 @@ TEST_F(DeveloperTools, ForgettingTheMailKeepsTheAccountAndForgettingTheAccountTa
         EXPECT_EQ(cleared, "");
 }
 
+TEST_F(DeveloperTools, EachGrantAddsItsAmountAndEachResetEmptiesItsBalance) {
+    Node& panels = Scene::Instantiate({"devtools/DeveloperPanels"});
+    Step();
+    panels.Find("OpenCheats")->Get<Button>()->Click();
+    Advance(0.1f);
+    EXPECT_TRUE(panels.Find("Cheats")->IsActiveSelf());
+    panels.Find("Cheats/Close")->Get<Button>()->Click();
+    Advance(0.1f);
+    EXPECT_FALSE(panels.Find("Cheats")->IsActiveSelf());
+    DataCoin start = DataCoin::Load();
+    start.coin = start.gem = 7;
+    start.stone = start.ticket = start.war = 7;
+    ASSERT_TRUE(start.Save());
+    const std::tuple<const char*, int64_t (*)(const DataCoin&), int64_t> buttons[] = {
+        {"Grants/AddCoin", [](const DataCoin& c) { return c.coin; }, 1007},
+        {"Grants/AddGem", [](const DataCoin& c) { return c.gem; }, 1007},
+        {"Grants/AddStone", [](const DataCoin& c) { return int64_t{c.stone}; }, 100007},
+        {"Grants/AddTicket", [](const DataCoin& c) { return int64_t{c.ticket}; }, 10007},
+        {"Grants/AddWar", [](const DataCoin& c) { return int64_t{c.war}; }, 10007},
+        {"Grants/ResetCoin", [](const DataCoin& c) { return c.coin; }, 0},
+        {"Grants/ResetGem", [](const DataCoin& c) { return c.gem; }, 0},
+        {"Grants/ResetStone", [](const DataCoin& c) { return int64_t{c.stone}; }, 0},
+        {"Grants/ResetTicket", [](const DataCoin& c) { return int64_t{c.ticket}; }, 0}};
+    for (const auto& [path, balance, expected] : buttons) {
+        ASSERT_TRUE(panels.Find(path)) << path;
+        panels.Find(path)->Get<Button>()->Click();
+        Advance(0.1f);
+        EXPECT_EQ(balance(DataCoin::Load()), expected) << path;
+    }
+}
+
 using DeveloperPanelsInBattle = BattleTest;
 
 TEST_F(DeveloperPanelsInBattle, TheMenusHiddenScreensStayShut) {
@@ -144,6 +178,30 @@ TEST_F(DeveloperPanelsInBattle, TheMenusHiddenScreensStayShut) {
                              "SelectHero", "UIServival"}) {
         EXPECT_FALSE(Scene::Root().Find(name)) << name;
     }
+}
+
+TEST_F(DeveloperPanelsInBattle, APreviewCallsAPetForAStandInOwnerAndClearsTheField) {
+    StartBattle();
+    Node& panels = Scene::Instantiate({"devtools/DeveloperPanels"});
+    panels.Find("PetStrip")->SetActive(true);
+    TestPet& preview = *panels.GetInChildren<TestPet>();
+    Step();
+    const Node* owner = Scene::Root().Find("pos");
+    ASSERT_TRUE(owner);
+    EXPECT_EQ(owner->position, Vec2(0.4f, -1.17f));
+    preview.Pet(TypePet::pet2);
+    EXPECT_EQ(ObjectPool::GetSpawned(DataControl::Ins->GetDataPet().FindPet(TypePet::pet2)->prefab)
+                  .size(),
+              1u);
+
+    panels.Find("Cheats")->SetActive(true);
+    preview.Hide();
+    EXPECT_FALSE(panels.Find("Cheats")->IsActiveSelf());
+    EXPECT_FALSE(panels.Find("Panels")->IsActiveSelf());
+    EXPECT_EQ(panels.Find("DevBar")->Get<Group>()->alpha, 0);
+    EXPECT_FALSE(Hero().node().IsActiveSelf());
+    preview.Show();
+    EXPECT_EQ(panels.Find("DevBar")->Get<Group>()->alpha, 1);
 }
 
 }  // namespace

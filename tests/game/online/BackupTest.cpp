@@ -24,7 +24,8 @@ TEST_F(Backup, ProgressComesBackOnAWipedDevice) {
     const std::pair<const char*, int> stored[] = {
         {"SkillPlayer24", 4}, {"CountBuyBosster5", 9},    {"DataDayGiftClame14", 1},
         {"DataSlot2", 20},    {"RateGamecurIndexMax", 2}, {"DataDayGiftClameall", 1},
-        {"DataHeroEquip", 3}, {"DATASTARTERPACK", 1},     {"DataBuyBigSale6", 1}};
+        {"DataHeroEquip", 3}, {"DATASTARTERPACK", 1},     {"DataBuyBigSale6", 1},
+        {"DataIntroStart", 2}};
     for (const auto& [key, value] : stored) Prefs::SetInt(key, value);
     Prefs::SetString("investment", "2026##12##17 16*04*18");
     DataCoin::Change(&DataCoin::war, 55);

@@ -1,21 +1,30 @@
+#include <fmt/format.h>
+#include <gmock/gmock.h>
+
 #include <chrono>
 
+#include "engine/ui/Text.h"
 #include "engine/ui/TextField.h"
 #include "game/core/DataControl.h"
+#include "game/core/items/DataItem.h"
 #include "game/core/items/DataItem2.h"
 #include "game/core/services/EventDispatcher.h"
+#include "game/menu/CanvasMenu.h"
 #include "game/menu/store/Stock.h"
+#include "game/menu/store/Wallet.h"
 #include "game/online/client/Account.h"
 #include "game/online/client/RewardIntake.h"
 #include "game/online/mail/MailDataInfos.h"
 #include "game/online/rewards/Gift.h"
 #include "game/online/rewards/GiftControl.h"
+#include "game/online/rewards/ResultPopup.h"
 #include "support/MenuTest.h"
 
 namespace korvel {
 namespace {
 
 using Rewards = MenuTest;
+using testing::ElementsAre;
 
 TEST_F(Rewards, TheFirstMatchingWordDecidesWhatACodePays) {
     struct Case {
@@ -98,6 +107,59 @@ TEST_F(Rewards, AGiftCodeIsTrimmedCaseSensitiveAndGoodOnce) {
         Tap("GiftCodeManager/Confirm");
         EXPECT_EQ(Wallet::Balance(Currency::gem), gems) << text;
     }
+}
+
+TEST_F(Rewards, ACodeShowsOneCellAPlaceAndThePopupPlainAmountsAndCallsBackOnBack) {
+    const DataItem& catalogue = DataControl::Ins->dataItem;
+    const std::string item = std::to_string(catalogue.list.front().id);
+    EXPECT_TRUE(GiftControl::GetGift({}).empty());
+    const GiftCells cells = GiftControl::GetGift({.Values = {{"vkn" + item, "3"},
+                                                             {"Rate", "4"},
+                                                             {"nothing", "4"},
+                                                             {"exp2", "3"},
+                                                             {"exp999", "3"},
+                                                             {"bosster2", "12345"},
+                                                             {"gem", "none"},
+                                                             {"stone", "1"},
+                                                             {"ticket", "1"},
+                                                             {"war", "1"}}});
+    ASSERT_EQ(cells.size(), 10u);
+    std::vector<std::string> shown;
+    for (const auto& cell : cells)
+        shown.push_back(cell ? fmt::format("{} {}", cell->icon.Name(), cell->value) : "-");
+    EXPECT_THAT(
+        shown,
+        ElementsAre(catalogue.FindItem(std::stoi(item), TypeItemDetail::Normal)->icon.Name() + " 1",
+                    IconOf(Currency::coin).Name() + " 2000", "-",
+                    catalogue.FindExp(2)->icon.Name() + " 3", "-",
+                    catalogue.FindBoster(2)->icon.Name() + " 12345",
+                    IconOf(Currency::gem).Name() + " 0", IconOf(Currency::stone).Name() + " 1",
+                    IconOf(Currency::ticket).Name() + " 1", IconOf(Currency::war).Name() + " 1"));
+
+    int closed = 0;
+    CanvasMenu::Screen<ResultPopup>().Init(cells, [&] { ++closed; });
+    Advance(0.5f);
+    std::vector<std::string> amounts;
+    for (const Node* cell : At("ResultPopup/Gifts").Children())
+        if (cell->IsActive()) amounts.push_back(cell->Find("Amount")->Get<Text>()->PlainText());
+    EXPECT_THAT(amounts, ElementsAre("+1", "+2000", "+3", "+12345", "", "+1", "+1", "+1"));
+    PressBack();
+    EXPECT_FALSE(IsShown("ResultPopup"));
+    EXPECT_EQ(closed, 1);
+}
+
+TEST_F(Rewards, ThingsArePaidAtOnceAndCoinsAndGemsAFrameLater) {
+    const std::string item = std::to_string(DataControl::Ins->dataItem.list.front().id);
+    SetBalance(Currency::coin, 0);
+    SetBalance(Currency::stone, 0);
+    const size_t owned = DataItem2::Load().listData.size();
+    GiftControl::SaveGift({.Values = {{"coin", "5"}, {"vkn" + item, "2"}, {"stone", "3"}}});
+    EXPECT_EQ(DataItem2::Load().listData.size(), owned + 2);
+    EXPECT_EQ(DataItem2::Load().listData.back().star, 0);
+    EXPECT_EQ(Wallet::Balance(Currency::stone), 3);
+    EXPECT_EQ(Wallet::Balance(Currency::coin), 0);
+    Step(2);
+    EXPECT_EQ(Wallet::Balance(Currency::coin), 5);
 }
 
 class Mailbox : public MenuTest {

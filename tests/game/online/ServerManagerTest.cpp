@@ -10,6 +10,7 @@
 #include "game/online/client/ArenaWatch.h"
 #include "game/online/client/RewardIntake.h"
 #include "game/online/mail/MailDataInfos.h"
+#include "game/online/protocol/ServerTime.h"
 #include "support/GameTest.h"
 #include "support/Requests.h"
 
@@ -264,6 +265,16 @@ TEST_F(Client, AScorePostKeepsTheRowsAndALoginWithoutACallbackStoresNothing) {
 TEST(ServerStatus, ATextForEachCodeAndRequest) {
     using Status::Subject;
     const std::tuple<int, Subject, std::string_view> cases[] = {
+        {101, Subject::None, "Email has been used"},
+        {102, Subject::None, "Facebook has been used"},
+        {103, Subject::None, "Username has been used"},
+        {200, Subject::None, "Success"},
+        {201, Subject::None, "Email or username is not correct"},
+        {202, Subject::None, "Incorrect password"},
+        {203, Subject::None, "Email not active"},
+        {500, Subject::None, "Error"},
+        {601, Subject::None, "Server is under maintenance"},
+        {701, Subject::None, "System error"},
         {404, Subject::Login, "You are not logged in"},
         {404, Subject::Email, "Email does not exist"},
         {404, Subject::None, ""},
@@ -294,7 +305,9 @@ TEST_F(Client, ALeftFightIsPaidForOnceAtTheNextStart) {
     const std::string penalty =
         "/arena/rating app_id=id&app_key=key&user_id=7&login_key=k&elo_me=-50";
     ArenaWatch::SetTimeExitGame(12.5);
-    EXPECT_THAT(Launch(), Contains(penalty));
+    const std::vector<std::string> first = Launch();
+    EXPECT_THAT(first, Contains(penalty));
+    EXPECT_THAT(first, testing::Not(Contains(testing::StartsWith("/arena/board"))));
     const std::vector<std::string> next = Launch();
     EXPECT_EQ(next.size(), 7u);
     EXPECT_THAT(next, testing::Not(Contains(penalty)));
@@ -315,6 +328,348 @@ TEST_F(Client, ALostAcknowledgementIsRepeatedAndMakesNoSecondMail) {
     answers["/rewards"] = R"({"status":200,"data":[]})";
     Launch();
     EXPECT_EQ(Account::DATA_REWARD_WATING(), "");
+}
+
+TEST_F(Client, EachRequestTellsItsCallerWhatItsAnswerSays) {
+    std::string seen;
+    const auto said = [&](auto... parts) { ((seen += fmt::format("{} ", parts)), ...); };
+    const auto rows = [](const auto& list) { return list ? fmt::format("{}", list->size()) : "-"; };
+    const auto name = [](const ServerManager::OwnRow& row) { return row ? row->username : "-"; };
+    const Action send[] = {
+        [&] {
+            Server().SendSignUp("Email", "n", "e", "p", {Server(), said});
+        },
+        [&] {
+            Server().SendLogin("Email", "n", "n", "p", {Server(), said});
+        },
+        [&] {
+            Server().SendChangePass("p", {Server(), said});
+        },
+        [&] {
+            Server().SendForgotPass("e", {Server(), said});
+        },
+        [&] {
+            Server().GetLeaderBoard(
+                {Server(), [&](int status, const auto& list) { said(status, list.size()); }},
+                false);
+        },
+        [&] {
+            Server().GetLeaderBoardArena(
+                {Server(), [&](int status, const auto& list,
+                               const auto& own) { said(status, list.size(), name(own)); }},
+                false);
+        },
+        [&] {
+            Server().GetFindMatch(
+                {Server(), [&](int status, const auto& row) { said(status, name(row)); }}, false);
+        },
+        [&] {
+            Server().SetEloArena(-50,
+                                 {Server(), [&](int status, const auto& list, const auto& own) {
+                                      said(status, list.size(), name(own));
+                                  }});
+        },
+        [&] {
+            Server().SetLeaderBoard(1, 0, 0, 1, 1, {Server(), [&](int status, const auto& list) {
+                                                        said(status, list.size());
+                                                    }});
+        },
+        [&] {
+            Server().GetLeaderboardTime({Server(), said});
+        },
+        [&] {
+            Server().CountTimeTournament({Server(), said});
+        },
+        [&] {
+            Server().GetTime({Server(), said});
+        },
+        [&] {
+            Server().GetHallOfFame(
+                {Server(), [&](int status, const auto& list) { said(status, list.size()); }});
+        },
+        [&] {
+            Server().SetHallOfFame("3", 1, {Server(), [&](int status, const auto& list) {
+                                                said(status, list.size());
+                                            }});
+        },
+        [&] {
+            Server().GetReward(
+                {Server(), [&](int status, const auto& list) { said(status, rows(list)); }});
+        },
+        [&] {
+            Server().SetReward("", {Server(), said});
+        },
+        [&] {
+            Server().BackupData("b", {Server(), said});
+        },
+        [&] {
+            Server().RestoreData({Server(), said});
+        },
+    };
+    const std::string records =
+        R"("user_name":"N","user_id":"8","login_key":"K","leaderboard":[{"score":1},{"score":2}],)"
+        R"("leaderboardarena":[{"username":"a"}],"user_info":{"username":"me"},"session":5,)"
+        R"("session_arena":6,"timeStart":"20300101000000","timeEnd":"20300102000000",)"
+        R"("timeNow":"20300101120000","timestamp":"20300101130000")";
+    // For each request: what an answer of 200, of another status, and none at all give.
+    const std::string ok = R"({"status":200,"message":"Hi","data":{)" + records + "}}";
+    const std::string okList = R"({"status":200,"data":[{"username":"w","id":4}]})";
+    const std::string okText = R"({"status":200,"data":"back"})";
+    const std::string okRecord = R"({"status":200,"data":{"username":"foe"}})";
+    const std::string refused = R"({"status":404,"message":"No"})";
+    const std::string refusedText = R"({"status":404,"data":"kept"})";
+    const std::string refusedRecord = R"({"status":404,"data":{"username":"foe"}})";
+    const std::string refusedList = R"({"status":404,"data":[{"id":4}]})";
+    const std::string empty200 = R"({"status":200})";
+    const std::tuple<int, std::string, std::string> cases[] = {
+        {0, ok, "200 Hi "},
+        {0, refused, "404 No "},
+        {1, ok, "true Login successfull "},
+        {1, refused, "false  "},
+        {2, ok, "200 Change password successful "},
+        {2, refused, "404 You are not logged in "},
+        {3, ok, "true The password has been sent to your email "},
+        {3, refused, "false Email does not exist "},
+        {4, refused, ""},
+        {4, empty200, ""},
+        {4, ok, "200 2 "},
+        {5, refused, ""},
+        {5, ok, "200 1 me "},
+        {6, okRecord, "200 foe "},
+        {6, refusedRecord, "404 foe "},
+        {6, "", "999 - "},
+        {7, refused, ""},
+        {7, ok, "200 1 me "},
+        {8, refused, ""},
+        {8, empty200, ""},
+        {8, ok, "200 2 "},
+        {9, ok, "5 20300101000000 20300102000000 20300101130000 "},
+        {9, refused, ""},
+        {10, ok, "6 20300101000000 20300102000000 20300101130000 "},
+        {10, refused, ""},
+        {11, ok, "20300101120000 "},
+        {11, refused, ""},
+        {12, okList, "200 1 "},
+        {12, refusedList, ""},
+        {13, okList, "200 1 "},
+        {13, refusedList, ""},
+        {14, okList, "200 1 "},
+        {14, refusedList, "404 1 "},
+        {14, "", ""},
+        {15, okText, "200 back "},
+        {15, refusedText, "404 kept "},
+        {15, "", ""},
+        {16, ok, "true "},
+        {16, refused, "false "},
+        {16, "", "false "},
+        {17, okText, "true back "},
+        {17, R"({"status":402,"data":"kept"})", "false kept "},
+        {17, "", "false  "},
+        // An answer that cannot be read.
+        {0, "<html>", "999 error "},
+        {2, "<html>", "999 error "},
+        {3, "<html>", "false error "},
+        {4, "<html>", "999 0 "},
+        {5, "", "999 0 - "},
+        {14, "<html>", ""},
+        {16, "<html>", "false "},
+        {17, "<html>", "false  "},
+    };
+    for (const auto& [request, answer, outcome] : cases) {
+        // Each board's cache would answer in place of the server.
+        anyAnswer = "";
+        Launch();
+        anyAnswer = answer;
+        send[request]();
+        Sent();
+        EXPECT_EQ(std::exchange(seen, {}), outcome) << request << " " << answer;
+    }
+}
+
+TEST_F(Client, TheOverlayShowsOnlyWhileThePlayerWaits) {
+    ServerManager& s = Server();
+    std::string seen;
+    s.loading.Connect(s, [&](bool shown) { seen += shown ? "show " : "hide "; });
+    anyAnswer = R"({"status":200,"data":{}})";
+    const std::pair<Action, std::string> cases[] = {
+        {[&] { s.SendSignUp("Email", "n", "e", "p", {}); }, "show hide "},
+        {[&] { s.SendLogin("Email", "n", "n", "p", {}); }, "show hide "},
+        {[&] { s.SendChangePass("p", {}); }, "show hide "},
+        {[&] { s.SendForgotPass("e", {}); }, "show hide "},
+        {[&] { s.BackupData("b", {}); }, "show hide "},
+        {[&] { s.RestoreData({}); }, "show hide "},
+        {[&] { s.GetLeaderBoard({}, true); }, "show hide "},
+        {[&] { s.GetLeaderBoard({}, false); }, "hide hide "},
+        {[&] { s.GetLeaderBoardArena({}, true); }, "show hide "},
+        {[&] { s.GetFindMatch({}, true); }, "show hide "},
+        {[&] { s.GetFindMatch({}, false); }, "hide hide "},
+        {[&] { s.SetEloArena(1); }, ""},
+        {[&] { s.SetLeaderBoard(1, 0, 0, 1, 1); }, ""},
+        {[&] { s.GetLeaderboardTime({}); }, ""},
+        {[&] { s.CountTimeTournament({}); }, ""},
+        {[&] { s.GetTime({}); }, ""},
+        {[&] { s.GetHallOfFame({}); }, ""},
+        {[&] { s.SetHallOfFame("3", 1); }, ""},
+        {[&] { s.GetReward({}); }, ""},
+        {[&] { s.SetReward("", {}); }, ""},
+    };
+    for (const auto& [send, outcome] : cases) {
+        send();
+        Sent();
+        EXPECT_EQ(std::exchange(seen, {}), outcome) << outcome;
+    }
+}
+
+TEST_F(Client, TheStartAsksSevenThingsInOrderAndOnlyOnce) {
+    const auto paths = [](const std::vector<std::string>& sent) {
+        std::vector<std::string> path;
+        for (const std::string& line : sent) path.push_back(line.substr(0, line.find(' ')));
+        return path;
+    };
+    // They are all in flight at once, so the server may see them in any order.
+    EXPECT_THAT(paths(Launch()), testing::UnorderedElementsAre(
+                                     "/survival/season", "/time", "/arena/board", "/arena/season",
+                                     "/survival/board", "/rewards", "/hall-of-fame"));
+    // A second service object, as a later scene would bring, goes at once and asks nothing.
+    Scene::Instantiate({"online/services"});
+    EXPECT_THAT(Sent(), IsEmpty());
+}
+
+TEST_F(Client, WithNoServerAtStartNothingChanges) {
+    ServerManager::serverConfig->domain = "http://127.0.0.1:1";
+    Relaunch();
+    ServerManager::serverConfig->domain = "http://127.0.0.1:1";
+    SettleRequests(*engine);
+    Advance(2);
+    EXPECT_EQ(Server().tournament.CooldownTime(), -1);
+    EXPECT_EQ(Server().arena.CooldownTime(), -1);
+    EXPECT_EQ(Server().tournament.session, 0);
+    EXPECT_FALSE(Server().leaderboardData);
+    EXPECT_FALSE(Server().leaderboardArenaData);
+    EXPECT_TRUE(Server().seasoninfos.empty());
+    EXPECT_FALSE(Server().isMaintain);
+}
+
+using FreshInstall = GameTest;
+
+TEST_F(FreshInstall, TheAccountReadsItsDefaults) {
+    EXPECT_EQ(Account::User_Name(), "User Name");
+    EXPECT_EQ(Account::User_Id(), "");
+    EXPECT_EQ(Account::Login_Key(), "");
+    EXPECT_EQ(Account::EloMe(), 1);
+    EXPECT_EQ(Account::RankArena(), 1);
+    EXPECT_EQ(Account::Season(), 1);
+    EXPECT_EQ(Account::SeasonArena(), 1);
+    EXPECT_EQ(Account::rank(), 0);
+    EXPECT_EQ(Account::Level(), 0);
+    EXPECT_FALSE(Account::IsLogin());
+    Prefs::SetInt("LoginUser", 2);
+    EXPECT_FALSE(Account::IsLogin());
+    EXPECT_EQ(Prefs::GetString("Device_Id"), "");
+    const std::string device = Account::Device_Id();
+    EXPECT_FALSE(device.empty());
+    EXPECT_EQ(Prefs::GetString("Device_Id"), device);
+    Prefs::SetString("Device_Id", "kept");
+    EXPECT_EQ(Account::Device_Id(), "kept");
+}
+
+TEST_F(Client, ANewTournamentSeasonStartsTheSurvivalRecordsAnew) {
+    const auto answerSeasons = [&](int tournament, int arena, const std::string& end,
+                                   const std::string& now) {
+        answers["/survival/season"] = fmt::format(
+            R"({{"status":200,"data":{{"session":{},"timeStart":"20300101000000","timeEnd":"{}","timestamp":"{}"}}}})",
+            tournament, end, now);
+        answers["/arena/season"] = fmt::format(
+            R"({{"status":200,"data":{{"session_arena":{},"timeStart":"20300101000000","timeEnd":"{}","timestamp":"{}"}}}})",
+            arena, end, now);
+        for (const char* key : {"DataHighScore", "HightWave", "DataHighScoreTournament"})
+            Prefs::SetInt(key, 9);
+        Launch();
+    };
+    const auto records = [] {
+        return fmt::format("{} {} {}", Prefs::GetInt("DataHighScore"), Prefs::GetInt("HightWave"),
+                           Prefs::GetInt("DataHighScoreTournament"));
+    };
+    answerSeasons(1, 3, "20300101000001", "20300101000000");
+    EXPECT_EQ(records(), "9 9 9") << "a fresh install has seen season 1";
+    EXPECT_EQ(Account::SeasonArena(), 3);
+    EXPECT_EQ(Server().tournament.CooldownTime(), 1);
+    EXPECT_EQ(Server().arena.CooldownTime(), 1);
+    Advance(1.01f);
+    EXPECT_EQ(Server().tournament.CooldownTime(), 0);
+    Advance(3);
+    EXPECT_EQ(Server().tournament.CooldownTime(), 0);
+
+    Account::Season.Set(4);
+    answerSeasons(5, 4, "20290101000000", "20300101000000");
+    EXPECT_EQ(Account::Season(), 5);
+    EXPECT_EQ(Account::SeasonArena(), 4);
+    EXPECT_EQ(records(), "0 0 0");
+    EXPECT_EQ(Server().tournament.session, 5);
+    EXPECT_EQ(Server().arena.session, 4);
+    EXPECT_EQ(Server().tournament.CooldownTime(), -365 * 24 * 3600);
+    Advance(3);
+    EXPECT_EQ(Server().tournament.CooldownTime(), -365 * 24 * 3600) << "no clock runs";
+}
+
+TEST(ServerTimeText, ReadsFourteenDigitsAndNothingElse) {
+    EXPECT_EQ(ServerTime::Parse("20190910000000")->DayFirst(), "10/09/2019");
+    EXPECT_EQ(ServerTime::Parse("20190910235958")->Text(), "20190910235958");
+    EXPECT_EQ(ServerTime::Parse("20190910000000xyz")->Text(), "20190910000000");
+    for (const char* text : {"2019091", "2019091000000a", "20190230000000", "20191310000000", ""})
+        EXPECT_FALSE(ServerTime::Parse(text)) << text;
+}
+
+TEST_F(Client, RewardMessagesBecomeMailAndAreAcknowledgedByTheirIds) {
+    const std::string head = "app_id=id&app_key=key&user_id=7&login_key=k";
+    MailDataInfos mailbox;
+    for (int id : {0, 1, 4}) mailbox.mails.push_back({.id = id, .title = "Old"});
+    mailbox.Save();
+
+    answers["/rewards"] = R"({"status":500,"data":[{"id":2,"title":"Gift"}]})";
+    EXPECT_THAT(Launch(), testing::Not(Contains(testing::HasSubstr("/rewards/acknowledge"))));
+    EXPECT_EQ(MailDataInfos::Load().mails.size(), 3u);
+    EXPECT_EQ(Account::DATA_REWARD_WATING(), "");
+
+    answers["/rewards"] =
+        R"({"status":200,"data":[{"id":7,"rank":3,"title":"Gift","description":"d @","content":"c"},)"
+        R"({"id":8,"rank":1,"title":"REWARD1","content":"{\"Values\":[{\"Type\":\"gem\",\"Value\":\"5\"}]}"},)"
+        R"({"id":9,"rank":2,"title":"REWARD1"}]})";
+    answers["/rewards/acknowledge"] = R"({"status":200,"data":""})";
+    EXPECT_THAT(Launch(), Contains("/rewards/acknowledge " + head + "&reward_id=7%2C8%2C9%2C"));
+    const std::vector<MailDataInfo> mails = MailDataInfos::Load().mails;
+    ASSERT_EQ(mails.size(), 4u);
+    const MailDataInfo& mail = mails.back();
+    EXPECT_EQ(fmt::format("{} {} {} {} {} {} {}", mail.id, mail.title, mail.des, mail.content,
+                          mail.rank, mail.isOpen, mail.isClaim),
+              "5 Gift d @ c 3 false false");
+    EXPECT_EQ(RewardIntake::Ins->tournamentResult.value().rank, 2) << "the later result stands";
+    EXPECT_THAT(RewardIntake::Ins->tournamentResult->reward.Values, IsEmpty());
+    EXPECT_EQ(Account::DATA_REWARD_WATING(), "");
+
+    answers["/rewards"] = R"({"status":200,"data":[]})";
+    EXPECT_THAT(Launch(), Contains("/rewards/acknowledge " + head + "&reward_id="));
+    EXPECT_EQ(MailDataInfos::Load().mails.size(), 4u);
+    EXPECT_EQ(Account::DATA_REWARD_WATING(), "");
+}
+
+TEST_F(Client, APendingAcknowledgementGoesFirstAndAloneUntilItIsConfirmed) {
+    const std::string head = "app_id=id&app_key=key&user_id=7&login_key=k";
+    const std::string acknowledgement = "/rewards/acknowledge " + head + "&reward_id=3%2C";
+    Account::DATA_REWARD_WATING.Set(R"({"reward":[{"id":3,"title":"Gift"}]})");
+    answers["/rewards"] = R"({"status":200,"data":[{"id":4,"title":"Gift"}]})";
+    answers["/rewards/acknowledge"] = R"({"status":500})";
+    std::vector<std::string> sent = Launch();
+    EXPECT_THAT(sent, Contains(acknowledgement));
+    EXPECT_THAT(sent, testing::Not(Contains("/rewards " + head)));
+    EXPECT_NE(Account::DATA_REWARD_WATING(), "");
+
+    answers["/rewards/acknowledge"] = R"({"status":200})";
+    sent = Launch();
+    EXPECT_THAT(sent, Contains(acknowledgement));
+    EXPECT_THAT(sent, Contains("/rewards " + head));
+    EXPECT_THAT(sent, Contains("/rewards/acknowledge " + head + "&reward_id=4%2C"));
+    EXPECT_EQ(MailDataInfos::Load().mails.size(), 1u) << "the pending message is no new mail";
 }
 
 }  // namespace

@@ -4,6 +4,9 @@
 #include "engine/render/Canvas.h"
 #include "engine/render/Pictures.h"
 #include "engine/render/Sprite.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "game/core/Config.h"
 #include "game/core/behaviours/MovementCurve.h"
 #include "game/core/behaviours/RepeatBG.h"
 #include "game/core/behaviours/SwipeManager.h"
@@ -138,6 +141,64 @@ TEST_F(Behaviours, ASwipeShowsForOneFrame) {
     EXPECT_EQ(SwipeManager::SwipeDirection(), Swipe::Left);
     Step();
     EXPECT_EQ(SwipeManager::SwipeDirection(), Swipe::None);
+}
+
+TEST_F(Behaviours, AStripOfFourMovesOneLayerAndAStripOfThreeEndsAsItBegan) {
+    const auto strip = [&](int layers) {
+        std::string xml = R"(<node name="World"><node name="Camera" position="5 0"/>
+            <node name="Strip"><ParaModel cameraFollow="../Camera"/>)";
+        for (int i = 0; i < layers; ++i)
+            xml += "<node name=\"L" + std::to_string(i) + "\" position=\"" +
+                   std::to_string(i * 12.8f) + " 0\"/>";
+        return Build(xml + "</node></node>").Find("Strip");
+    };
+    Node& four = *strip(4);
+    Step();
+    const float expected[] = {0, 12.8f, 25.6f, -12.8f};
+    for (int i = 0; i < 4; ++i) EXPECT_NEAR(four.Child(i).position.x, expected[i], 1e-4f) << i;
+    four.SetActive(false);
+
+    Node& three = *strip(3);
+    Step();
+    for (int i = 0; i < 3; ++i) EXPECT_NEAR(three.Child(i).position.x, i * 12.8f, 1e-4f) << i;
+}
+
+TEST_F(Behaviours, ASwipeNeedsFiftyPixelsAStraightLineAndANewPress) {
+    Build("<node><SwipeManager/></node>");
+    const auto drag = [&](std::vector<Vec2> path) {
+        std::string seen;
+        Input::Post({PointerEvent::Phase::Down, 0, path.front()});
+        Step();
+        for (const Vec2 to : path) {
+            Input::Post({PointerEvent::Phase::Move, 0, to});
+            Step();
+            seen += std::string(NameOf(SwipeManager::SwipeDirection())) + " ";
+        }
+        Input::Post({PointerEvent::Phase::Up, 0, path.back()});
+        Step();
+        return seen;
+    };
+    EXPECT_EQ(drag({{0, 0}, {-40, 0}}), "None None ");
+    EXPECT_EQ(drag({{0, 0}, {60, 60}}), "None None ");
+    EXPECT_EQ(drag({{0, 0}, {60, 0}, {120, 0}, {200, 5}}), "None Right None None ");
+}
+
+TEST_F(Behaviours, TheFrameRateLabelSettlesOnTheFrameRate) {
+    Node& node = Build(R"(<node><Canvas/><node name="Label"><Text/></node>
+        <FPSDisplay txtFps="Label"/></node>)");
+    Step(300);
+    EXPECT_EQ(node.Find("Label")->Get<Text>()->PlainText(), "FPS: 60");
+}
+
+TEST_F(Behaviours, APictureFadesInAtOnceWhileAGroupWaitsItsDelay) {
+    Time::SetScale(0);
+    Node& node = Build(R"(<node><Image color="#ff0000"/><FadeOnEnable/></node>)");
+    const Image& image = *node.Get<Image>();
+    EXPECT_EQ(image.color, Config::colorFade);
+    Advance(0.15f);
+    EXPECT_GT(image.color.a, 0.3f);
+    Advance(0.2f);
+    EXPECT_EQ(image.color, Config::colorNormal);
 }
 
 }  // namespace

@@ -64,5 +64,25 @@ TEST_F(GameTest, TheFirstServicesOutlastScenesAndTheirCopies) {
     EXPECT_FALSE(Scene::Root().Find("Services/ManagerUpdate"));
 }
 
+TEST_F(EventBus, ARemovedListenerIsSilentAndABusPlacedBesideTheLiveOneGoes) {
+    Object owner;
+    Bus::PostEvent(EventID::countVideo);
+    EXPECT_TRUE(Scene::Root().Find("Singleton - EventDispatcher"));
+    Bus::RegisterListener(EventID::Reward, owner, [] { ADD_FAILURE(); });
+    Bus::RemoveListener(EventID::Reward);
+    Bus::PostEvent(EventID::Reward, TypeQuest::RateGame);
+
+    int heard = 0;
+    Bus::RegisterListener(EventID::Reward, owner, [&] { ++heard; });
+    const Ref<Node> placed = Build(R"(<node name="Placed"><EventDispatcher/></node>)");
+    const Ref<Node> kept =
+        Build(R"(<node name="Kept"><EventDispatcher dontDestroy="true"/></node>)");
+    Step();
+    EXPECT_FALSE(placed);
+    EXPECT_FALSE(kept);
+    Bus::PostEvent(EventID::Reward, TypeQuest::RateGame);
+    EXPECT_EQ(heard, 1);
+}
+
 }  // namespace
 }  // namespace korvel

@@ -66,5 +66,16 @@ TEST_F(UpdateLoop, WithoutAManagerNothingIsStepped) {
     EXPECT_EQ(StepsOfAFrame(), "");
 }
 
+TEST_F(UpdateLoop, TheTwentyFirstMemberOpensABucketOfItsOwnAndNobodyIsHeldTwice) {
+    for (int i = 0; i < 20; ++i) Add(".");
+    Member& twice = Add("t");
+    twice.Register();
+    twice.Register();
+    const Node& manager = ManagerUpdate::Ins->node();
+    ASSERT_EQ(manager.ChildCount(), 2);
+    EXPECT_EQ(manager.Child(1).name, "UpdateControl");
+    EXPECT_EQ(StepsOfAFrame(), std::string(20, '.') + "t");
+}
+
 }  // namespace
 }  // namespace korvel

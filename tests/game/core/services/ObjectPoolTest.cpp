@@ -166,5 +166,16 @@ TEST_F(Pool, WhatIsScheduledOnAnIdleInstanceDoesNotReachItsNextLife) {
     EXPECT_EQ(probe.node().position, Vec2(0));
 }
 
+TEST_F(Pool, IsMadeWhenFirstNeededAndDestroysWhatItNeverHandedOut) {
+    EXPECT_FALSE(Scene::Root().Find("ObjectPool"));
+    ObjectPool::Spawn(shot);
+    EXPECT_TRUE(Scene::Root().Find("ObjectPool"));
+    const Ref<Node> stranger = Scene::Create("Stranger");
+    ObjectPool::Recycle(*stranger);
+    Step();
+    EXPECT_FALSE(stranger);
+    EXPECT_EQ(ObjectPool::CountPooled(coin), 0);
+}
+
 }  // namespace
 }  // namespace korvel

@@ -85,5 +85,27 @@ TEST_F(Sounds, AFadeSparesLaterMusicAndALostOwner) {
     EXPECT_EQ(Audio::Music().Volume(), 0.5f);
 }
 
+TEST_F(Sounds, MutedMusicPlaysOnInSilenceAndTheAllSwitchSilencesEffects) {
+    SoundManager::PlayMusic(TypeClip::musicMenu);
+    SoundManager::MuteMusic(true);
+    EXPECT_TRUE(Audio::IsPlaying(menuMusic));
+    SoundManager::PlayMusic(TypeClip::musicGamePlay);
+    EXPECT_TRUE(Audio::IsPlaying(menuMusic));
+    SoundManager::StopMusic();
+    EXPECT_FALSE(Audio::IsPlaying(menuMusic));
+
+    SoundManager::Ins->isMuteAll = true;
+    SoundManager::PlayClip(TypeClip::click);
+    EXPECT_FALSE(Audio::IsPlaying(click));
+}
+
+TEST(SoundIds, KeepTheirNumbers) {
+    const std::pair<TypeClip, int> ids[] = {
+        {TypeClip::start, 0},   {TypeClip::musicGamePlay, 1}, {TypeClip::musicMenu, 2},
+        {TypeClip::win, 17},    {TypeClip::gameOver, 18},     {TypeClip::click, 19},
+        {TypeClip::forge, 119}, {TypeClip::pet3Fly, 147},     {TypeClip::end, 148}};
+    for (const auto& [id, value] : ids) EXPECT_EQ(static_cast<int>(id), value) << value;
+}
+
 }  // namespace
 }  // namespace korvel

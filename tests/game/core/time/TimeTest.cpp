@@ -76,5 +76,24 @@ TEST_F(GameTime, TheTimerManagerEasesBackAndLeavesNormalSpeedBehind) {
     EXPECT_EQ(Time::Scale(), 1);
 }
 
+TEST_F(GameTime, AFirstReadLeavesItsMomentAndANewDayIsDueOnAFreshInstall) {
+    EXPECT_EQ(GetTimeFromNow("fresh").TotalSeconds(), 0);
+    EXPECT_EQ(Prefs::GetString("fresh"), "2026##01##05 12*00*00");
+    environment.localSeconds += 60;
+    EXPECT_EQ(GetTimeFromNow("fresh").TotalSeconds(), 60);
+    EXPECT_EQ(GetCurrentDay("dailyquest"), "");
+    EXPECT_EQ(GetDayNow(), "01/05/2026");
+}
+
+TEST(Countdown, DaysGetTheirSuffixAndTheLongFormItsLetters) {
+    const std::pair<int, const char*> days[] = {{1, "st"},  {2, "nd"},  {3, "rd"},  {4, "th"},
+                                                {11, "th"}, {12, "th"}, {13, "th"}, {21, "th"},
+                                                {22, "th"}, {0, "th"}};
+    for (const auto& [day, suffix] : days) EXPECT_EQ(GetSuffix(day), suffix) << day;
+    EXPECT_EQ(CountDownTimer(3725, true), "00D 01H 02M 05S ");
+    EXPECT_EQ(CountDownTimer(3725, false), "02M 05S ");
+    EXPECT_EQ(CountDownTimer(2.5f), "00:02");
+}
+
 }  // namespace
 }  // namespace korvel

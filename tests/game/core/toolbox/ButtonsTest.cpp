@@ -2,6 +2,7 @@
 
 #include "engine/audio/Audio.h"
 #include "engine/base/Time.h"
+#include "engine/render/Canvas.h"
 #include "engine/ui/Text.h"
 #include "support/GameTest.h"
 
@@ -52,6 +53,14 @@ TEST_F(StandardClick, SwitchingOffDimsOnlyTheLabel) {
     EXPECT_EQ(label, (Color{1, 0, 0, 0.5f}));
     Extension::HideButton(yes, true, 0.5f);
     EXPECT_EQ(label.a, 1);
+
+    Group& group = screen.Add<Group>();
+    Extension::Hide(group, false, 0.3f);
+    EXPECT_FALSE(group.interactable);
+    EXPECT_EQ(group.alpha, 0.3f);
+    Extension::Hide(group, true, 0.3f);
+    EXPECT_TRUE(group.interactable);
+    EXPECT_EQ(group.alpha, 1);
 }
 
 }  // namespace

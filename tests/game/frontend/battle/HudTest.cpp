@@ -1,8 +1,12 @@
+#include <span>
 #include "InterfaceTest.h"
 #include "engine/base/Time.h"
 #include "engine/input/Input.h"
 #include "engine/io/Prefs.h"
+#include "engine/render/Canvas.h"
+#include "engine/render/Graphic.h"
 #include "engine/render/camera/Camera.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "game/battle/hub/GameManager.h"
 #include "game/battle/hub/PrefabControl.h"
@@ -13,6 +17,13 @@ namespace korvel {
 namespace {
 
 using HudTest = InterfaceTest;
+
+/// What a floating number or mark shows of itself: its group's alpha times its pictures'.
+float AlphaOf(const Node& shown) {
+    float alpha = shown.Get<Group>() ? shown.Get<Group>()->alpha : 1;
+    if (const Graphic* picture = shown.GetInChildren<Graphic>()) alpha *= picture->color.a;
+    return alpha;
+}
 
 TEST_F(HudTest, AComboLastsWhileHitsKeepComingAndItsRecordOutlivesARestart) {
     StartBattle();
@@ -181,6 +192,210 @@ TEST_F(HudTest, TheComboStaysAboveTheHeroAtTheTopOfHisHighestJump) {
     EXPECT_GT(highest, 100) << "he never left the ground";
 }
 
+TEST_F(HudTest, EachModeShowsItsOwnPanelsAndTheDoublingMarksOnlyOutsideTheArena) {
+    struct Case {
+        ModeGame mode;
+        bool doubled;
+        const char* shown;  // arena, survival scores, campaign waves, opponent, x2 coin, x2 exp
+    } cases[] = {{ModeGame::Campaign, false, "..W..."},
+                 {ModeGame::Campaign, true, "..W.CE"},
+                 {ModeGame::Servival, true, ".SW.CE"},
+                 {ModeGame::Arena, true, "A..O.."}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.mode) * 2 + c.doubled);
+        Relaunch();
+        Prefs::SetInt(Config::BUY_DOUBLE_COIN, c.doubled);
+        Prefs::SetInt(Config::BUY_DOUBLE_EXP, c.doubled);
+        if (c.mode == ModeGame::Arena) {
+            StartArena();
+        } else {
+            StartBattle({.mode = c.mode});
+        }
+        std::string shown;
+        for (const auto& [path, mark] : {std::pair{"Arena", 'A'},
+                                         {"Scores", 'S'},
+                                         {"Waves/Plaque", 'W'},
+                                         {"Opponent", 'O'},
+                                         {"DoubleCoin", 'C'},
+                                         {"DoubleExp", 'E'}})
+            shown += Shows(path) ? mark : '.';
+        EXPECT_EQ(shown, c.shown);
+        EXPECT_FALSE(Shows("Waves/Cleared"));
+        EXPECT_FALSE(Shows("Waves/FinalWave"));
+    }
+}
+
+TEST_F(HudTest, TheComboCountsPlainlyAndEndsTwoPointThreeSecondsAfterItsLastHit) {
+    StartBattle();
+    for (int hit = 0; hit < 1234; ++hit) Hud().UpdateComboHit();
+    EXPECT_EQ(TextOf("Combo/Count"), "1234");
+    EXPECT_EQ(Hud().TotalComboHit(), 1234);
+
+    // The wait of 2 s, then a slide of 0.3 s, at whose end the count is cleared.
+    Advance(2.25f);
+    EXPECT_EQ(Hud().CountComboHit(), 1234);
+    Advance(0.1f);
+    EXPECT_EQ(Hud().CountComboHit(), 0);
+
+    // A hit in the slide counts on the old run, which still ends with the slide.
+    const float shownX = [] {
+        Hud().UpdateComboHit();
+        return Part("Combo").position.x;
+    }();
+    Advance(2.1f);
+    const float slidFrom = Part("Combo").position.x;
+    Hud().UpdateComboHit();
+    EXPECT_EQ(TextOf("Combo/Count"), "2");
+    EXPECT_EQ(Part("Combo").position.x, shownX) << "back on screen at " << slidFrom;
+    Advance(0.25f);
+    EXPECT_EQ(Hud().CountComboHit(), 0);
+    EXPECT_GT(Part("Combo").position.x, 640);
+    Hud().UpdateComboHit();
+    EXPECT_EQ(TextOf("Combo/Count"), "1");
+    EXPECT_EQ(Hud().TotalComboHit(), 1234);
+}
+
+TEST_F(HudTest, TheComboPunchesForAFifthOfASecondAndNotAgainMeanwhile) {
+    StartBattle();
+    // Hits every 0.05 s: the punch that the first started runs its 0.2 s alone, and the next hit
+    // after it starts another. It swings out by the punch of 1.1 and back past its rest.
+    std::vector<float> scales;
+    for (int frame = 0; frame < 24; ++frame) {
+        if (frame % 3 == 0) Hud().UpdateComboHit();
+        Step();
+        scales.push_back(Part("Combo").scale.x);
+    }
+    EXPECT_EQ(TextOf("Combo/Count"), "8");
+    const auto firstPunch = std::span(scales).first(12);
+    EXPECT_GT(std::ranges::max(firstPunch), 1.75f);
+    EXPECT_LT(std::ranges::min(firstPunch), 0.75f);
+    EXPECT_EQ(scales[11], 1) << "at rest after 0.2 s";
+    EXPECT_GT(scales[12], 1.1f) << "the hit at 0.2 s punches anew";
+    for (const int frame : {1, 4, 7, 10})
+        EXPECT_LT(std::abs(scales[frame] - scales[frame + 12]), 1e-4f) << "no punch restarted";
+}
+
+TEST_F(HudTest, ADamageNumberShowsMinusItsWholePartRisesAndFadesOutInOnePointSixSeconds) {
+    const Template damage{"frontend/battle/texts/Damage"};
+    const Template critical{"frontend/battle/texts/CriticalDamage"};
+    const Template hero{"frontend/battle/texts/HeroDamage"};
+    const Template mark{"frontend/battle/texts/CriticalMark"};
+    StartBattle();
+    struct Case {
+        float value;
+        bool isCrit, isPlayer;
+        const Template& kind;
+        const char* shown;
+        int marks;
+    } cases[] = {{12.6f, false, false, damage, "-13", 0},
+                 {0.4f, false, false, damage, "-0", 0},
+                 {12345.5f, false, false, damage, "-12346", 0},
+                 {7, true, false, critical, "-7", 1},
+                 {2.5f, false, true, hero, "-3", 0},
+                 {40, true, true, hero, "-40", 1}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.shown);
+        Hud().EffectLoseHp(c.value, {1, 0.5f}, c.isCrit, c.isPlayer);
+        const auto spawned = ObjectPool::GetSpawned(c.kind);
+        ASSERT_EQ(spawned.size(), 1u);
+        const Node& number = *spawned[0];
+        const Text& label = *number.GetInChildren<Text>();
+        EXPECT_EQ(label.PlainText(), c.shown);
+        EXPECT_EQ(AlphaOf(number), 1);
+        EXPECT_EQ(ObjectPool::CountSpawned(mark), c.marks);
+        const float from = number.position.y;
+        float largest = 0;
+        for (int frame = 0; frame < 0.5 * fps; ++frame) {
+            Step();
+            largest = std::max(largest, number.scale.x);
+        }
+        EXPECT_EQ(largest > 1.01f, c.isCrit) << largest;
+        Advance(0.08f);
+        EXPECT_EQ(AlphaOf(number), 1) << "still whole before 0.6 s";
+        Advance(0.72f);
+        EXPECT_NEAR(number.position.y - from, 0.3f, 0.01f) << "risen by 1.3 s";
+        EXPECT_GT(AlphaOf(number), 0);
+        EXPECT_LT(AlphaOf(number), 0.5f) << "half way through its fade of 1 s";
+        Advance(0.25f);
+        EXPECT_EQ(ObjectPool::CountSpawned(c.kind), 1);
+        Advance(0.1f);
+        EXPECT_EQ(ObjectPool::CountSpawned(c.kind), 0) << "gone by 1.65 s";
+        EXPECT_EQ(ObjectPool::CountSpawned(mark), 0);
+    }
+}
+
+TEST_F(HudTest, ACriticalMarkLastsSixTenthsOfASecondAndTheArenaPunchesLess) {
+    const Template mark{"frontend/battle/texts/CriticalMark"};
+    const auto largestPunch = [this] {
+        Hud().EffectLoseHp(10, {0, 0}, true, false);
+        const Node& number =
+            *ObjectPool::GetSpawned(Template{"frontend/battle/texts/CriticalDamage"}).back();
+        float largest = 0;
+        for (int frame = 0; frame < 0.6 * fps; ++frame) {
+            Step();
+            largest = std::max(largest, number.scale.x);
+        }
+        return largest;
+    };
+    StartBattle();
+    Hud().EffectLoseHp(10, {1.5f, 0.4f}, true, false);
+    Advance(0.55f);
+    EXPECT_EQ(ObjectPool::CountSpawned(mark), 1);
+    const Node& shown = *ObjectPool::GetSpawned(mark).at(0);
+    EXPECT_EQ(shown.position, Vec2(1.5f, 0.4f)) << "where the blow landed";
+    EXPECT_LT(AlphaOf(shown), 0.5f) << "fading since 0.2 s";
+    Advance(0.1f);
+    EXPECT_EQ(ObjectPool::CountSpawned(mark), 0);
+    Hud().EffectLoseHp(10, {0, 0}, true, false);
+    ASSERT_EQ(ObjectPool::CountSpawned(mark), 1) << "free for the next critical hit";
+    EXPECT_EQ(ObjectPool::GetSpawned(mark).at(0)->GetInChildren<Graphic>()->color,
+              Config::colorNormal);
+    Advance(2);
+
+    const float elsewhere = largestPunch();
+    Relaunch();
+    StartArena();
+    const float arena = largestPunch();
+    // The punch swings out to about three quarters of its strength.
+    EXPECT_GT(elsewhere, 1 + 0.15f * 0.7f);
+    EXPECT_LT(elsewhere, 1.15f);
+    EXPECT_NEAR((arena - 1) / (elsewhere - 1), 0.04f / 0.15f, 0.01f);
+}
+
+TEST_F(HudTest, APauseHoldsTheComboAndTheNumbersWhereTheyAre) {
+    StartBattle();
+    Hud().UpdateComboHit();
+    Hud().EffectLoseHp(10, {0, 0}, false, false);
+    const Node& number = *ObjectPool::GetSpawned(Template{"frontend/battle/texts/Damage"}).at(0);
+    const Vec2 at = number.position;
+    Time::SetScale(0);
+    Advance(3);
+    EXPECT_EQ(Hud().CountComboHit(), 1);
+    EXPECT_EQ(number.position, at);
+    EXPECT_EQ(AlphaOf(number), 1);
+    Time::SetScale(0.5f);
+    Advance(2);
+    EXPECT_EQ(Hud().CountComboHit(), 1) << "a second of game time";
+    Advance(3);
+    EXPECT_EQ(Hud().CountComboHit(), 0);
+    EXPECT_EQ(ObjectPool::CountSpawned(Template{"frontend/battle/texts/Damage"}), 0);
+}
+
+TEST_F(HudTest, BarsNamesAndScoresShowWhatTheyAreToldPlainly) {
+    StartBattle();
+    EXPECT_EQ(TextOf("Hero/Name"), "Aldric");
+    EXPECT_EQ(TextOf("Score/Value") + " " + TextOf("Best/Value"), "0 0");
+    Hero().AddScore(1234567);
+    EXPECT_EQ(TextOf("Score/Value") + " " + TextOf("Best/Value"), "1234567 1234567");
+    Hud().UpdateHp(150, 120);
+    EXPECT_EQ(FillOf("Hero/Health"), 1);
+
+    Relaunch();
+    StartArena();
+    Hud().UpdateHpEnemy(45, 180);
+    EXPECT_EQ(FillOf("Opponent/Health"), 0.25f);
+}
+
 TEST_F(HudTest, TheBestScoreFollowsTheScoreOnceThatPassesIt) {
     Prefs::SetInt(Config::DATA_HIGH_SCORE, 50);
     StartBattle();
@@ -188,6 +403,39 @@ TEST_F(HudTest, TheBestScoreFollowsTheScoreOnceThatPassesIt) {
     EXPECT_EQ(TextOf("Score/Value") + " " + TextOf("Best/Value"), "20 50");
     Hero().AddScore(40);
     EXPECT_EQ(TextOf("Score/Value") + " " + TextOf("Best/Value"), "60 60");
+}
+
+TEST_F(HudTest, TheLoadingOverlayCoversTheFirstTwoSecondsOfEachAttemptAndThePauseWaits) {
+    LoadBattle({});
+    ASSERT_TRUE(AdvanceUntil([] { return !Scene::IsLoading() && CanvasGamePlay::Ins; }, 5));
+    const auto pauseNow = [this] {
+        Part("PauseButton").Get<Button>()->Click();
+        Step();
+        EXPECT_FALSE(Shows("Popups/Pause")) << "while the overlay is up";
+    };
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        SCOPED_TRACE(attempt);
+        EXPECT_TRUE(Shows("Screen/Loading"));
+        EXPECT_TRUE(Shows("PauseButton"));
+        EXPECT_NE(Hub().gameState, GameState::playing);
+        pauseNow();
+        const double from = Time::PreciseNow();
+        ASSERT_TRUE(AdvanceUntil([] { return !Shows("Screen/Loading"); }, 4));
+        EXPECT_NEAR(Time::PreciseNow() - from, 2, 0.05);
+        ASSERT_TRUE(AdvanceUntil(IsBattlePlayable, 3));
+        Part("PauseButton").Get<Button>()->Click();
+        Step();
+        EXPECT_TRUE(Shows("Popups/Pause"));
+        EXPECT_EQ(Time::Scale(), 0);
+        Press(Input::back);
+
+        // A fallen hero cannot pause either.
+        Hero().TakeDamage({.damage = 1e9f, .canHurt = true});
+        Advance(0.5f);
+        pauseNow();
+        RestartBattle();
+        Step();
+    }
 }
 
 TEST_F(HudTest, TheBackKeyTogglesThePauseOnlyWhileTheFightRuns) {
