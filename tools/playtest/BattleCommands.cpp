@@ -163,11 +163,14 @@ void Skills(Playtest& test, Arguments& arguments) {
     Hub().inputControl->LoadSkill(hero.level, pad);
 }
 
-void PrintFighter(std::string_view role, const BaseCharacterController& fighter) {
+// Heroes are drawn facing right and enemies facing left, so that a turn means the other way.
+void PrintFighter(std::string_view role, const BaseCharacterController& fighter,
+                  bool drawnFacingRight) {
     const Node& node = fighter.node();
-    fmt::print("{}: {} health {:.0f}/{:.0f} at {:.2f} {:.2f}, {}\n", role, node.name,
+    const bool facesRight = (fighter.FacingSign() > 0) == drawnFacingRight;
+    fmt::print("{}: {} health {:.0f}/{:.0f} at {:.2f} {:.2f}, {}, facing {}\n", role, node.name,
                fighter.currentHP, fighter.hp, node.position.x, node.position.y,
-               fighter.CurrentAnimation());
+               fighter.CurrentAnimation(), facesRight ? "right" : "left");
 }
 
 const Command commands[] = {
@@ -198,9 +201,9 @@ void PrintBattle() {
     // What the screen shows of the field, in the same units as the fighters' places.
     const Rect view = Camera::View();
     fmt::print("view: {:.2f} to {:.2f}\n", view.min.x, view.max.x);
-    if (director.playerControl) PrintFighter("hero", *director.playerControl);
-    if (director.playerControlEnemy) PrintFighter("opponent", *director.playerControlEnemy);
-    for (const EnemyControl* enemy : LivingEnemies()) PrintFighter("enemy", *enemy);
+    if (director.playerControl) PrintFighter("hero", *director.playerControl, true);
+    if (director.playerControlEnemy) PrintFighter("opponent", *director.playerControlEnemy, true);
+    for (const EnemyControl* enemy : LivingEnemies()) PrintFighter("enemy", *enemy, false);
 }
 
 }  // namespace korvel
