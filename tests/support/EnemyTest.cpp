@@ -8,8 +8,8 @@ void EnemyTest::OpenField(const BattleShortcut& battle) {
     Hero().node().position.x = 0;
 }
 
-EnemyControl& EnemyTest::SpawnReady(EnemyType kind, float distance, bool isMiniboss) {
-    EnemyInfo entry{.enemyType = kind, .EnemyLevels = {1}};
+EnemyControl& EnemyTest::SpawnReady(EnemyType kind, float distance, bool isMiniboss, int level) {
+    EnemyInfo entry{.enemyType = kind, .EnemyLevels = {level}};
     entry.IsMiniBoss = isMiniboss;
     EnemyControl& enemy = *Ref(Director().SpawnEnemy(entry));
     enemy.cantMove = true;

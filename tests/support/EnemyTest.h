@@ -13,7 +13,8 @@ protected:
     void OpenField(const BattleShortcut& battle = {});
 
     /// An enemy of the wave that has finished appearing, this far to the right of the hero.
-    EnemyControl& SpawnReady(EnemyType kind, float distance = 3, bool isMiniboss = false);
+    EnemyControl& SpawnReady(EnemyType kind, float distance = 3, bool isMiniboss = false,
+                             int level = 1);
     /// The same, but it never runs or attacks, and has this much health.
     EnemyControl& SpawnDummy(float distance = 3, float hp = 1000);
 

@@ -1,3 +1,5 @@
+#include <glm/geometric.hpp>
+
 #include "engine/scene/Scene.h"
 #include "engine/ui/Text.h"
 #include "game/devtools/FightInView.h"
@@ -35,7 +37,11 @@ void See(Playtest& /*test*/, Arguments& /*arguments*/) {
     for (const ScreenSurvey::Entry& entry : survey.Entries()) {
         const std::string text = VisibleTextOf(*entry.node);
         if (text.empty() || survey.ReachOf(*entry.node) <= Reach::covered) continue;
-        fmt::print(" \"{}\"{}", text, entry.node->Get<Text>()->Overflows() ? " (cut off)" : "");
+        Text& shown = *entry.node->Get<Text>();
+        const float drawn = shown.Layout().size * glm::length(entry.node->WorldTransform().y);
+        fmt::print(" \"{}\"{}", text, shown.Overflows() ? " (cut off)" : "");
+        // Below the interface's smallest size, as the screens' tests count it.
+        if (drawn < 16.95f) fmt::print(" ({:.1f} px)", drawn);
     }
     fmt::print("\ntappable:");
     for (const Node* node : Tappables(survey))
@@ -82,9 +88,8 @@ const Command commands[] = {
     {"until [no] TARGET SECONDS", "waits for it to be shown, or gone", Until},
     {"expect [no] TARGET", "the same, within half a second", Expect},
     {"see",
-     "prints the scene, its texts, what can be tapped, and any fighters with the view; fails if "
-     "the "
-     "fight reaches past the view",
+     "prints the scene, its texts (marking those cut off or too small to read), what can be "
+     "tapped, and any fighters with the view; fails if the fight reaches past the view",
      See},
     {"shot FILE.png", "a screenshot", Shot},
     {"film FILE.png SECONDS", "sixteen frames of the coming seconds", Film},

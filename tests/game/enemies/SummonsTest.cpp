@@ -1,12 +1,18 @@
 #include "engine/animation/AnimatedFigure.h"
 #include "game/battle/damage/LaunchAttack.h"
+#include "game/battle/enemy/EnemyPrefab.h"
 #include "game/battle/hero/PlayerControl.h"
 #include "game/battle/hub/BattleHud.h"
 #include "game/battle/hub/GameManager.h"
+#include "game/battle/hub/PrefabControl.h"
 #include "game/core/services/ObjectPool.h"
 #include "game/devtools/BattleShortcut.h"
 #include "game/enemies/attacks/Enemy15Skill.h"
 #include "support/EnemyTest.h"
+
+#include <cmath>
+#include <numbers>
+#include <set>
 
 namespace korvel {
 namespace {
@@ -189,6 +195,122 @@ TEST_F(SummonsTest, ASorcerersSwordsLeaveOnePointHalfASecondApartAndFlyAtTheirSp
     Step();
     EXPECT_NEAR(glm::distance(last.WorldPosition(), from), 14 * Time::Delta(), 1e-3f);
     ObjectPool::Recycle(sorcerer);
+}
+
+TEST_F(SummonsTest, ASorcererCallsTwoOrThreeGruntsHalfASecondApartOnTheGroundBesideIt) {
+    const Template grunt = Hub().enemyPrefab->GetEnemy(EnemyType::enemy1, false);
+    const Template rift = Hub().prefabControl->efectSpawnEnemy;
+    std::set<int> sizes;
+    for (int call = 0; call < 6; ++call) {
+        SCOPED_TRACE(testing::Message() << "call " << call);
+        EnemyControl& sorcerer = SpawnReady(EnemyType::enemy15, 3);
+        const int counted = Director().countEnemy;
+        const float centre = sorcerer.node().Find("Figure/Chest")->WorldPosition().x;
+        std::vector<float> arrivals;
+        ASSERT_TRUE(AdvanceUntil([&] { return sorcerer.CurrentAnimation() == "call"; }, 12));
+        AdvanceUntil(
+            [&] {
+                const auto called = ObjectPool::GetSpawned(grunt);
+                if (called.size() > arrivals.size()) {
+                    arrivals.push_back(Time::Now());
+                    const EnemyControl& raider = *called.back()->Get<EnemyControl>();
+                    EXPECT_EQ(raider.level, sorcerer.level);
+                    EXPECT_EQ(raider.enemyType, EnemyType::enemy1);
+                    EXPECT_GT(ObjectPool::CountSpawned(rift), 0);
+                    EXPECT_EQ(Director().countEnemy, counted + static_cast<int>(arrivals.size()));
+                    // A whole step of -2 to 1 from the centre of its call, on the ground.
+                    const float offset = called.back()->position.x - centre;
+                    EXPECT_NEAR(offset, std::round(offset), 1e-3f);
+                    EXPECT_GE(offset, -2 - 1e-3f);
+                    EXPECT_LE(offset, 1 + 1e-3f);
+                    EXPECT_NEAR(called.back()->position.y, Director().GetPosFround().y, 1e-3f);
+                }
+                return false;
+            },
+            2);
+        sizes.insert(static_cast<int>(arrivals.size()));
+        for (size_t i = 1; i < arrivals.size(); ++i)
+            EXPECT_NEAR(arrivals[i] - arrivals[i - 1], 0.5f, Time::Delta() + 1e-3f);
+        EXPECT_TRUE(KillAll());
+    }
+    EXPECT_EQ(sizes, (std::set<int>{2, 3}));
+}
+
+TEST_F(SummonsTest, ASorcererCallsAgainOnlyOnceItsCoolDownHasRunFromTheLastCall) {
+    EnemyControl& sorcerer = SpawnReady(EnemyType::enemy15, 3);
+    // A fresh one calls as soon as it can act, once the clock has run past its cool-down.
+    ASSERT_TRUE(AdvanceUntil([&] { return sorcerer.CurrentAnimation() == "call"; }, 12));
+    ASSERT_TRUE(AdvanceUntil([&] { return Others(sorcerer) >= 2; }, 2));
+    const float called = Time::Now();
+    ASSERT_TRUE(AdvanceUntil([&] { return sorcerer.CurrentAnimation() != "call"; }, 3));
+    Advance(1.5f);
+    for (EnemyControl* raider : LivingEnemies()) {
+        if (raider == &sorcerer) continue;
+        EXPECT_TRUE(Kill(*raider));
+    }
+    ASSERT_TRUE(AdvanceUntil([&] { return sorcerer.CurrentAnimation() == "call"; }, 12));
+    // cooldownSkill is 9 in its template; the first raider arrives at the call's event.
+    EXPECT_GE(Time::Now() - called, 9 - 0.6f);
+    ASSERT_TRUE(AdvanceUntil([&] { return Others(sorcerer) >= 1; }, 2));
+    EXPECT_GT(Time::Now() - called, 9);
+    EXPECT_LT(Time::Now() - called, 9 + 1.5f);
+    EXPECT_TRUE(KillAll());
+}
+
+TEST_F(SummonsTest, ASorcerersSwordAimsForItsTimeAndFadesItsTimeAfterItLands) {
+    const Template sword{"enemies/sorcerer/Sword"};
+    const Template dust = Hub().prefabControl->effectDark;
+    for (const float side : {3.0f, -3.0f}) {
+        SCOPED_TRACE(testing::Message() << "from " << side);
+        SpawnReady(EnemyType::enemy15, side);
+        ASSERT_TRUE(AdvanceUntil([&] { return ObjectPool::CountSpawned(sword) > 0; }, 20));
+        Node& blade = *ObjectPool::GetSpawned(sword).front();
+        const AnimatedFigure& figure = *blade.GetInChildren<AnimatedFigure>();
+        ASSERT_EQ(figure.CurrentClip(), "summon");
+        // It turns only once it has appeared, and for durationTarget (0.5 in its template).
+        const float appeared = blade.angle;
+        ASSERT_TRUE(AdvanceUntil([&] { return blade.angle != appeared; }, 3));
+        const float aiming = Time::Now();
+        ASSERT_TRUE(AdvanceUntil([&] { return figure.CurrentClip() == "fly"; }, 3));
+        EXPECT_NEAR(Time::Now() - aiming, 0.5f, 2 * Time::Delta() + 1e-3f);
+
+        const int dusts = ObjectPool::CountSpawned(dust);
+        Vec2 from = blade.WorldPosition();
+        ASSERT_TRUE(AdvanceUntil([&] { return blade.WorldPosition() != from; }, 1));
+        ASSERT_TRUE(AdvanceUntil(
+            [&] { return std::exchange(from, blade.WorldPosition()) == blade.WorldPosition(); },
+            3));
+        const float landed = Time::Now() - Time::Delta();
+        EXPECT_GT(ObjectPool::CountSpawned(dust), dusts);
+        ASSERT_TRUE(AdvanceUntil([&] { return figure.CurrentClip() == "fade"; }, 2));
+        EXPECT_NEAR(Time::Now() - landed, 0.5f, 2 * Time::Delta() + 1e-3f);
+        ASSERT_TRUE(AdvanceUntil([&] { return !ObjectPool::IsSpawned(blade); }, 2));
+        EXPECT_TRUE(KillAll());
+        for (const Ref<Node>& left : ObjectPool::GetSpawned(sword)) ObjectPool::Recycle(*left);
+    }
+}
+
+TEST_F(SummonsTest, ASorcerersSwordOnceAimedFliesThreeDegreesAnticlockwiseOfTheHero) {
+    // Given long enough to turn all the way.
+    const Template sword = Define("patient", R"(
+        <node name="Patient" use="enemies/sorcerer/Sword"><Enemy15Skill durationTarget="3"/></node>)");
+    for (const Vec2 start : {Vec2(4, 4), Vec2(-4, 4), Vec2(2, 6)}) {
+        SCOPED_TRACE(testing::Message() << "from " << start.x << ", " << start.y);
+        auto& launched = LaunchAttack<Enemy15Skill>(nullptr, sword, Hero().node().position + start);
+        launched.Show(Hero().node());
+        Node& blade = launched.node();
+        const AnimatedFigure& figure = *blade.GetInChildren<AnimatedFigure>();
+        ASSERT_TRUE(AdvanceUntil([&] { return figure.CurrentClip() == "fly"; }, 5));
+        // Measured from where it stood when it had done aiming.
+        const Vec2 from = blade.WorldPosition();
+        const Vec2 toHero = Hero().node().position - from;
+        ASSERT_TRUE(AdvanceUntil([&] { return blade.WorldPosition() != from; }, 1));
+        const Vec2 way = blade.WorldPosition() - from;
+        // The flight follows an angle of 315 taken in radians, not degrees.
+        const float off = std::atan2(toHero.x * way.y - toHero.y * way.x, glm::dot(toHero, way));
+        EXPECT_NEAR(off * 180 / std::numbers::pi_v<float>, 3.17f, 0.05f);
+        ObjectPool::Recycle(blade);
+    }
 }
 
 TEST_F(SummonsTest, AnArrowFliesAlongItsAxisAtOnceAndIsGoneSoonAfterItSticks) {

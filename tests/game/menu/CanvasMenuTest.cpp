@@ -1,7 +1,10 @@
 #include "engine/Engine.h"
 #include "engine/audio/Audio.h"
 #include "engine/base/Time.h"
+#include "engine/base/Version.h"
+#include "engine/io/Prefs.h"
 #include "engine/render/Canvas.h"
+#include "engine/scene/SceneCall.h"
 #include "game/core/publisher/API.h"
 #include "game/core/publisher/AppStore.h"
 #include "game/menu/Onboarding.h"
@@ -224,6 +227,22 @@ TEST_F(Hub, OnlyAWatchedVideoOpensTheFreeRewardDialog) {
     EXPECT_FALSE(IsShown("DialogWatchVideo"));
     CanvasMenu::Ins->CallBackVideo(true);
     EXPECT_TRUE(IsShown("DialogWatchVideo"));
+}
+
+TEST_F(Hub, TheQuitDialogThanksThePlayerByNameAndTheTitleShowsTheVersion) {
+    PressBack();
+    EXPECT_EQ(TextOf("QuitDialog/Question"), "Thanks for play Korvel");
+    EXPECT_EQ(TextOf("HomeUI/Version"), ProgramVersion());
+}
+
+TEST_F(Hub, TheDevelopersResetForgetsEveryPreference) {
+    Prefs::SetInt("AvatarIndex", 3);
+    Prefs::SetString("User_Name", "Ada");
+    OperationVisitor reset("ResetData");
+    CanvasMenu::Ins->Operations(reset);
+    ASSERT_TRUE(reset.found);
+    reset.found(0);
+    EXPECT_FALSE(Prefs::Has("AvatarIndex") || Prefs::Has("User_Name"));
 }
 
 TEST(AppStore, ItsPagesCarryTheirIdsSafely) {

@@ -1,5 +1,9 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
+#include <ranges>
+
+#include "engine/io/Prefs.h"
 #include "game/core/DataControl.h"
 #include "game/core/items/DataItem2.h"
 #include "game/core/services/EventDispatcher.h"
@@ -91,6 +95,21 @@ TEST_F(Store, ALabelFollowsTheWalletAndCatchesUpWhenShown) {
     EXPECT_THAT(shop.visits, ElementsAre(Pair(1, false), Pair(0, false), Pair(4, false)));
 }
 
+TEST_F(Store, EveryBalanceLabelShortensMillionsAlike) {
+    const std::pair<const char*, Currency> pills[] = {{"coins", Currency::coin},
+                                                      {"gems", Currency::gem},
+                                                      {"tickets", Currency::ticket},
+                                                      {"stones", Currency::stone}};
+    for (const auto& [style, currency] : pills) {
+        Show(style);
+        for (const auto& [balance, text] :
+             {std::pair(999'999, "999,999"), {1'499'999, "1M"}, {12'600'000, "13M"}}) {
+            SetBalance(currency, balance);
+            EXPECT_EQ(TextOf(style), text) << style;
+        }
+    }
+}
+
 TEST_F(Store, APriceThatIsNotCoveredOffersTheMatchingPacks) {
     for (const Currency currency : {Currency::coin, Currency::gem, Currency::ticket}) {
         SetBalance(currency, 5);
@@ -121,6 +140,10 @@ TEST_F(Store, ItemsGoIntoTheBagWithOneQuestEventForEachCall) {
     EXPECT_THAT(quests, ElementsAre(TypeQuest::collector1, TypeQuest::grandMaster1));
     const DataItem2 bag = DataItem2::Load();
     ASSERT_EQ(bag.listData.size(), before + 3);
+    const auto largest = std::ranges::max(bag.listData | std::views::take(before) |
+                                          std::views::transform(&DataItemInfo2::id));
+    for (size_t i = before; i < bag.listData.size(); ++i)
+        EXPECT_EQ(bag.listData[i].id, largest + 1 + static_cast<int>(i - before)) << i;
     EXPECT_EQ(bag.listData.back().id2, id);
     EXPECT_EQ(bag.listData.back().level, 1);
     EXPECT_EQ(bag.listData.back().star, 4);
@@ -129,6 +152,7 @@ TEST_F(Store, ItemsGoIntoTheBagWithOneQuestEventForEachCall) {
 TEST_F(Store, BoostersNeverGoBelowNone) {
     Stock::SaveBosster(2, 3);
     EXPECT_EQ(Stock::CountBosster(2), 3);
+    EXPECT_EQ(Prefs::GetInt("CountBuyBosster2"), 3);
     Stock::SaveBosster(2, -5);
     EXPECT_EQ(Stock::CountBosster(2), 0);
 }

@@ -35,6 +35,7 @@ void PlayerControl::Fields(FieldVisitor& field) {
     field("buffDamageItem", buffDamageItem);
     field("stock", stock);
     field("iconMe", iconMe);
+    field("footing", footing);
     field("hpItem", hpItem);
     field("parHeal", parHeal);
 }
@@ -67,6 +68,7 @@ void PlayerControl::Update() {
     if (isSkill) UpdateSkill();
     if (!canChangeAni || !GameManager::Ins->isReady) return;
     CheckGround();
+    if (footing) footing->SetActive(IsPlayersHero() && !isJumping && !isDead);
     if (driver && driver->IsLive()) driver->Drive();
     if (!IsHelpless() && !isJumping && !isDashing) Movement();
 }

@@ -260,6 +260,9 @@ private:
     Ref<Node> stock;
     /// Marks the player's side in the arena.
     Ref<Sprite> iconMe;
+    /// On the ground under the player's own hero in every mode, so that a crowd cannot hide him.
+    /// Hidden while he is off the ground, where it would float.
+    Ref<Node> footing;
     Ref<Particles> hpItem;
     Ref<Particles> parHeal;
 

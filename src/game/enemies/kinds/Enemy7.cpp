@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "engine/animation/AnimatedFigure.h"
 #include "engine/animation/Tween.h"
 #include "engine/base/Random.h"
@@ -26,7 +28,9 @@ private:
     static constexpr float throwRange = 8;
     static constexpr float vanishChance = 0.3f;
     static constexpr float vanishDistance = 3;
-    static constexpr float vanishSeconds = 0.2f;
+    /// Each half of a vanish is ten steps, each held this long.
+    static constexpr int vanishSteps = 10;
+    static constexpr float vanishStepSeconds = 0.02f;
     static constexpr float leapDelay = 0.1f;
     static constexpr float leapSeconds = 0.5f;
 
@@ -98,9 +102,15 @@ private:
         cantMove = false;
     }
 
+    /// Burns away or comes back a tenth at a time. The steps go by the clock, so that the whole
+    /// takes as long at any frame rate.
     Routine Dissolve(float from, float to) {
-        for (float elapsed = 0; elapsed < vanishSeconds; elapsed += Time::Delta()) {
-            ani->look.dissolve = Lerp(from, to, elapsed / vanishSeconds);
+        const float start = Time::Now();
+        for (float elapsed = 0; elapsed < vanishSteps * vanishStepSeconds;
+             elapsed = Time::Now() - start) {
+            const int step =
+                std::min(static_cast<int>(elapsed / vanishStepSeconds + 1e-4f), vanishSteps - 1);
+            ani->look.dissolve = from + (to - from) * static_cast<float>(step) / vanishSteps;
             co_await NextFrame();
         }
         ani->look.dissolve = to;

@@ -32,10 +32,11 @@ int BattlePopup::Wave() {
     return GameManager::Ins->spawnManager->currentMapServival;
 }
 
-void BattlePopup::ScaleIn() {
+void BattlePopup::ScaleIn(Action done) {
     Tween::Kill(*goLeft);
     goLeft->scale = Vec2(0);
-    Tween::Scale(*goLeft, 1, scaleInSeconds).Easing(Ease::outBack).Unscaled();
+    const Tween scale = Tween::Scale(*goLeft, 1, scaleInSeconds).Easing(Ease::outBack).Unscaled();
+    if (done) scale.OnComplete(std::move(done));
 }
 
 void BattlePopup::ShowLevel() {

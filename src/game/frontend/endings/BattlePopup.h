@@ -19,7 +19,8 @@ protected:
     /// The wave that a survival run has reached.
     static int Wave();
 
-    void ScaleIn();
+    /// Then calls back, if one is given.
+    void ScaleIn(Action done = {});
     /// Names the campaign level that is chosen.
     void ShowLevel();
     /// Any interstitial that is due comes first.

@@ -59,6 +59,7 @@ void Gameover::Fields(FieldVisitor& field) {
     field("txtExp", txtExp);
     field("txtCoinTournament", txtCoinTournament);
     field("parentArena", parentArena);
+    field("leaderboardUI", leaderboardUI);
 }
 
 void Gameover::Operations(OperationVisitor& operation) {
@@ -80,7 +81,9 @@ void Gameover::OnEnable() {
         case ModeGame::Servival: OpenSurvival(); break;
         case ModeGame::Arena: parentArena->Settle(false, Hero()); break;
     }
-    ScaleIn();
+    // The season's board comes once the panel has grown.
+    leaderboardUI->SetActive(false);
+    ScaleIn([this, mode] { leaderboardUI->SetActive(mode == ModeGame::Servival); });
 }
 
 void Gameover::OnDisable() {

@@ -39,6 +39,7 @@ private:
     Ref<Text> txtScore;
     Ref<Text> txtExp;
     Ref<Text> txtCoinTournament;
+    Ref<Node> leaderboardUI;
 
     Ref<ArenaResult> parentArena;
 };

@@ -42,7 +42,6 @@ void MapHeader::UpdateNameUser() {
 void MapHeader::ShowSeason() {
     const int season = ServerManager::Instance->tournament.session;
     txtSeason->SetTerm("Season {[N]}", {{"N", std::to_string(season)}});
-    txtSeason->node().SetActive(season > 0);
 }
 
 REGISTER_COMPONENT(MapHeader);

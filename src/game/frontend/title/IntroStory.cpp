@@ -4,10 +4,10 @@
 
 namespace korvel {
 
-/// The story of a fresh install, which leads into the first battle by itself or at a tap.
+/// The story of a fresh install. Its pictures get one frame before the loading overlay covers them
+/// and the first battle loads.
 class IntroStory : public Component {
 public:
-    void Fields(FieldVisitor& field) override { field("readingTime", readingTime); }
     void Operations(OperationVisitor& operation) override {
         operation("PlayFirst", [] { PlayFirst(); });
     }
@@ -15,14 +15,12 @@ public:
 private:
     void Start() override { Run(Tell()); }
 
-    Routine Tell() {
-        co_await Seconds(readingTime);
+    static Routine Tell() {
+        co_await NextFrame();
         PlayFirst();
     }
 
     static void PlayFirst() { CanvasMenu::LoadScene(Config::SCENE_GAMEPLAY); }
-
-    float readingTime = 0;
 };
 
 REGISTER_COMPONENT(IntroStory);

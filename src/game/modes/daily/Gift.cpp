@@ -35,12 +35,16 @@ void GiftMove::Fields(FieldVisitor& field) {
 
 Routine GiftMove::Round() {
     const Vec2 size = imgBound->Size();
-    node().position = {-size.x / 2, size.y / 2};
+    Vec2 corner{-size.x / 2, size.y / 2};
     for (;;) {
         for (const Vec2 step :
              {Vec2{size.x, 0}, Vec2{0, -size.y}, Vec2{-size.x, 0}, Vec2{0, size.y}}) {
-            const Vec2 to = node().position + step;
-            Tween::LocalMove(node(), to, time).Easing(Ease::linear);
+            // Each side starts from its corner: a move still ending as the next begins would
+            // otherwise bend the corner and shift the whole round a little each time.
+            Tween::Kill(node());
+            node().position = corner;
+            corner = corner + step;
+            Tween::LocalMove(node(), corner, time).Easing(Ease::linear);
             co_await Seconds(time);
         }
     }

@@ -98,7 +98,11 @@ bool Claim(const AchievementData& data, TypeQuest typeQuest) {
     Wallet::Change(step.typeReward == TypeReward::Coin ? Currency::coin : Currency::gem, step.cost);
     if (index < last) {
         Prefs::SetInt(Key(typeQuest, "curIndexMax"), index + 1);
-        const bool reached = GetCurrent(typeQuest) >= achievement->listDetail[index + 1].max;
+        // Counting on, the next step waits for a deed beyond its target; a ladder that stops at
+        // its target could never pass it, so there reaching it is enough.
+        const int current = GetCurrent(typeQuest);
+        const int next = achievement->listDetail[index + 1].max;
+        const bool reached = achievement->canOver ? current > next : current >= next;
         Prefs::SetInt(Key(typeQuest, "isReward"), reached ? 1 : 0);
     } else {
         Prefs::SetInt(Key(typeQuest, "isCompleted"), 1);

@@ -24,6 +24,7 @@ void TournamentReward::Fields(FieldVisitor& field) {
     field("goOpen", goOpen);
     field("goClame", goClame);
     field("goClose", goClose);
+    field("hint", hint);
     field("imgBoxClose", imgBoxClose);
     field("imageBoxOpen", imageBoxOpen);
     field("gridItem", gridItem);
@@ -31,15 +32,16 @@ void TournamentReward::Fields(FieldVisitor& field) {
 
 void TournamentReward::Operations(OperationVisitor& operation) {
     operation("OnClickOpen", [this] {
+        // The prizes show over the closed chest, which opens only as the popup closes.
         Extension::AnimateBtn(*goClose, [this] {
+            if (hint) hint->SetActive(false);
             goClame->SetActive(true);
-            goOpen->SetActive(true);
-            goClose->SetActive(false);
         });
     });
 }
 
 void TournamentReward::OnEnable() {
+    if (hint) hint->SetActive(true);
     goClose->SetActive(true);
     goOpen->SetActive(false);
     goClame->SetActive(false);

@@ -26,6 +26,8 @@ private:
     Ref<Node> goOpen;
     Ref<Node> goClame;
     Ref<Node> goClose;
+    /// The closed chest's call to tap it, which gives its place to the prizes.
+    Ref<Node> hint;
     Ref<Image> imgBoxClose;
     Ref<Image> imageBoxOpen;
     Ref<GiftStrip> gridItem;

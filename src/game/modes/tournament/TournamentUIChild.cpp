@@ -151,6 +151,8 @@ void TournamentUIChild::Start() {
 
 void TournamentUIChild::OnEnable() {
     LoadData();
+    // Shown, the panel lets the player in while plays are left, whatever was last asked.
+    Extension::HideButton(*btnJoin, TournamentPlays::CountTimePlay() > 0, 0.7f);
     const int left = isTest ? 604800 : ServerManager::Instance->tournament.CooldownTime();
     timer = static_cast<float>(left);
     if (left <= 0) txtTime->SetTerm("This Season has ended");

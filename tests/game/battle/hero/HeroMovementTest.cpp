@@ -1,4 +1,5 @@
 #include "engine/input/Input.h"
+#include "game/battle/hub/LeaderboardArenaInfo.h"
 #include "support/HeroTest.h"
 
 namespace korvel {
@@ -34,6 +35,27 @@ TEST_F(HeroMovement, WalksAndJumpsAlikeAtEveryFrameRate) {
     }
     EXPECT_GT(heights[0], 2);
     EXPECT_NEAR(heights[0], heights[2], 0.05f);
+}
+
+TEST_F(HeroMovement, OnlyThePlayersOwnHeroStandsOnAFootingAndOnlyOnTheGround) {
+    StartAlone();
+    PlayerControl& opponent = AddOpponent({});
+    PlayerControl& clone = AddClone(TypeCharacter::Actor);
+    Step(2);
+    const auto onFooting = [](const PlayerControl& hero) {
+        return Ref(hero.node().Find("Footing"))->IsActive();
+    };
+    EXPECT_TRUE(onFooting(Hero()));
+    EXPECT_FALSE(onFooting(opponent));
+    EXPECT_FALSE(onFooting(clone));
+
+    Press("Jump");
+    ASSERT_TRUE(AdvanceUntil([] { return Hero().isJumping; }, 0.1f));
+    Step();
+    EXPECT_FALSE(onFooting(Hero())) << "it would float under him";
+    ASSERT_TRUE(AdvanceUntil([] { return !Hero().isJumping; }, 2));
+    Step();
+    EXPECT_TRUE(onFooting(Hero()));
 }
 
 TEST_F(HeroMovement, ADashIsSafeStopsAtWallsAndHasToCoolDown) {

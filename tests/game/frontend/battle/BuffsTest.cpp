@@ -2,6 +2,8 @@
 
 #include "InterfaceTest.h"
 #include "engine/animation/Afterimage.h"
+#include "engine/base/Time.h"
+#include "engine/render/Particles.h"
 
 namespace korvel {
 namespace {
@@ -24,6 +26,72 @@ TEST_F(BuffsTest, ASecondPickupStartsItsTimeOverAndLeavesOtherBuffsAlone) {
     EXPECT_EQ(Hero().bonusAttack, 0);
     EXPECT_FALSE(Shows("Buffs/Damage"));
     EXPECT_FALSE(Hero().buffDamageItem->IsActive());
+}
+
+TEST_F(BuffsTest, HealthGivesBackTheWholePartOfThirtyFivePerCentUpToTheMaximum) {
+    StartBattle();
+    const struct {
+        float maximum, before, after;
+    } cases[] = {{101, 50, 85}, {100, 100, 100}, {1000, 900, 1000}, {1055, 1, 370}};
+    Particles& healing = *Hero().node().Find("Healing")->Get<Particles>();
+    for (const auto& [maximum, before, after] : cases) {
+        Hero().hp = maximum;
+        Hero().currentHP = before;
+        healing.Stop(true);
+        Screen().StartBuff(TypeItemDrop::hp, Hero());
+        EXPECT_EQ(Hero().currentHP, after) << maximum << " " << before;
+        EXPECT_FLOAT_EQ(FillOf("Hero/Health"), after / maximum);
+        Step();
+        EXPECT_TRUE(healing.IsPlaying());
+    }
+}
+
+TEST_F(BuffsTest, TheDamageBuffFollowsTheAttackOverAnySkillsBonusForEightSeconds) {
+    StartBattle();
+    EXPECT_FALSE(Shows("Buffs/Damage"));
+    Hero().attack = 40;
+    Hero().bonusAttack = 7;
+    Screen().StartBuff(TypeItemDrop::damage, Hero());
+    EXPECT_TRUE(Shows("Buffs/Damage"));
+    EXPECT_TRUE(Hero().buffDamageItem->IsActive());
+    Step();
+    EXPECT_EQ(Hero().bonusAttack, 60);
+
+    Hero().attack = 30;
+    Hero().bonusAttack = 7;
+    Advance(4 - 1 / 60.0f);
+    EXPECT_EQ(Hero().bonusAttack, 45);
+    // The bar drains with the tween's default easing, out-quad: a quarter is left half way.
+    EXPECT_NEAR(FillOf("Buffs/Damage/Time"), 0.25f, 0.01f);
+
+    // A pause stops it.
+    Time::SetScale(0);
+    Advance(5);
+    EXPECT_TRUE(Shows("Buffs/Damage"));
+    Time::SetScale(1);
+    Advance(3.95f);
+    EXPECT_EQ(Hero().bonusAttack, 45);
+    Advance(0.1f);
+    EXPECT_EQ(Hero().bonusAttack, 0);
+    EXPECT_FALSE(Shows("Buffs/Damage"));
+    EXPECT_FALSE(Hero().buffDamageItem->IsActive());
+}
+
+TEST_F(BuffsTest, TheShieldShowsOnTheHeroAndProtectsHimForEightSeconds) {
+    StartBattle();
+    Screen().StartBuff(TypeItemDrop::shield, Hero());
+    EXPECT_TRUE(Shows("Buffs/Shield"));
+    Step();
+    EXPECT_TRUE(Hero().isProtectByItem);
+    EXPECT_TRUE(Hero().shieldItem->IsActive());
+
+    Advance(7.95f);
+    EXPECT_TRUE(Hero().isProtectByItem);
+    EXPECT_TRUE(Shows("Buffs/Shield"));
+    Advance(0.1f);
+    EXPECT_FALSE(Hero().isProtectByItem);
+    EXPECT_FALSE(Hero().shieldItem->IsActive());
+    EXPECT_FALSE(Shows("Buffs/Shield"));
 }
 
 TEST_F(BuffsTest, ARestartEndsThem) {

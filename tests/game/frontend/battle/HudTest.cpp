@@ -3,6 +3,7 @@
 #include "engine/input/Input.h"
 #include "engine/io/Prefs.h"
 #include "engine/render/camera/Camera.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "game/battle/hub/GameManager.h"
 #include "game/battle/hub/PrefabControl.h"
@@ -156,6 +157,31 @@ TEST_F(HudTest, NoNumberCoversTheHero) {
     }
 }
 
+TEST_F(HudTest, TheComboStaysAboveTheHeroAtTheTopOfHisHighestJump) {
+    StartBattle();
+    const auto bottomOf = [](std::string_view path) {
+        const Node& part = Part(path);
+        return part.WorldTransform().Bounds(part.LocalRect()).min.y;
+    };
+    float highest = -1000;
+    // A jump, and a jump with strikes in the air, which lift him again.
+    for (const bool strikes : {false, true}) {
+        Press("Jump");
+        if (strikes) Input::Press("Attack");
+        for (int frame = 0; frame < 2 * fps; ++frame) {
+            Hud().UpdateComboHit();
+            Step();
+            highest = std::max(highest, Camera::WorldToCanvas(Hero().Body().max).y);
+        }
+        Input::Release("Attack");
+        const float combo =
+            std::min({bottomOf("Combo/Count"), bottomOf("Combo/Hits"), bottomOf("Combo/Slash")});
+        EXPECT_LT(highest, combo) << (strikes ? "striking" : "jumping");
+        Advance(1);
+    }
+    EXPECT_GT(highest, 100) << "he never left the ground";
+}
+
 TEST_F(HudTest, TheBestScoreFollowsTheScoreOnceThatPassesIt) {
     Prefs::SetInt(Config::DATA_HIGH_SCORE, 50);
     StartBattle();
@@ -163,6 +189,39 @@ TEST_F(HudTest, TheBestScoreFollowsTheScoreOnceThatPassesIt) {
     EXPECT_EQ(TextOf("Score/Value") + " " + TextOf("Best/Value"), "20 50");
     Hero().AddScore(40);
     EXPECT_EQ(TextOf("Score/Value") + " " + TextOf("Best/Value"), "60 60");
+}
+
+TEST_F(HudTest, TheLoadingOverlayCoversTheFirstTwoSecondsOfEachAttemptAndThePauseWaits) {
+    LoadBattle({});
+    ASSERT_TRUE(AdvanceUntil([] { return !Scene::IsLoading() && CanvasGamePlay::Ins; }, 5));
+    const auto pauseNow = [this] {
+        Part("PauseButton").Get<Button>()->Click();
+        Step();
+        EXPECT_FALSE(Shows("Popups/Pause")) << "while the overlay is up";
+    };
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        SCOPED_TRACE(attempt);
+        EXPECT_TRUE(Shows("Screen/Loading"));
+        EXPECT_TRUE(Shows("PauseButton"));
+        EXPECT_NE(Hub().gameState, GameState::playing);
+        pauseNow();
+        const double from = Time::PreciseNow();
+        ASSERT_TRUE(AdvanceUntil([] { return !Shows("Screen/Loading"); }, 4));
+        EXPECT_NEAR(Time::PreciseNow() - from, 2, 0.05);
+        ASSERT_TRUE(AdvanceUntil(IsBattlePlayable, 3));
+        Part("PauseButton").Get<Button>()->Click();
+        Step();
+        EXPECT_TRUE(Shows("Popups/Pause"));
+        EXPECT_EQ(Time::Scale(), 0);
+        Press(Input::back);
+
+        // A fallen hero cannot pause either.
+        Hero().TakeDamage({.damage = 1e9f, .canHurt = true});
+        Advance(0.5f);
+        pauseNow();
+        RestartBattle();
+        Step();
+    }
 }
 
 TEST_F(HudTest, TheBackKeyTogglesThePauseOnlyWhileTheFightRuns) {

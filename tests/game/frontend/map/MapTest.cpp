@@ -3,8 +3,10 @@
 #include "engine/io/Files.h"
 #include "engine/io/Prefs.h"
 #include "engine/render/Canvas.h"
+#include "engine/scene/SceneCall.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Terms.h"
+#include "engine/ui/Text.h"
 #include "game/core/Config.h"
 #include "game/core/DataControl.h"
 #include "game/core/progress/MapControl.h"
@@ -14,6 +16,7 @@
 #include "game/frontend/map/SelectLevel.h"
 #include "game/menu/store/Stock.h"
 #include "game/online/client/Account.h"
+#include "game/online/client/ServerManager.h"
 #include "platform/local/LocalAnalytics.h"
 #include "support/MenuTest.h"
 
@@ -35,12 +38,12 @@ protected:
         Advance(1.3f);
     }
 
-    void SwipeBy(float distance) {
+    void SwipeBy(float distance, float rise = 0) {
         Input::Post(PointerEvent{PointerEvent::Phase::Down, 1, {0, -60}});
         Step();
-        Input::Post(PointerEvent{PointerEvent::Phase::Move, 1, {distance, -60}});
+        Input::Post(PointerEvent{PointerEvent::Phase::Move, 1, {distance, -60 + rise}});
         Step();
-        Input::Post(PointerEvent{PointerEvent::Phase::Up, 1, {distance, -60}});
+        Input::Post(PointerEvent{PointerEvent::Phase::Up, 1, {distance, -60 + rise}});
         Step();
     }
 
@@ -181,6 +184,80 @@ TEST_F(Map, SwipesTurnPagesUpToTheEndsButNotBeneathAPopup) {
     EXPECT_EQ(TextOf("StageNumber"), "Stage 9");
 }
 
+TEST_F(Map, ATurnedPageFadesEachLevelInOverASecondAfterTheOneBefore) {
+    OperationVisitor next("OnClickBtnNextPage");
+    CanvasMenu::Screen<SelectLevel>().Operations(next);
+    ASSERT_TRUE(next.found);
+    const float& first = At("Level1").Get<Group>()->alpha;
+    const float& second = At("Level2").Get<Group>()->alpha;
+    const float& last = At("Level10").Get<Group>()->alpha;
+    next.found(0);
+    EXPECT_EQ(first, 0);
+    EXPECT_EQ(last, 0);
+    // Out-quad from 0 to 1 over a second, each level 0.02 s after the one before.
+    constexpr float moving = -1, unchecked = -2;
+    const struct {
+        float at, first, second, last;
+    } moments[] = {{0.015f, moving, 0, 0},        {0.17f, moving, moving, 0},
+                   {0.5f, 0.75f, 0.73f, moving},  {0.99f, moving, moving, moving},
+                   {1.01f, 1, unchecked, moving}, {1.2f, 1, 1, 1}};
+    float now = 0;
+    const auto expect = [&](float alpha, float wanted) {
+        if (wanted == unchecked) return;
+        if (wanted == moving) {
+            EXPECT_GT(alpha, 0) << now;
+            EXPECT_LT(alpha, 1) << now;
+        } else if (wanted == 0 || wanted == 1) {
+            EXPECT_EQ(alpha, wanted) << now;
+        } else {
+            EXPECT_NEAR(alpha, wanted, 0.03f) << now;
+        }
+    };
+    for (const auto& moment : moments) {
+        Advance(moment.at - now);
+        now = moment.at;
+        expect(first, moment.first);
+        expect(second, moment.second);
+        expect(last, moment.last);
+    }
+}
+
+TEST_F(Map, OnlyALongEnoughLevelSwipeTurnsThePage) {
+    const struct {
+        float distance, rise;
+        const char* stage;
+    } swipes[] = {{-45, 0, "Stage 1"},  {-100, 60, "Stage 1"}, {-100, -60, "Stage 1"},
+                  {-55, 0, "Stage 2"},  {-100, 55, "Stage 3"}, {45, 0, "Stage 3"},
+                  {100, -55, "Stage 2"}};
+    for (const auto& swipe : swipes) {
+        SwipeBy(swipe.distance, swipe.rise);
+        EXPECT_EQ(TextOf("StageNumber"), swipe.stage) << swipe.distance << " " << swipe.rise;
+    }
+}
+
+TEST_F(Map, ATurnedPageShowsItsOwnStagesPicture) {
+    Reach({2, 3});
+    const std::pair<const char*, const char*> turns[] = {
+        {"BtnNext", "canyon"}, {"BtnNext", "caves"}, {"BtnPre", "canyon"}, {"BtnPre", "ruins"}};
+    for (const auto& [button, picture] : turns) {
+        Tap(button);
+        EXPECT_EQ(PictureOf("Page"), picture) << button;
+    }
+}
+
+TEST_F(Map, TheHeaderNamesTheServersSeason) {
+    ServerManager::Instance->tournament.session = 0;
+    OpenMenu();
+    EXPECT_TRUE(IsShown("Header/Season"));
+    EXPECT_EQ(TextOf("Header/Season"), "Season 0");
+    ServerManager::Instance->tournament.session = 7;
+    OpenMenu();
+    EXPECT_EQ(TextOf("Header/Season"), "Season 7");
+    Terms::SetLanguage(Language::Spanish);
+    EXPECT_EQ(TextOf("Header/Season"), "Temporada 7");
+    Terms::SetLanguage(Language::English);
+}
+
 TEST_F(Map, GoingOnFromAVictoryOpensTheNextLevelOnce) {
     MapControl::Ins->stage = 1;
     MapControl::Ins->SetLevel(2);
@@ -209,6 +286,11 @@ TEST_F(Map, BadgesFollowTheirCodesEvenWhileTheMapIsHidden) {
     Prefs::SetInt("noti10", 10);
     OpenMenu();
     EXPECT_TRUE(IsShown("BtnEquipment/Badge"));
+
+    At("IntroUpgradeShop").SetActive(true);
+    At("SelectLevel").SetActive(false);
+    At("SelectLevel").SetActive(true);
+    EXPECT_FALSE(IsShown("IntroUpgradeShop"));
 }
 
 TEST_F(Map, TheHeaderShowsTheHeroAndTakesNoTagsFromTheName) {
@@ -224,6 +306,19 @@ TEST_F(Map, TheHeaderShowsTheHeroAndTakesNoTagsFromTheName) {
     EXPECT_EQ(TextOf("Header/HeroLevel"), "Level 5");
     EXPECT_EQ(Account::Level(), 4);
     EXPECT_EQ(TextOf("Header/UserName"), "<b>Ann</b>");
+}
+
+TEST_F(Map, TheHeaderShowsTheChosenHerosPortraitAndAPageBeyondTheLastIsNotGoneTo) {
+    MapControl::Ins->heroType = HeroType::Player3;
+    OpenMenu();
+    EXPECT_EQ(At("Header/HeroIcon").Get<Image>()->image.Name(),
+              DataControl::Ins->FindHero(HeroType::Player3)->iconHero.Name());
+
+    SelectLevel& map = CanvasMenu::Screen<SelectLevel>();
+    map.GotoStage(10);
+    EXPECT_EQ(TextOf("StageNumber"), "Stage 1");
+    EXPECT_FALSE(IsShown("BtnPre"));
+    EXPECT_TRUE(IsShown("BtnNext"));
 }
 
 TEST_F(Map, TheHeaderLeadsBackToTheTitleAndKnowsOnlyFourRanks) {
@@ -299,17 +394,26 @@ TEST_F(Map, GoingOnFromAnArenaFightOpensTheLobby) {
     EXPECT_FALSE(MapControl::Ins->isNextMap);
 }
 
-TEST_F(Map, OffersDimOnceBoughtAndTheSeasonalOneEndsAfterTwentyDays) {
+TEST_F(Map, OffersDimOnceBoughtAndTheSeasonalOneEndsAfterTwentyDaysLeavingNoHole) {
     constexpr double day = 86400;
     EXPECT_TRUE(IsTappable("BtnStarterPack"));
     Prefs::SetInt(Config::DATA_STARTER_PACK, 1);
     environment.localSeconds += 19.9 * day;
     OpenMenu();
     EXPECT_TRUE(IsShown("BtnStarterPack") && !IsTappable("BtnStarterPack"));
-    EXPECT_TRUE(IsShown("BtnChristmas"));
+    EXPECT_EQ(At("BtnStarterPack/Caption").Get<Text>()->color.a, 0.5f);
+    EXPECT_TRUE(IsTappable("BtnChristmas"));
+    EXPECT_EQ(At("BtnChristmas/Caption").Get<Text>()->color.a, 1);
+    const float festival = At("BtnChristmas").WorldTransform().origin.y;
+    Prefs::SetInt("BuyChristmas+Lunnar", 1);
+    OpenMenu();
+    EXPECT_TRUE(IsShown("BtnChristmas") && !IsTappable("BtnChristmas"));
+    EXPECT_EQ(At("BtnChristmas/Caption").Get<Text>()->color.a, 0.5f);
     environment.localSeconds += 0.2 * day;
     OpenMenu();
     EXPECT_FALSE(IsShown("BtnChristmas"));
+    // The offers below close up, leaving no hole in the column.
+    EXPECT_FLOAT_EQ(At("BtnBigSale").WorldTransform().origin.y, festival);
 }
 
 }  // namespace

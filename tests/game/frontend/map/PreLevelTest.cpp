@@ -67,6 +67,16 @@ TEST_F(PreLevel, ShowsOnlyWhatTheLevelCanStillPay) {
     EXPECT_EQ(Number("RewardStone"), drop.stone[2]);
 }
 
+TEST_F(PreLevel, ALateLevelsRewardsArePlainNumbers) {
+    const DataItemDropInfo& drop = *DataControl::Ins->GetDataItemDrop().Find(9, 9);
+    const int coins = drop.coin[0] + drop.coin[1] + drop.coin[2];
+    ASSERT_GE(coins, 1000);
+    Choose({9, 9});
+    EXPECT_EQ(TextOf("MissionTargetUI/RewardCoin/Value"), std::to_string(coins));
+    EXPECT_EQ(TextOf("MissionTargetUI/RewardGem/Value"), std::to_string(drop.gem));
+    EXPECT_EQ(TextOf("MissionTargetUI/Title"), "Level 10 - Stage 10");
+}
+
 TEST_F(PreLevel, AWeaponThatLeftTheBagNoLongerCountsAndComesOffTheHero) {
     Choose({0, 0});
     const int armed = Number("Damage");
@@ -77,9 +87,25 @@ TEST_F(PreLevel, AWeaponThatLeftTheBagNoLongerCountsAndComesOffTheHero) {
     EXPECT_FALSE(Loadout::SelectedHero().heroInfo2.slotItems[0].isSet);
 }
 
+TEST_F(PreLevel, AWeaponThatLeftTheCatalogueAddsNothing) {
+    const int worn = Loadout::SelectedHero().heroInfo2.slotItems[0].id;
+    Loadout::SetWorn(Loadout::SelectedHero(), *DataItem2::Load().FindItem(worn), false);
+    Choose({0, 0});
+    const int unarmed = Number("Damage");
+    Tap("MissionTargetUI/Back");
+    EXPECT_FALSE(IsShown("MissionTargetUI"));
+
+    DataItem2 bag = DataItem2::Load();
+    bag.FindItem(worn)->id2 = 9999;
+    bag.Save();
+    Loadout::SetWorn(Loadout::SelectedHero(), *DataItem2::Load().FindItem(worn), true);
+    Choose({0, 0});
+    EXPECT_EQ(Number("Damage"), unarmed);
+}
+
 TEST_F(PreLevel, AnUnarmedHeroShowsItsLevelCurvesAlone) {
     DataItem2{}.Save();
-    for (const int level : {0, 1, 4}) {
+    for (const int level : {0, 1, 4, 40}) {
         HeroInfo& hero = Loadout::SelectedHero();
         hero.SaveDataHero(level, 0);
         Choose({0, 0});
@@ -162,6 +188,31 @@ TEST_F(PreLevel, OnlyALegendaryWeaponDressesTheHero) {
                   rarity == TypeItemDetail::Legendary ? own : plain)
             << static_cast<int>(rarity);
         PressBack();
+    }
+}
+
+TEST_F(PreLevel, AForgedAmuletAddsTheCriticalHitOfItsLastStar) {
+    constexpr int compass = 2001;
+    Stock::AddItem(compass, TypeItemDetail::Rare, 1, 0);
+    const int worn = DataItem2::Load().listData.back().id;
+    Loadout::SetWorn(Loadout::SelectedHero(), *DataItem2::Load().FindItem(worn), true);
+    const auto showWith = [&](int star) {
+        DataItem2 bag = DataItem2::Load();
+        bag.FindItem(worn)->star = star;
+        bag.Save();
+        Choose({0, 0});
+        const std::string shown = TextOf("MissionTargetUI/CritHit/Value");
+        PressBack();
+        return shown;
+    };
+    const std::vector<int>& hit =
+        DataControl::Ins->epItemData.FindItem(compass)->epTypeItem[1].ratioHit;
+    ASSERT_GE(hit.size(), 3u);
+    ASSERT_NE(hit[0], hit[1]);
+    const float unforged = std::stof(showWith(0));
+    for (const int star : {1, 2, 3}) {
+        const float expected = std::min(unforged + static_cast<float>(hit[star - 1]), 100.f);
+        EXPECT_EQ(showWith(star), fmt::format("{:.1f}%", expected)) << star;
     }
 }
 

@@ -3,6 +3,7 @@
 #include "engine/io/http/Http.h"
 #include "engine/render/Bitmap.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "game/core/Config.h"
 #include "game/core/sound/SoundManager.h"
 #include "game/menu/avatars/Avatars.h"
@@ -44,6 +45,40 @@ TEST_F(Settings, SwitchesLastForTheRunAndTheLanguageBeyondIt) {
     Open("SettingUI");
     EXPECT_EQ(PictureOf("SettingUI/Music/Switch"), "core/ui/gauges/switch-on");
     EXPECT_EQ(At("LanguageMarker").Parent()->name, "Spanish");
+}
+
+TEST_F(Settings, EachSwitchTurnsItsSoundOffAndOnAgain) {
+    Open("SettingUI");
+    const struct {
+        const char* line;
+        bool SoundManager::*muted;
+    } switches[] = {{"Sound", &SoundManager::isMuteSound}, {"Music", &SoundManager::isMuteMusic}};
+    for (const auto& [line, muted] : switches) {
+        const std::string button = fmt::format("SettingUI/{}/Switch", line);
+        for (const bool off : {true, false}) {
+            Tap(button);
+            EXPECT_EQ((*SoundManager::Ins).*muted, off) << line;
+            EXPECT_EQ(PictureOf(button),
+                      off ? "core/ui/gauges/switch-off" : "core/ui/gauges/switch-on")
+                << line;
+        }
+    }
+}
+
+TEST_F(Settings, TheCloudButtonsShowTheirLabelsAtHalfStrengthWhileOff) {
+    Open("SettingUI");
+    const float& save = At("SettingUI/Save/Label").Get<Text>()->color.a;
+    const float& load = At("SettingUI/Load/Label").Get<Text>()->color.a;
+    EXPECT_EQ(save, 0.5f);
+    EXPECT_EQ(load, 0.5f);
+    Account::IsLogin.Set(true);
+    Reopen();
+    EXPECT_EQ(save, 1);
+    EXPECT_EQ(load, 1);
+    Prefs::SetInt("RestoreData", 1);
+    Reopen();
+    EXPECT_EQ(save, 1);
+    EXPECT_EQ(load, 0.5f);
 }
 
 TEST_F(Settings, TheSettingsAndTheAvatarsShowTheBannerWhileOpen) {
@@ -108,6 +143,19 @@ TEST_F(Settings, ARestoreThatFindsNothingSaysSoAndLeavesLoadOn) {
     EXPECT_TRUE(IsTappable("SettingUI/Load"));
     EXPECT_NE(Prefs::GetInt("RestoreData"), 1);
     EXPECT_EQ(Scene::Name(), Config::SCENE_MENU);
+}
+
+TEST_F(Settings, ALoggedInPlayerChangesThePasswordAndNeedsANetworkToRestore) {
+    Account::IsLogin.Set(true);
+    Open("SettingUI");
+    environment.reachable = false;
+    Tap("SettingUI/Load");
+    EXPECT_EQ(LastToast(), "No internet connection!");
+    EXPECT_EQ(Scene::Name(), Config::SCENE_MENU);
+    environment.reachable = true;
+    Tap("SettingUI/Password");
+    EXPECT_TRUE(IsShown("ChangePassUI"));
+    EXPECT_FALSE(IsShown("LoginUI"));
 }
 
 TEST_F(Settings, WithoutAnAccountThePasswordButtonAsksForALoginAndThenRefreshes) {

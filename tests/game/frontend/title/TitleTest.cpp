@@ -1,7 +1,9 @@
 #include <set>
 
+#include "engine/animation/AnimatedFigure.h"
 #include "engine/audio/Audio.h"
 #include "engine/render/Canvas.h"
+#include "engine/ui/Terms.h"
 #include "game/core/services/EventDispatcher.h"
 #include "game/menu/Onboarding.h"
 #include "platform/local/LocalPlatform.h"
@@ -26,9 +28,7 @@ TEST_F(Title, PlayWakesAfterASecondAndTheStoryLeadsIntoBattleByItself) {
     EXPECT_FALSE(IsTappable("HomeUI/Play"));
     Advance(0.2f);
     Tap("HomeUI/Play");
-    Advance(5);
-    EXPECT_TRUE(IsTappable("IntroStory/Begin"));
-    EXPECT_TRUE(AdvanceUntil([] { return Scene::Name() == Config::SCENE_GAMEPLAY; }, 10));
+    EXPECT_TRUE(AdvanceUntil([] { return Scene::Name() == Config::SCENE_GAMEPLAY; }, 2));
 }
 
 TEST_F(Title, TheStoryIsToldOnlyOnAFreshInstall) {
@@ -70,6 +70,17 @@ TEST_F(Title, TheLogoAndTheButtonsComeInAtTheirMoments) {
     EXPECT_TRUE(IsTappable("HomeUI/Play"));
 }
 
+TEST_F(Title, TheTitleFigureLoopsItsClip) {
+    Launch(Onboarding::done);
+    AnimatedFigure& figure = *At("HomeUI/Aldric").Get<AnimatedFigure>();
+    EXPECT_EQ(figure.CurrentClip(0), "idle");
+    int passes = 0;
+    figure.completed.Connect(figure, [&](const std::string& clip) { passes += clip == "idle"; });
+    Advance(figure.ClipLength("idle") * 3.5f);
+    EXPECT_EQ(passes, 3);
+    EXPECT_EQ(figure.CurrentClip(0), "idle");
+}
+
 TEST_F(Title, PlayOpensTheMapOnceTheFirstBattleIsOver) {
     for (const Onboarding state :
          {Onboarding::firstBattleOver, Onboarding::menuTutorial, Onboarding::done}) {
@@ -102,18 +113,91 @@ TEST_F(Title, OnlyTwoYesesCountAsARating) {
     int ratings = 0;
     EventDispatcher::RegisterListener(EventID::Quest, prompt, [&] { ++ratings; });
 
+    Prefs::SetInt("CountRate", 4);
     Open("RateQuestion");
     Tap("RateQuestion/No");
     EXPECT_FALSE(IsShown("RateInStore"));
+    EXPECT_EQ(Prefs::GetInt("CountRate"), 4);
     for (const std::string answer : {"No", "Yes"}) {
         EXPECT_EQ(Prefs::GetInt("Rate"), 0);
         Open("RateQuestion");
         Tap("RateQuestion/Yes");
         Tap("RateInStore/" + answer);
         EXPECT_FALSE(IsShown("RateQuestion") || IsShown("RateInStore"));
+        EXPECT_EQ(Prefs::GetInt("CountRate"), 0) << answer;
     }
     EXPECT_EQ(Prefs::GetInt("Rate"), 1);
     EXPECT_EQ(ratings, 1);
+}
+
+TEST_F(Title, TheBootSceneHandsOverToTheMenuAfterAFrame) {
+    Relaunch();
+    Scene::Load("Boot");
+    Step();
+    EXPECT_EQ(Scene::Name(), "Boot");
+    EXPECT_TRUE(AdvanceUntil([] { return Scene::Name() == Config::SCENE_MENU; }, 1));
+    Step(3);
+    EXPECT_TRUE(IsShown("HomeUI"));
+}
+
+TEST_F(Title, TheStoryCoversItselfWithTheLoadingOverlayAtOnce) {
+    Launch(Onboarding::freshInstall);
+    Advance(1.1f);
+    Node& story = At("IntroStory");
+    story.SetActive(true);
+    Step();
+    EXPECT_FALSE(IsShown("Loading"));
+    Step();
+    EXPECT_TRUE(IsShown("Loading"));
+    EXPECT_TRUE(AdvanceUntil([] { return Scene::Name() == Config::SCENE_GAMEPLAY; }, 2));
+}
+
+TEST_F(Title, ATipIsAnyLineOfTheListTranslatedAfterItsLabel) {
+    const std::vector<std::string> english = {
+        "Keep pressing attack to chain your blows into a combo.",
+        "Enemies wind up before they strike. Dash away when you see it.",
+        "Attack in mid-air to come down hard on whoever is below.",
+        "Heroes unlock new skills as they gain levels.",
+        "Stuck on a level? Upgrade your weapon and armour with coins.",
+        "The forge adds stars to an item. Legendary items can hold five.",
+        "Amulets make critical hits more frequent and more deadly.",
+        "Legendary weapons have an effect beyond their damage.",
+        "Boosters last for one battle. Save them for a boss.",
+        "A full bag has no room for loot. Sell what you no longer wear.",
+        "Experience potions raise a hero's level without a fight.",
+        "Feed your pet meat and it will fight harder at your side.",
+        "Come back every day for a gift and new quests.",
+        "Win war coins in the arena and spend them in its shop."};
+    Node& loading = At("Loading");
+    std::set<std::string> seen;
+    for (int i = 0; i < 300; ++i) {
+        loading.SetActive(true);
+        const std::string tip = TextOf("Loading/Tip");
+        ASSERT_TRUE(tip.starts_with("TIP: ")) << tip;
+        const std::string line = tip.substr(5);
+        EXPECT_NE(std::ranges::find(english, line), english.end()) << line;
+        EXPECT_EQ(line, english.at(Prefs::GetInt("indexTextTip")));
+        seen.insert(line);
+        loading.SetActive(false);
+    }
+    EXPECT_EQ(seen.size(), english.size());
+
+    Terms::SetLanguage(Language::Spanish);
+    Prefs::Delete("indexTextTip");
+    Node& second = Build(R"(<node name="Second"><Text/><LoadingUI isLoading2="true"/></node>)");
+    EXPECT_EQ(TextOf("Second"), "CONSEJO: " + Tr(english[0]));
+    EXPECT_NE(Tr(english[0]), english[0]);
+    second.SetActive(false);
+    Terms::SetLanguage(Language::English);
+}
+
+TEST_F(Title, OnlyTheTranslatedTipStopsTheEffects) {
+    for (const std::string panel : {"LoadingUI", "LoadingUI1"}) {
+        Audio::Play("sounds/click", 1, true);
+        Build(fmt::format(R"(<node name="{}"><Text/><{}/></node>)", panel, panel));
+        EXPECT_EQ(Audio::IsPlaying("sounds/click"), panel == "LoadingUI1") << panel;
+        Audio::Stop("sounds/click");
+    }
 }
 
 TEST_F(Title, TheSecondOverlayRepeatsTheTipOnceAndThenPicksItsOwn) {

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <set>
 
 #include "KitTest.h"
@@ -159,9 +160,19 @@ TEST_P(EveryHero, FightsEveryOpponentToAResult) {
         StartBattle(
             {.mode = ModeGame::Arena, .hero = Type(), .heroLevel = 20, .opponent = opponent});
         Hub().inputControl->AutoFight(true);
-        ASSERT_TRUE(AdvanceUntil([] { return Hub().screen->IsDecided(); }, 130));
-        EXPECT_LT(Hero().GetPerHp(), 1);
-        wounded += Director().playerControlEnemy->GetPerHp() < 1;
+        // The hero heals, so he can end a fight as whole as he began it: look at his worst.
+        float heroLowest = 1;
+        float opponentLowest = 1;
+        ASSERT_TRUE(AdvanceUntil(
+            [&] {
+                heroLowest = std::min(heroLowest, Hero().GetPerHp());
+                opponentLowest =
+                    std::min(opponentLowest, Director().playerControlEnemy->GetPerHp());
+                return Hub().screen->IsDecided();
+            },
+            130));
+        EXPECT_LT(heroLowest, 1);
+        wounded += opponentLowest < 1;
         Advance(6);
     }
     // Nobody can be hurt during a skill, so with luck an opponent wins without a scratch.

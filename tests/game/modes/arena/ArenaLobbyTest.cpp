@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 #include <algorithm>
+#include <functional>
 
 #include "engine/base/Numbers.h"
 #include "engine/base/Time.h"
@@ -10,6 +11,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RecyclingList.h"
 #include "engine/ui/Text.h"
+#include "game/core/items/DataItem2.h"
 #include "game/core/progress/MapControl.h"
 #include "game/menu/store/Stock.h"
 #include "game/menu/store/Wallet.h"
@@ -21,8 +23,10 @@
 #include "game/modes/arena/screens/ArenaLeaderboard.h"
 #include "game/modes/arena/screens/ArenaLeaderboardInfo.h"
 #include "game/modes/arena/screens/CanvasArena.h"
+#include "game/modes/quests/AchievementData.h"
 #include "game/online/client/Account.h"
 #include "game/online/client/ServerManager.h"
+#include "game/online/rewards/ArenaRankRewardDatas.h"
 #include "game/online/rewards/GiftControl.h"
 #include "support/OnlineMenuTest.h"
 
@@ -177,6 +181,121 @@ TEST_F(Lobby, TheRankDetailsShowTheWayToTheNextRankAndTheBenefits) {
     EXPECT_EQ(TextOf("ArenaInfo/Content/Bar/Label"), "0/250");
     EXPECT_EQ(TextOf("ArenaInfo/Content/Need/Amount"), "250");
     EXPECT_EQ(TextOf("ArenaInfo/Content/Power/Amount"), Numbers::F0(lobby.damage + lobby.hp));
+}
+
+TEST_F(Lobby, TheRankRewardsListEachPlaceWithItsGiftsInTheirOrderAsPlainAmounts) {
+    const ArenaRankRewardDatas rewards = ArenaRankRewardDatas::OfArena();
+    Tap("CanvasArena/Buttons/BtnRewards");
+    ASSERT_TRUE(IsShown("ArenaRankingReward"));
+    auto& list = *At("ArenaRankingReward/Content/Box/List").Get<RecyclingList>();
+    ASSERT_EQ(list.Count(), std::ssize(rewards.listReward));
+    for (int i = 0; i < list.Count(); ++i) {
+        const ArenaRankRewardData& place = rewards.listReward[i];
+        SCOPED_TRACE(place.rank);
+        list.ScrollToItem(i);
+        Step(2);
+        const Node* row = list.RowOf(i);
+        ASSERT_TRUE(row);
+        EXPECT_EQ(row->Find("Place/Label")->Get<Text>()->PlainText(), place.rank);
+        std::vector<std::string> shown;
+        std::vector<std::string> written;
+        for (const Node* cell : row->Find("Gifts")->Children())
+            if (cell->IsActive()) shown.push_back(cell->Find("Amount")->Get<Text>()->PlainText());
+        for (const GiftCodeType& gift : place.giftCodeData.Values) written.push_back(gift.Value);
+        EXPECT_EQ(shown, written);
+    }
+}
+
+TEST_F(Lobby, TheOwnRatingSetsTheRankTheWayToTheNextAndTheBenefits) {
+    // Ranks by upper bound: Spark 100, Candle 250, Torch 450, Lantern 700.
+    const struct {
+        int elo;
+        const char* label;
+        const char* icon;
+        int ratingBonus;
+        int healthBonus;
+    } cases[] = {
+        {300, "300/700", "online/ranks/torch", 8, 10},
+        {250, "250/450", "online/ranks/candle", 4, 5},
+        {0, "0/250", "online/ranks/spark", 0, 0},
+    };
+    CanvasArena& lobby = *At("CanvasArena").Get<CanvasArena>();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.elo);
+        // The server takes a change of at most 100 at a time.
+        for (int change = c.elo - ArenaFight::Get().userInfo()->elo; change != 0;) {
+            const int step = std::clamp(change, -100, 100);
+            ServerManager::Instance->SetEloArena(step);
+            SettleRequests(*engine);
+            change -= step;
+        }
+        lobby.Hide();
+        lobby.Show(false);
+        SettleRequests(*engine);
+        Advance(0.2f);
+        ASSERT_EQ(ArenaFight::Get().userInfo()->elo, c.elo);
+        EXPECT_EQ(TextOf("CanvasArena/Standing/Rating/Label"), c.label);
+        EXPECT_EQ(At("CanvasArena/Standing/Rank").Get<Image>()->image.Name(), c.icon);
+        EXPECT_EQ(ArenaFight::Get().bonusEloRank, c.ratingBonus);
+        EXPECT_EQ(ArenaFight::Get().bonusItemHp, c.healthBonus);
+        EXPECT_EQ(ArenaFight::Get().bonusItemDamage, c.healthBonus);
+    }
+}
+
+TEST_F(Lobby, TheOwnRowOnTheBoardIsWhatThePlayerIsKnownByUntilTheNextBoard) {
+    const std::string me = Account::User_Id();
+    LeaderboardArenaInfo own = Rival("Ada", 500, 4);
+    own.user_id = me;
+    own.total_win = 3;
+    own.total_match = 7;
+    // Within the board's half minute, the lobby reads the rows that the server client holds.
+    ServerManager::Instance->leaderboardArenaData =
+        ServerManager::ArenaRows{Rival("Bo", 900, 5), Rival("Cy", 100, 0), own, Rival("Di", 20, 1)};
+    ServerManager::Instance->userInfo = own;
+    CanvasArena& lobby = *At("CanvasArena").Get<CanvasArena>();
+    lobby.Hide();
+    lobby.Show(false);
+    Advance(0.2f);
+    EXPECT_EQ(Account::EloMe(), 500);
+    EXPECT_EQ(Account::RankArena(), 4);
+    EXPECT_EQ(ArenaFight::Get().totalWin, 3);
+    EXPECT_EQ(ArenaFight::Get().totalMatch, 7);
+    EXPECT_EQ(TextOf("ArenaLeaderboard/Own/Place"), "2");
+    EXPECT_EQ(TextOf("ArenaLeaderboard/Own/Elo"), "500");
+    EXPECT_EQ(TextOf("ArenaLeaderboard/Own/Rate"), "43%");
+    EXPECT_EQ(At("ArenaLeaderboard").GetInChildren<RecyclingList>()->Count(), 3)
+        << "the unranked row is not listed";
+
+    // Off the board, the own record speaks for the player, at no place.
+    ServerManager::Instance->leaderboardArenaData = ServerManager::ArenaRows{Rival("Bo", 900, 5)};
+    own.elo = 650;
+    own.rank_arena = 3;
+    ServerManager::Instance->userInfo = own;
+    lobby.Hide();
+    lobby.Show(false);
+    Advance(0.2f);
+    EXPECT_EQ(TextOf("ArenaLeaderboard/Own/Place"), "---");
+    EXPECT_EQ(TextOf("ArenaLeaderboard/Own/Elo"), "650");
+    EXPECT_EQ(Account::EloMe(), 650);
+    EXPECT_EQ(Account::RankArena(), 3);
+}
+
+TEST_F(Lobby, PastTheTopBoundTheRankDetailsShowHowFarBeyondItTheRatingIs) {
+    for (int step = 0; step < 26; ++step) {
+        ServerManager::Instance->SetEloArena(100);
+        SettleRequests(*engine);
+    }
+    CanvasArena& lobby = *At("CanvasArena").Get<CanvasArena>();
+    lobby.Hide();
+    lobby.Show(false);
+    SettleRequests(*engine);
+    Advance(0.2f);
+    ASSERT_EQ(ArenaFight::Get().userInfo()->elo, 2600);
+    Tap("CanvasArena/Buttons/BtnRanks");
+    // The top rank is its own next: its bound is the target, already passed.
+    EXPECT_EQ(TextOf("ArenaInfo/Content/Bar/Label"), "2600/2500");
+    EXPECT_EQ(TextOf("ArenaInfo/Content/Need/Amount"), "-100");
+    EXPECT_EQ(TextOf("CanvasArena/Standing/Rating/Label"), "2600/2500");
 }
 
 TEST_F(Lobby, TheBoardsRefreshShowsAStoredRatingOnlyOnceThereIsOne) {
@@ -404,6 +523,66 @@ TEST_F(Lobby, TheWarShopTakesExactlyThePriceOnceConfirmed) {
     Step(2);
     EXPECT_EQ(Wallet::Balance(Currency::war), 0);
     EXPECT_EQ(Wallet::Balance(Currency::gem), 60);
+}
+
+TEST_F(Lobby, EachGoodOfTheWarShopGrantsWhatItsCodeNames) {
+    const auto potions = [](int id) {
+        int count = 0;
+        for (const DataItemInfo2& entry : DataItem2::Load().listData)
+            if (entry.typeItem == TypeItem::Potion && entry.id2 == id) count += entry.countEXP;
+        return count;
+    };
+    const auto items = [](int id, TypeItemDetail rarity) {
+        return std::ranges::count_if(DataItem2::Load().listData, [&](const DataItemInfo2& entry) {
+            return entry.typeItem != TypeItem::Potion && entry.id2 == id &&
+                   entry.typeItemDetail == rarity && entry.star == 0;
+        });
+    };
+    // What each good of the shipped list adds, read after a confirmed purchase.
+    const struct {
+        const char* item;
+        std::function<int64_t()> held;
+        int64_t gained;
+        TypeQuest quest;
+        int deeds;
+    } goods[] = {
+        {"gem", [] { return Wallet::Balance(Currency::gem); }, 60},
+        {"coin", [] { return Wallet::Balance(Currency::coin); }, 5000},
+        {"stone", [] { return Wallet::Balance(Currency::stone); }, 15},
+        {"ticket", [] { return Wallet::Balance(Currency::ticket); }, 2},
+        {"meat", [] { return Wallet::Balance(Currency::meat); }, 30},
+        {"exp2", [&] { return int64_t{potions(2)}; }, 3},
+        {"bosster2", [] { return int64_t{Stock::CountBosster(2)}; }, 2},
+        // A rare or legendary good is one find for the achievements, not one for the shop and
+        // another for the bag.
+        {"vkr201", [&] { return int64_t{items(201, TypeItemDetail::Rare)}; }, 1,
+         TypeQuest::collector1, 1},
+        {"vkl101", [&] { return int64_t{items(101, TypeItemDetail::Legendary)}; }, 1,
+         TypeQuest::grandMaster1, 1},
+        {"vkl1", [&] { return int64_t{items(1, TypeItemDetail::Legendary)}; }, 1,
+         TypeQuest::grandMaster1, 1},
+    };
+    const std::vector<ArenaShopData> shipped = ArenaShopDatas::Load().arenaData;
+    ASSERT_EQ(shipped.size(), std::size(goods));
+    Tap("CanvasArena/BtnShop");
+    const Node& cells = At("ArenaShop/Content/Goods");
+    for (size_t i = 0; i < shipped.size(); ++i) {
+        const auto& good = goods[i];
+        SCOPED_TRACE(good.item);
+        ASSERT_EQ(shipped[i].item, good.item);
+        SetBalance(Currency::war, shipped[i].cost);
+        const int64_t before = good.held();
+        const int deedsBefore = Achievements::GetCurrent(good.quest);
+        cells.Children()[i]->Find("Buy")->Get<Button>()->Click();
+        Advance(0.6f);
+        Tap("ArenaAskBuy/Yes");
+        Step(2);
+        EXPECT_EQ(Wallet::Balance(Currency::war), 0);
+        EXPECT_EQ(good.held() - before, good.gained);
+        if (good.deeds > 0) {
+            EXPECT_EQ(Achievements::GetCurrent(good.quest) - deedsBefore, good.deeds);
+        }
+    }
 }
 
 }  // namespace

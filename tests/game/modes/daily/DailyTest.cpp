@@ -7,6 +7,7 @@
 #include "engine/base/Time.h"
 #include "engine/io/Prefs.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "game/core/DataControl.h"
 #include "game/core/items/DataItem2.h"
@@ -18,6 +19,7 @@
 #include "game/modes/daily/FreeRewardData.h"
 #include "game/modes/daily/LuckySpin.h"
 #include "game/modes/daily/LuckySpinData.h"
+#include "game/modes/quests/AchievementData.h"
 #include "game/modes/quests/DailyQuestData.h"
 #include "game/online/rewards/GiftStrip.h"
 #include "platform/local/LocalPlatform.h"
@@ -122,6 +124,19 @@ TEST_F(Gifts, ACalendarDayNamesItselfShowsItsAmountsAndIsClaimedAtTheClick) {
     EXPECT_FALSE(first.Find("Glow")->IsActive());
 }
 
+TEST_F(Gifts, TheGiftsOpenOnTheCalendarOnceAndThenWhereTheyWereLeft) {
+    Tap("BtnGift");
+    EXPECT_TRUE(IsShown("DailyGiftUI/Content/Calendar"));
+    EXPECT_FALSE(IsShown("DailyGiftUI/Content/FreeRewardUI"));
+    Tap("Tabs/Free");
+    EXPECT_TRUE(IsShown("DailyGiftUI/Content/FreeRewardUI"));
+    EXPECT_FALSE(IsShown("DailyGiftUI/Content/Calendar"));
+    PressBack();
+    Tap("BtnGift");
+    EXPECT_TRUE(IsShown("DailyGiftUI/Content/FreeRewardUI"));
+    EXPECT_FALSE(IsShown("DailyGiftUI/Content/Calendar"));
+}
+
 TEST_F(Gifts, AnItemDayIntoAFullTabOffersTheBagAndStillPays) {
     const DataDailyGift data = DataDailyGift::Load();
     const auto isItem = [](const DataDailyGiftInfo& reward) {
@@ -172,6 +187,56 @@ TEST_F(Gifts, TheSingleRewardCalendarSharesTheDaysAndPaysEvenWhenLeftOverItsPane
     EXPECT_EQ(Wallet::Balance(Currency::coin), paid);
 }
 
+TEST_F(Gifts, TheSingleRewardCalendarNamesItsDaysAndItsMarkerRunsRoundTheOpenDay) {
+    Open("Gift");
+    const std::string days = "Gift/Content/Days/";
+    const struct {
+        const char* cell;
+        const char* day;
+        const char* amount;
+    } cells[] = {{"Row1/GiftDay1", "Day 1", "500"},
+                 {"Row1/GiftDay2", "Day 2", "5"},
+                 {"Row3/GiftDay15", "Day 15", "1"}};
+    for (const auto& c : cells) {
+        SCOPED_TRACE(c.cell);
+        EXPECT_EQ(TextOf(days + c.cell + "/Day"), c.day);
+        EXPECT_EQ(TextOf(days + c.cell + "/Amount"), c.amount);
+    }
+    EXPECT_TRUE(IsShown(days + "Row1/GiftDay1/Path"));
+    EXPECT_FALSE(IsShown(days + "Row1/GiftDay2/Path"));
+
+    // Round the cell's rectangle, 0.7 s a side: top left, top right, bottom right, bottom left.
+    const Node& runner = At(days + "Row1/GiftDay1/Path/Runner");
+    const Node& cell = At(days + "Row1/GiftDay1");
+    const float w = cell.size.x / 2, h = cell.size.y / 2;
+    const Vec2 corners[] = {{-w, h}, {w, h}, {w, -h}, {-w, -h}};
+    std::vector<std::pair<int, float>> visits;
+    AdvanceUntil(
+        [&] {
+            const Vec2 at = runner.position;
+            EXPECT_LE(std::abs(at.x), w + 0.5f);
+            EXPECT_LE(std::abs(at.y), h + 0.5f);
+            for (int corner = 0; corner < 4; ++corner) {
+                // A frame moves it about 5 px.
+                if (std::abs(at.x - corners[corner].x) < 6 &&
+                    std::abs(at.y - corners[corner].y) < 6 &&
+                    (visits.empty() || visits.back().first != corner))
+                    visits.emplace_back(corner, Time::Now());
+            }
+            return false;
+        },
+        5.7f);
+    ASSERT_GE(visits.size(), 5u);
+    for (size_t i = 1; i < visits.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(visits[i].first, (visits[i - 1].first + 1) % 4);
+        EXPECT_NEAR(visits[i].second - visits[i - 1].second, 0.7f, 0.05f);
+    }
+
+    Tap("Gift/Claim");
+    EXPECT_EQ(TextOf("Gift/ClaimPanel/Amount"), "+500");
+}
+
 TEST_F(Gifts, FreeRewardsUnlockInTurnCountDownWhileClosedAndComeBackEachDay) {
     const FreeRewardData data = FreeRewardData::Load();
     SetBalance(Currency::coin, 0);
@@ -203,6 +268,33 @@ TEST_F(Gifts, FreeRewardsUnlockInTurnCountDownWhileClosedAndComeBackEachDay) {
     EXPECT_FALSE(At("FreeRewardUI").Find("Box/Rows")->Children()[1]->Find("Clock")->IsActive());
 }
 
+TEST_F(Gifts, AFreeRewardWhoseVideoIsNotWatchedToTheEndStaysClaimable) {
+    SetBalance(Currency::coin, 0);
+    Tap("BtnGift");
+    Tap("Tabs/Free");
+    for (const Outcome outcome : {Outcome::cancel, Outcome::fail}) {
+        SCOPED_TRACE(NameOf(outcome));
+        LocalPlatform::Ins->SetAds(outcome);
+        Tap("free-row/Claim");
+        Advance(6);
+        EXPECT_FALSE(FreeRewards::IsClaimed(0));
+        EXPECT_EQ(Wallet::Balance(Currency::coin), 0);
+        EXPECT_EQ(DailyQuests::Progress(3), 0);
+        EXPECT_FALSE(IsShown("ResultPopup"));
+        EXPECT_TRUE(IsTappable("free-row/Claim"));
+    }
+}
+
+TEST_F(Gifts, TheWatchVideoDialogGivesItsCoinsAndCountsOneFreeCoinDeed) {
+    SetBalance(Currency::coin, 0);
+    const int deeds = Achievements::GetCurrent(TypeQuest::GetCoinFree);
+    Open("DialogWatchVideo");
+    Tap("DialogWatchVideo/Yes");
+    EXPECT_EQ(Wallet::Balance(Currency::coin), 500);
+    EXPECT_EQ(Achievements::GetCurrent(TypeQuest::GetCoinFree), deeds + 1);
+    EXPECT_FALSE(IsShown("DialogWatchVideo"));
+}
+
 TEST_F(Gifts, FreeRewardRowsAreNumberedAndCountDownInMinutesAndSeconds) {
     const FreeRewardData data = FreeRewardData::Load();
     ASSERT_EQ(data.listData.size(), 5u);
@@ -224,13 +316,19 @@ TEST_F(Gifts, FreeRewardRowsAreNumberedAndCountDownInMinutesAndSeconds) {
     // An hour or more shows 59 minutes.
     EXPECT_THAT(rows.Children()[4]->Find("Clock/Time")->Get<Text>()->PlainText(),
                 testing::StartsWith("59:"));
-    // A booster shows no amount; every other entry shows its own.
+    // A booster shows no amount; every other entry shows its own, inside its row.
+    const auto bounds = [](const Node& node) {
+        return node.WorldTransform().Bounds(node.LocalRect());
+    };
     for (size_t row = 0; row < rows.Children().size(); ++row) {
         const auto& entries = data.listData[row].listData;
         const auto& shown = rows.Children()[row]->Find("Items")->Children();
+        const Rect place = bounds(*rows.Children()[row]);
         ASSERT_GE(shown.size(), entries.size());
         for (size_t i = 0; i < entries.size(); ++i) {
             SCOPED_TRACE(fmt::format("row {} entry {}", row, i));
+            const Rect prize = bounds(*shown[i]);
+            EXPECT_TRUE(place.Contains(prize.min) && place.Contains(prize.max));
             const Node& amount = *shown[i]->Find("Amount");
             if (entries[i].typeReward == TypeDailyGift::bosster) {
                 EXPECT_FALSE(amount.IsActive());
@@ -347,6 +445,33 @@ protected:
     }
 };
 
+TEST_F(Wheels, EveryPrizeLiesOnItsWheelsFaceBetweenTheHubAndTheRim) {
+    // In the wheels' picture, the face ends at 256 of a radius of 300 and the hub reaches 54.
+    constexpr float face = 256.0f / 300;
+    constexpr float hub = 54.0f / 300;
+    for (const char* disc : {"NormalWheel/Disc", "SpecialWheel/Disc", "Wheels/Normal/Picture",
+                             "Wheels/Special/Picture"}) {
+        const Node& wheel = At(disc);
+        const Rect area = wheel.WorldTransform().Bounds(wheel.LocalRect());
+        const float radius = area.Size().x / 2;
+        const Node& prizes = *wheel.Children().front();
+        ASSERT_EQ(prizes.Children().size(), 10u) << disc;
+        for (const Node* slot : prizes.Children()) {
+            for (const char* part : {"Icon", "Value"}) {
+                const Node& shown = *slot->Find(part);
+                const Affine& placed = shown.WorldTransform();
+                const Rect local = shown.LocalRect();
+                for (const Vec2 corner : {local.min, local.max, Vec2(local.min.x, local.max.y),
+                                          Vec2(local.max.x, local.min.y)}) {
+                    const float reach = glm::distance(placed.Point(corner), area.Center());
+                    EXPECT_LE(reach, face * radius) << disc << " " << slot->name << " " << part;
+                    EXPECT_GE(reach, hub * radius) << disc << " " << slot->name << " " << part;
+                }
+            }
+        }
+    }
+}
+
 TEST_F(Wheels, ASpinStopsOnTheSlotThatItPaysAndLocksTheBackKeyMeanwhile) {
     const LuckySpinTables tables = LuckySpinTables::Load();
     for (int spin = 0; spin < 4; ++spin) {
@@ -357,6 +482,9 @@ TEST_F(Wheels, ASpinStopsOnTheSlotThatItPaysAndLocksTheBackKeyMeanwhile) {
         ASSERT_TRUE(Spin().IsSpinning());
         EXPECT_TRUE(*QuitGame::isLock);
         PressBack();
+        EXPECT_TRUE(IsShown("LuckySpin"));
+        At("LuckySpin/Close").Get<Button>()->Click();
+        Step();
         EXPECT_TRUE(IsShown("LuckySpin"));
         Advance(9);
         ASSERT_FALSE(Spin().IsSpinning());
@@ -457,6 +585,75 @@ TEST_F(Wheels, WithoutAVideoNothingStartsAndNothingIsLocked) {
     EXPECT_FALSE(Spin().IsSpinning());
     EXPECT_FALSE(*QuitGame::isLock);
     EXPECT_EQ(Prefs::GetInt("CountFreeLuckySpin"), 1);
+}
+
+TEST_F(Wheels, TheSpecialWheelCostsGemsThatRiseByTwoAndPaysItsOwnSlotAtTheTop) {
+    const LuckySpinTables tables = LuckySpinTables::Load();
+    PressBack();
+    Tap("Wheels/Special");
+    ASSERT_TRUE(IsShown("SpecialWheel"));
+    EXPECT_FALSE(IsShown("NormalWheel"));
+    EXPECT_TRUE(IsShown("SpecialWheel/Free/First"));
+    EXPECT_FALSE(IsShown("SpecialWheel/Free/Video"));
+    EXPECT_EQ(TextOf("SpecialWheel/Paid/PriceTag/Price"), "3");
+
+    SetBalance(Currency::gem, 2);
+    Tap("SpecialWheel/Paid");
+    EXPECT_EQ(LastToast(), "Not enough gem");
+    EXPECT_FALSE(Spin().IsSpinning());
+    EXPECT_FALSE(*QuitGame::isLock);
+    EXPECT_EQ(Gems(), 2);
+
+    const auto slotAtTop = [] {
+        const Node& slots = At("SpecialWheel/Disc/Slots");
+        int best = -1;
+        float highest = -1e9f;
+        for (int i = 0; i < std::ssize(slots.Children()); ++i) {
+            const float y = slots.Children()[i]->WorldTransform().origin.y;
+            if (y > highest) highest = y, best = i;
+        }
+        return best;
+    };
+    for (const int price : {3, 5, 7}) {
+        SCOPED_TRACE(price);
+        SetBalance(Currency::gem, price);
+        SetBalance(Currency::coin, 0);
+        Tap("SpecialWheel/Paid");
+        ASSERT_TRUE(Spin().IsSpinning());
+        EXPECT_EQ(Gems(), 0);
+        EXPECT_EQ(TextOf("SpecialWheel/Paid/PriceTag/Price"), std::to_string(price + 2));
+        ASSERT_TRUE(AdvanceUntil([&] { return !Spin().IsSpinning(); }, 10));
+        Advance(0.6f);
+        ASSERT_TRUE(IsShown("ResultPopup"));
+        // The slot under the pointer is the special wheel's own, which is what is paid.
+        const LuckySpinData& slot = tables.listDatasSpecial.at(slotAtTop());
+        Tap("ResultPopup/Ok");
+        Step(2);
+        if (slot.typeItem == TypeItemIAP::gem) {
+            EXPECT_EQ(Gems(), slot.value);
+        } else if (slot.typeItem == TypeItemIAP::coin) {
+            EXPECT_EQ(Wallet::Balance(Currency::coin), slot.value);
+        }
+    }
+    EXPECT_EQ(Prefs::GetInt("CountCoinLuckySpin1"), 3);
+    EXPECT_EQ(Prefs::GetInt("CountCoinLuckySpin"), 0);
+}
+
+TEST_F(Wheels, ACoolDownOfAnHourShowsOnlyTheMinutesAndSecondsBelowTheHour) {
+    PressBack();
+    Tap("Wheels/Special");
+    ASSERT_EQ(LuckySpinTables::Load().timeLuckySpecial.at(0), 60);
+    // The day's first free spin starts the hour's cool-down at once: it reads 00:00, then 59:59.
+    At("SpecialWheel/Free").Get<Button>()->Click();
+    ASSERT_TRUE(AdvanceUntil([] { return !TextOf("SpecialWheel/Free/Cooldown").empty(); }, 1));
+    EXPECT_EQ(TextOf("SpecialWheel/Free/Cooldown"), "00:00");
+    EXPECT_FALSE(IsShown("SpecialWheel/Free/Video"));
+    EXPECT_FALSE(IsShown("SpecialWheel/Free/First"));
+    Advance(1);
+    EXPECT_EQ(TextOf("SpecialWheel/Free/Cooldown"), "59:59");
+    Advance(9);
+    Tap("ResultPopup/Ok");
+    EXPECT_FALSE(IsTappable("SpecialWheel/Free"));
 }
 
 TEST_F(Wheels, QuittingInTheMiddleOfASpinStillPaysWhatItDrew) {

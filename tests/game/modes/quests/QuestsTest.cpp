@@ -1,6 +1,7 @@
 #include "engine/io/Prefs.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RecyclingList.h"
 #include "engine/ui/Text.h"
 #include "game/core/services/EventDispatcher.h"
@@ -33,8 +34,11 @@ TEST_F(Quests, AStepIsClaimableOnceTheCountReachesItsTarget) {
         int expectedCount;
         bool claimableAfterFirstClaim;
     };
-    // A count that equals the next step's target makes it claimable at once.
-    const Case cases[] = {{TypeQuest::breaker1, 3, 3, true},
+    // Counting on past a claim, a step is claimable at once only when the count is already above
+    // its target; a count equal to it waits for one more deed. A ladder that stops counting at its
+    // target would wait for ever there, so it takes a next target equal to its count as reached.
+    const Case cases[] = {{TypeQuest::breaker1, 4, 4, true},
+                          {TypeQuest::breaker1, 3, 3, false},
                           {TypeQuest::breaker1, 2, 2, false},
                           {TypeQuest::SohuuHero, 5, 2, true}};
     for (const auto& [kind, deeds, expectedCount, claimable] : cases) {
@@ -47,6 +51,13 @@ TEST_F(Quests, AStepIsClaimableOnceTheCountReachesItsTarget) {
         EXPECT_EQ(Achievements::IsReward(kind), claimable);
         EXPECT_FALSE(Achievements::IsComplete(kind));
     }
+    // The count that equalled the next target becomes claimable with the next deed.
+    Prefs::DeleteAll();
+    CountTimes(TypeQuest::breaker1, 3);
+    Achievements::Claim(ladders, TypeQuest::breaker1);
+    ASSERT_FALSE(Achievements::IsReward(TypeQuest::breaker1));
+    CountTimes(TypeQuest::breaker1, 1);
+    EXPECT_TRUE(Achievements::IsReward(TypeQuest::breaker1));
 }
 
 TEST_F(Quests, TheLastClaimCompletesTheLadderAndPaysItsCurrency) {
@@ -113,6 +124,12 @@ TEST_F(Quests, ARowShowsItsProgressInTheDescriptionAndTheBar) {
     }
     EXPECT_FALSE(row(2).Find("Claim")->IsActive());
     EXPECT_TRUE(row(2).Find("Done")->IsActive());
+    // The reward's currency by its icon.
+    EXPECT_EQ(row(0).Find("Reward/Icon")->Get<Image>()->image.Name(), "core/icons/currencies/coin");
+    EXPECT_EQ(markup(row(3), "Description"),
+              "Legendary items found:  <color=#ff0000ff>0</color>/ <color=#00ff00ff>1</color>");
+    EXPECT_EQ(markup(row(3), "Reward/Amount"), "30");
+    EXPECT_EQ(row(3).Find("Reward/Icon")->Get<Image>()->image.Name(), "core/icons/currencies/gem");
 }
 
 TEST_F(Quests, TheFirstOpeningCountsTheStartingHeroAndItsLevelOnce) {
@@ -245,6 +262,18 @@ TEST_F(DailyQuestsTest, AQuestLeftUnclaimedIsPaidOnceTheNextDay) {
     EXPECT_EQ(DailyQuests::Progress(0), 0);
     OpenMenu();
     EXPECT_EQ(Wallet::Balance(Currency::coin), data.Find(0)->reward);
+}
+
+TEST_F(DailyQuestsTest, ANewDaysBadgeIsTheOldDaysUntilThePanelCloses) {
+    Finish(0);
+    NextDay();
+    // Posted from yesterday's counters before the reset, which paid and cleared them.
+    EXPECT_EQ(DailyQuests::Progress(0), 0);
+    EXPECT_EQ(DailyQuests::CountCanClame(data), 0);
+    EXPECT_TRUE(IsShown("BtnDailyQuest/Badge"));
+    Tap("BtnDailyQuest");
+    Tap("DailyQuestUI/Close");
+    EXPECT_FALSE(IsShown("BtnDailyQuest/Badge"));
 }
 
 TEST_F(DailyQuestsTest, FourQuestsDoneFillTheLastAndCountTheDayOnce) {

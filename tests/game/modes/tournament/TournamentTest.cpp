@@ -1,6 +1,7 @@
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 
+#include "engine/base/Time.h"
 #include "engine/io/Prefs.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Button.h"
@@ -137,6 +138,33 @@ TEST_F(TournamentRules, TheChestTakesThePictureOfItsPlaceAndShowsEachGiftThatHas
     EXPECT_THAT(amounts, ElementsAre("+20", "+900"));
 }
 
+TEST_F(TournamentRules, TheChestShowsItsPrizesWhenTappedAndOpensAsThePopupCloses) {
+    Node& popup = At("TournamentResultUI");
+    const GiftCodeInfor code{.Values = {{"gem", "20"}}};
+    const auto state = [&] {
+        return fmt::format("{} {} {}", popup.Find("Content/Chest/Closed")->IsActiveSelf(),
+                           popup.Find("Content/Chest/Open")->IsActiveSelf(),
+                           popup.Find("Content/Chest/Rewards")->IsActiveSelf());
+    };
+    for (const bool tapped : {true, false}) {
+        SCOPED_TRACE(tapped);
+        popup.Get<TournamentResultUI>()->Load(2, code);
+        Advance(0.6f);
+        // Closed, open, prizes.
+        EXPECT_EQ(state(), "true false false");
+        EXPECT_TRUE(popup.Find("Content/Chest/Closed/Hint")->IsActive());
+        if (tapped) {
+            Tap("Content/Chest/Closed");
+            EXPECT_EQ(state(), "true false true");
+            // The call to tap it gives its place to the prizes.
+            EXPECT_FALSE(popup.Find("Content/Chest/Closed/Hint")->IsActive());
+        }
+        Tap("TournamentResultUI/Close");
+        EXPECT_EQ(state(), "false true false");
+        EXPECT_FALSE(popup.IsActive());
+    }
+}
+
 class TournamentScreen : public MenuTest {
 protected:
     TournamentScreen() {
@@ -178,6 +206,24 @@ TEST_F(TournamentScreen, ThePanelShowsTheSeasonThePlaysLeftAndTheBestRun) {
     }
 }
 
+TEST_F(TournamentScreen, TheSeasonClockTicksOnceASecondFromTheMomentThePanelShows) {
+    ASSERT_TRUE(ServerManager::Instance->tournament.SetTimes("20260105000000", "20260105000130",
+                                                             "20260105000000"));
+    At("TournamentUI").SetActive(false);
+    At("TournamentUI").SetActive(true);
+    Step();
+    EXPECT_EQ(TextOf("TournamentUI/Panel/Clock/Time"), "00D 00H 01M 30S");
+    Advance(0.9f);
+    EXPECT_EQ(TextOf("TournamentUI/Panel/Clock/Time"), "00D 00H 01M 30S");
+    Advance(0.2f);
+    EXPECT_EQ(TextOf("TournamentUI/Panel/Clock/Time"), "00D 00H 01M 29S");
+    Advance(89);
+    EXPECT_EQ(TextOf("TournamentUI/Panel/Clock/Time"), "00D 00H 00M 01S");
+    // At the end the clock stands still on its last second.
+    Advance(3);
+    EXPECT_EQ(TextOf("TournamentUI/Panel/Clock/Time"), "00D 00H 00M 01S");
+}
+
 TEST_F(TournamentScreen, TheDaysFirstPlayIsPaidByItsVideoAlone) {
     SetBalance(Currency::ticket, 2);
     Tap("Panel/Join");
@@ -187,6 +233,52 @@ TEST_F(TournamentScreen, TheDaysFirstPlayIsPaidByItsVideoAlone) {
     EXPECT_EQ(TournamentPlays::CountTimePlay(), 9);
     EXPECT_EQ(MapControl::Ins->modeGame, ModeGame::Servival);
     EXPECT_FALSE(MapControl::Ins->isContinueTournamnet);
+}
+
+TEST_F(TournamentScreen, ADayHasAVideoPlayAndNineTicketPlaysAndTheNextDayTenAgain) {
+    SetBalance(Currency::ticket, 20);
+    for (int play = 1; play <= 10; ++play) {
+        SCOPED_TRACE(play);
+        ASSERT_TRUE(IsTappable("TournamentUI/Panel/Join"));
+        Tap("Panel/Join");
+        EXPECT_EQ(IsShown("TournamentJoin/Content/FromStart/Video"), play == 1);
+        Tap("TournamentJoin/FromStart");
+        ASSERT_TRUE(AdvanceUntil([] { return Scene::Name() == "GamePlay"; }, 10));
+        EXPECT_EQ(TournamentPlays::CountTimePlay(), 10 - play);
+        // The video pays for the first play; the others take a ticket each.
+        EXPECT_EQ(Wallet::Balance(Currency::ticket), 20 - (play - 1));
+        OpenMenu();
+        Open("TournamentUI");
+    }
+    EXPECT_FALSE(IsTappable("TournamentUI/Panel/Join"));
+    EXPECT_EQ(TournamentPlays::GetTicketPlay(1), TournamentPlays::refused);
+
+    environment.localSeconds += 86400;
+    OpenMenu();
+    Open("TournamentUI");
+    EXPECT_EQ(TournamentPlays::CountTimePlay(), 10);
+    EXPECT_TRUE(IsTappable("TournamentUI/Panel/Join"));
+}
+
+TEST_F(TournamentScreen, AboveTenPlaysARunFromTheStartIsRefusedButTheContinuedOneIsNot) {
+    SetBalance(Currency::ticket, 3);
+    TournamentPlays::SetCountTimePlay(11);
+    At("TournamentUI").SetActive(false);
+    Open("TournamentUI");
+    Tap("Panel/Join");
+    Tap("TournamentJoin/FromStart");
+    EXPECT_EQ(Scene::Name(), "Menu");
+    EXPECT_EQ(TournamentPlays::CountTimePlay(), 11);
+    Tap("TournamentJoin/Close");
+    // Shown again, the panel still lets the player in.
+    At("TournamentUI").SetActive(false);
+    Open("TournamentUI");
+    ASSERT_TRUE(IsTappable("TournamentUI/Panel/Join"));
+    Tap("Panel/Join");
+    Tap("TournamentJoin/Continue");
+    EXPECT_TRUE(AdvanceUntil([] { return Scene::Name() == "GamePlay"; }, 10));
+    EXPECT_EQ(TournamentPlays::CountTimePlay(), 10);
+    EXPECT_TRUE(MapControl::Ins->isContinueTournamnet);
 }
 
 TEST_F(TournamentScreen, AContinuedRunCostsItsTicketsAndStartsFromTheRecords) {
@@ -216,6 +308,28 @@ TEST_F(TournamentScreen, AFourthBoosterIsRefusedCountingTicksMadeElsewhere) {
     Tap("B1/TickBox");
     Tap("B4/TickBox");
     EXPECT_EQ(Prefs::GetInt(Boosters::TickKey(boosters[3].id)), Boosters::ticked);
+}
+
+TEST_F(TournamentScreen, ABoosterCellShowsItsStockAndATickBoxOnlyWhenThereIsSome) {
+    const auto& boosters = DataControl::Ins->dataItem.listSkillItem;
+    ASSERT_GE(boosters.size(), 2u);
+    for (const auto& booster : boosters)
+        Stock::SaveBosster(booster.id, -Stock::CountBosster(booster.id));
+    Stock::SaveBosster(boosters[1].id, 3);
+    Prefs::SetInt(Boosters::TickKey(boosters[1].id), Boosters::ticked);
+    PressBack();
+    Open("TournamentUI");
+    EXPECT_EQ(TextOf("Boosters/B1/Icon/Amount"), "0");
+    EXPECT_FALSE(IsShown("Boosters/B1/TickBox"));
+    EXPECT_EQ(TextOf("Boosters/B2/Icon/Amount"), "3");
+    EXPECT_TRUE(IsShown("Boosters/B2/TickBox/Tick"));
+    // Unticking writes 1; ticking again, 2.
+    Tap("B2/TickBox");
+    EXPECT_EQ(Prefs::GetInt(Boosters::TickKey(boosters[1].id)), 1);
+    EXPECT_FALSE(IsShown("Boosters/B2/TickBox/Tick"));
+    Tap("B2/TickBox");
+    EXPECT_EQ(Prefs::GetInt(Boosters::TickKey(boosters[1].id)), Boosters::ticked);
+    EXPECT_TRUE(IsShown("Boosters/B2/TickBox/Tick"));
 }
 
 TEST_F(TournamentScreen, ABoosterIsBoughtWithGems) {
@@ -255,6 +369,7 @@ TEST_F(TournamentScreen, TheChosenBoosterIsNamedInThePlayersLanguage) {
     EXPECT_NE(TextOf("About/Name"), boosters[1].nameItem);
     // Its price in gems, as a plain number.
     EXPECT_EQ(TextOf("About/Buy/PriceTag/Price"), std::to_string(boosters[1].coin));
+    EXPECT_EQ(TextOf("About/Description"), Tr(boosters[1].des));
     Terms::SetLanguage(Language::English);
 }
 
@@ -284,6 +399,49 @@ TEST_F(TournamentScreen, OneWinnerFillsTheFirstEntryAndTheOthersWaitForTheirSeas
     for (size_t empty = 1; empty < entries.size(); ++empty) {
         EXPECT_TRUE(entries[empty]->Find("Float/Coming")->IsActive());
         EXPECT_FALSE(entries[empty]->Find("Float/Content")->IsActive());
+    }
+}
+
+TEST_F(TournamentScreen, FiveWinnersFillFiveEntriesThatFloatInTurn) {
+    std::vector<SeasonInfo> seasons;
+    for (int season = 1; season <= 5; ++season)
+        seasons.push_back({.name = "Season " + std::to_string(season),
+                           .start_time = "20260101000000",
+                           .end_time = "20260108000000",
+                           .user_id = std::to_string(season),
+                           .username = "Winner " + std::to_string(season),
+                           .hero = season - 1,
+                           .score = 100 * season});
+    ServerManager::Instance->seasoninfos = seasons;
+    const float opened = Time::Now();
+    Tap("Panel/Hall");
+    const auto& entries = At("UIHallOfFame/Winners").Children();
+    ASSERT_EQ(entries.size(), 5u);
+    for (size_t i = 0; i < entries.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_FALSE(entries[i]->Find("Float/Coming")->IsActive());
+        EXPECT_EQ(entries[i]->Find("Float/Content/Name")->Get<Text>()->PlainText(),
+                  seasons[i].username);
+    }
+    // Entry i rises 10 over 2 s and sinks back, for ever, from i s after it was filled.
+    const auto height = [&](size_t i) { return entries[i]->Find("Float")->position.y; };
+    const float rest = height(4);
+    std::vector<float> started(entries.size(), -1);
+    std::vector<float> highest(entries.size(), rest);
+    AdvanceUntil(
+        [&] {
+            for (size_t i = 0; i < entries.size(); ++i) {
+                if (started[i] < 0 && height(i) > rest + 0.01f) started[i] = Time::Now() - opened;
+                highest[i] = std::max(highest[i], height(i));
+                EXPECT_GE(height(i), rest - 0.01f);
+            }
+            return false;
+        },
+        9);
+    for (size_t i = 0; i < entries.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_NEAR(started[i], static_cast<float>(i), 0.7f);
+        EXPECT_NEAR(highest[i], rest + 10, 0.1f);
     }
 }
 
@@ -331,6 +489,16 @@ TEST_F(TournamentScreen, AWinnerOfTwoSeasonsIsRatedAndPaysOnceADay) {
     Advance(6);
     EXPECT_FALSE(IsShown("ResultPopup"));
     EXPECT_EQ(paid(), once);
+
+    // In a later menu, the same day, the rating stays given; the next day it can be given again.
+    for (const bool nextDay : {false, true}) {
+        SCOPED_TRACE(nextDay);
+        if (nextDay) environment.localSeconds += 86400;
+        OpenMenu();
+        Open("TournamentUI");
+        Tap("Panel/Hall");
+        EXPECT_EQ(IsTappable("UIHallOfFame/Winners/HallEntry/Rate"), nextDay);
+    }
 }
 
 /// The season's board on the tournament screen, over rows that the server client holds.

@@ -71,7 +71,9 @@ Routine ArenaClock::CountDown() {
 
     GameManager::Ins->isReady = true;
     timerArena = timeArena;
-    Every(clockTimer, 0, 1, [this] { CountTimerArena(); });
+    // The first tick comes at once, in the frame in which the fighters are let go.
+    CountTimerArena();
+    Every(clockTimer, 1, 1, [this] { CountTimerArena(); });
     ArenaWatch::Ins->CheckAFK();
 }
 

@@ -27,7 +27,8 @@ void OpponentPet::CheckUsePetEnemy() {
     if (!gauge.CountContact() || !gauge.IsReady()) return;
 
     gauge.StartCoolDown();
-    Every(coolDownTimer, 0, 1, [this] { CountCooldownEnemy(); });
+    CountCooldownEnemy();
+    Every(coolDownTimer, 1, 1, [this] { CountCooldownEnemy(); });
     SummonPet(opponentsPet, *GameManager::Ins->spawnManager->playerControlEnemy);
 }
 

@@ -55,10 +55,11 @@ void PetButton::CheckUsePet() {
 void PetButton::OnClickPet() {
     if (!readyMark->IsActiveSelf()) return;
     gauge.StartCoolDown();
-    Every(coolDownTimer, 0, 1, [this] { CountCooldownPlayer(); });
     fillPet.Kill();
     ShowCover(1);
-    ShowCoolDown();
+    // The first second goes at once, so that the label reads 29 as the pet comes.
+    CountCooldownPlayer();
+    Every(coolDownTimer, 1, 1, [this] { CountCooldownPlayer(); });
     SummonPet(equipped, *GameManager::Ins->spawnManager->playerControl);
 }
 
