@@ -63,10 +63,25 @@ void PlayerInput::Drive() {
 void PlayerInput::InputMove() {
     const bool left = Input::Held("MoveLeft");
     const bool right = Input::Held("MoveRight");
+    if (Input::WentDown("MoveLeft")) askedSide = -1;
+    if (Input::WentDown("MoveRight")) askedSide = 1;
     Hero().isPressMove = left || right;
-    if (!left && !right) return Hero().MoveHorizontal(0);
+    if (!left && !right) {
+        TurnAsAsked();
+        return Hero().MoveHorizontal(0);
+    }
     TakeOver();
     Hero().MoveHorizontal(right ? 1 : -1);
+    if (Hero().FacingSign() == askedSide) askedSide = 0;
+}
+
+// An arrow let go of during a strike, when the hero may not turn, still turns him at the first
+// moment that he may: at the start of his next hit, or when the combo ends.
+void PlayerInput::TurnAsAsked() {
+    PlayerControl& hero = Hero();
+    if (askedSide == 0 || !hero.canFlip || hero.isAI) return;
+    if (hero.FacingSign() != askedSide) hero.FlipCharacter(askedSide < 0);
+    askedSide = 0;
 }
 
 void PlayerInput::InputAttack() {

@@ -12,9 +12,13 @@ public:
     void Drive() override;
 
 private:
-    void OnEnable() override { isMoveToSpawnEnemy = false; }
+    void OnEnable() override {
+        isMoveToSpawnEnemy = false;
+        askedSide = 0;
+    }
 
     void InputMove();
+    void TurnAsAsked();
     void InputAttack();
     void InputSkills();
 
@@ -29,6 +33,8 @@ private:
     float offsetXAtk = 2;
     bool isMoveToSpawnEnemy = false;
     uint64_t freshPressFrame = 0;
+    /// The side of the last arrow pressed that the hero has not turned to yet: -1, 1, or 0.
+    int askedSide = 0;
 };
 
 }  // namespace korvel

@@ -70,6 +70,37 @@ TEST_F(Controls, ATapOfASingleFrameIsNotLost) {
     EXPECT_EQ(started, Clips{"atk1"});
 }
 
+/// A hero in the middle of a combo, Attack held or let go, and an arrow tapped behind him at some
+/// moment of it.
+class TurnMidCombo : public Controls,
+                     public testing::WithParamInterface<std::tuple<int, float, bool>> {};
+
+TEST_P(TurnMidCombo, TurnsAtTheFirstMomentThatHeMayAndStrikesThatWay) {
+    const auto [hero, tapAt, keepsAttacking] = GetParam();
+    StartAlone({.hero = static_cast<HeroType>(hero)});
+    const float held = keepsAttacking ? tapAt : std::min(tapAt, 0.5f);
+    Input::Press("Attack");
+    Advance(held);
+    if (!keepsAttacking) {
+        Input::Release("Attack");
+        Advance(tapAt - held);
+    }
+    Press("MoveLeft");
+    EXPECT_TRUE(AdvanceUntil([] { return Hero().FacingSign() == -1; }, 1.2f));
+    Input::Press("Attack");
+    const float x = HeroX();
+    Advance(1);
+    Input::Release("Attack");
+    EXPECT_EQ(Hero().FacingSign(), -1);
+    EXPECT_LT(HeroX(), x) << "the lunges go the new way";
+}
+
+// Taps during the first hits, in their follow-throughs, and in the last hit's recovery.
+INSTANTIATE_TEST_SUITE_P(Kits, TurnMidCombo,
+                         testing::Combine(testing::Range(1, 6),
+                                          testing::Values(0.25f, 0.7f, 1.0f, 1.1f),
+                                          testing::Bool()));
+
 TEST_F(Controls, NoMashingOrMishapLeavesTheHeroStuck) {
     StartAlone();
     PlayerControl& hero = Hero();
