@@ -1,5 +1,7 @@
 #include <fmt/core.h>
+#include <gmock/gmock.h>
 
+#include "engine/base/Log.h"
 #include "engine/io/Files.h"
 #include "engine/scene/SceneCall.h"
 #include "game/core/progress/DataCoin.h"
@@ -52,6 +54,28 @@ TEST_F(DataMapControlTest, CreatesACampaignAndOpensAllOfIt) {
     Call("OpenFullMap");
     EXPECT_EQ(DataListMap::Load().listStage[3].status, MapStatus::open);
     EXPECT_EQ(DataListMap::Load().CountPass(), 28);
+}
+
+TEST_F(DataMapControlTest, SaysWhatItDidToEachFile) {
+    std::vector<std::string> lines;
+    const Log::Listener listener([&](Log::Level level, std::string_view line) {
+        if (level == Log::Level::Info) lines.emplace_back(line);
+    });
+    const std::vector<std::pair<std::string_view, std::string_view>> steps = {
+        {"DeleteDataCoin", "File Not Found :DataCoin.json"},
+        {"CreateDataCoin", "File created DataCoin.json"},
+        {"CreateDataCoin", "File exitedDataCoin.json"},
+        {"DeleteDataCoin", "Deleted file DataCoin.json"},
+        {"DeleteDataMap", "File Not Found :DataMap.json"},
+        {"CreateDataMap", "File created DataMap.json"},
+        {"CreateDataMap", "File exited"},
+        {"DeleteDataMap", "Deleted file DataMap.json"},
+    };
+    for (const auto& [operation, said] : steps) {
+        lines.clear();
+        Call(operation);
+        EXPECT_THAT(lines, testing::Contains(testing::HasSubstr(said))) << operation;
+    }
 }
 
 }  // namespace

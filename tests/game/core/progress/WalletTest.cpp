@@ -57,6 +57,13 @@ TEST_F(WalletTest, TournamentRecordsOnlyRise) {
     EXPECT_EQ(Prefs::GetInt("HightWave"), 4);
 }
 
+TEST_F(WalletTest, ATournamentScoreIsMeasuredAgainstTheStoredOneOnly) {
+    Prefs::SetInt("DataHighScore", 1200);
+    DataControl::SetHighScoreTournament(900);
+    EXPECT_EQ(DataControl::HighScoreTournament(), 900) << "the survival best seeds only a read";
+    EXPECT_EQ(DataControl::BestWaveTournament(), 0);
+}
+
 }  // namespace
 
 }  // namespace korvel

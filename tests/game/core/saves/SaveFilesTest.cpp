@@ -55,6 +55,17 @@ TEST_F(SaveFiles, AMissingFileStartsAsTheShippedOneAndThenGoesItsOwnWay) {
     EXPECT_FALSE(DataFile(coinFile));
 }
 
+TEST_F(SaveFiles, TheShippedCopyDropsEveryJsonInTheNameAndIsCopiedUnderTheWholeName) {
+    const std::string name = "Data.jsonCoin.json";
+    EXPECT_EQ(GetJsonResouse(name), shipped);
+    EXPECT_EQ(DataFile(name), shipped);
+    PutDataFile(name, R"({"coin":3})");
+    EXPECT_EQ(LoadGameData<DataCoin>(name).coin, 3);
+    EXPECT_EQ(LoadGameDataResource<DataCoin>(name).coin, shippedCoins);
+    EXPECT_EQ(DataFile(name), shipped) << "each read of the shipped copy leaves it in the folder";
+    EXPECT_FALSE(DataFile(coinFile));
+}
+
 TEST_F(SaveFiles, AFileThatDoesNotShipIsAnErrorAndWritesNothing) {
     LoadGameData<DataCoin>("Nothing.json.json");
     EXPECT_THAT(TakeErrors(), testing::HasSubstr("Data/Nothing.json\n"));
