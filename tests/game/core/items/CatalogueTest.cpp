@@ -1,5 +1,8 @@
+#include <gmock/gmock.h>
+
 #include <set>
 
+#include "engine/base/Log.h"
 #include "engine/base/Random.h"
 #include "engine/io/Prefs.h"
 #include "game/core/items/DataItem2.h"
@@ -133,6 +136,20 @@ TEST_F(CatalogueTest, AWeaponDropTakesAnyOfTheFiveKinds) {
         kinds.insert(won.typeItem);
     }
     EXPECT_EQ(kinds, (std::set<TypeItem>{weaponKinds.begin(), weaponKinds.end()}));
+}
+
+TEST_F(CatalogueTest, TheSingleItemRollLogsEveryItemItPassesOver) {
+    std::vector<std::string> lines;
+    const Log::Listener listener([&](Log::Level, std::string_view line) {
+        if (line.find("item drop") != std::string_view::npos) lines.emplace_back(line);
+    });
+    items.list.resize(3);
+    const int third = items.list[2].id;
+    EXPECT_EQ(items.FindItem(third, 100, 0), &items.list[2].list[0]);
+    ASSERT_EQ(lines.size(), 2u);
+    for (int i = 0; i < 2; ++i)
+        EXPECT_THAT(lines[i], testing::EndsWith("item drop nullllllllllllllllllllllllllll " +
+                                                items.list[i].mName));
 }
 
 TEST_F(CatalogueTest, LookupsByNameIdAndTypeTakeTheFirstMatch) {
