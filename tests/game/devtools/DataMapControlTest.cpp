@@ -56,6 +56,26 @@ TEST_F(DataMapControlTest, CreatesACampaignAndOpensAllOfIt) {
     EXPECT_EQ(DataListMap::Load().CountPass(), 28);
 }
 
+TEST_F(DataMapControlTest, ACreatedCampaignOpensOnlyTheFirstMapAndItsFirstLevel) {
+    Call("CreateDataMap");
+    const DataListMap created = DataListMap::Load();
+    EXPECT_EQ(created.currentMapPlaying, 1);
+    ASSERT_EQ(created.listStage.size(), 4u);
+    for (int map = 0; map < 4; ++map) {
+        const DataMap& stage = created.listStage[map];
+        EXPECT_EQ(stage.nameMap, fmt::format("Map{}", map + 1));
+        EXPECT_EQ(stage.status, map == 0 ? MapStatus::open : MapStatus::locked);
+        ASSERT_EQ(stage.listLevel.size(), 7u);
+        for (int level = 0; level < 7; ++level) {
+            EXPECT_EQ(stage.listLevel[level].id, level);
+            if (map == 0) {
+                EXPECT_EQ(stage.listLevel[level].status,
+                          level == 0 ? MapStatus::open : MapStatus::locked);
+            }
+        }
+    }
+}
+
 TEST_F(DataMapControlTest, SaysWhatItDidToEachFile) {
     std::vector<std::string> lines;
     const Log::Listener listener([&](Log::Level level, std::string_view line) {
