@@ -1,6 +1,6 @@
 #include "engine/io/DataFolder.h"
-#include "engine/io/Json.h"
 #include "engine/io/Files.h"
+#include "engine/io/Json.h"
 #include "engine/io/Prefs.h"
 #include "game/core/DataControl.h"
 #include "support/GameTest.h"
@@ -101,9 +101,10 @@ TEST_F(HeroDataTest, ANewHeroRecordIsLockedAtLevelOneWithThreeEmptySlotsOfTheirK
 }
 
 TEST_F(HeroDataTest, APetLevelIsFoundByItsNumberOrElseTheFirstRow) {
-    const PetInfos pet{.idPet = TypePet::pet3,
-                       .levelPet = {{.level = 5, .damage = 1}, {.level = 2, .damage = 2},
-                                    {.level = 2, .damage = 3}}};
+    const PetInfos pet{
+        .idPet = TypePet::pet3,
+        .levelPet = {
+            {.level = 5, .damage = 1}, {.level = 2, .damage = 2}, {.level = 2, .damage = 3}}};
     EXPECT_EQ(pet.FindLevel(2).damage, 2);
     EXPECT_EQ(pet.FindLevel(5).damage, 1);
     EXPECT_EQ(pet.FindLevel(0).damage, 1);

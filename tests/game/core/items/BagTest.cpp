@@ -42,12 +42,14 @@ TEST(BagTest, TabsKeepTheBagsOrderAndNewIdsFollowTheLargest) {
 TEST(BagTest, ANewStackGoesLastWithTheNextIdAndLookupsTakeTheFirstMatch) {
     DataItem2 bag{{{1, 2, Skin}, {2, 2, Crytal}, {7, 5, Potion}, {2, 9, Skin}}};
     bag.AddExp(2, 5);
-    EXPECT_EQ(bag.listData.back(), (DataItemInfo2{.id = 8, .id2 = 2, .typeItem = Potion,
-                                                  .countEXP = 5}));
-    bag.Add(4, WeaponSpear, TypeItemDetail::Legendary, 1, 0);
     EXPECT_EQ(bag.listData.back(),
-              (DataItemInfo2{.id = 9, .id2 = 4, .typeItem = WeaponSpear,
-                             .typeItemDetail = TypeItemDetail::Legendary, .level = 1}));
+              (DataItemInfo2{.id = 8, .id2 = 2, .typeItem = Potion, .countEXP = 5}));
+    bag.Add(4, WeaponSpear, TypeItemDetail::Legendary, 1, 0);
+    EXPECT_EQ(bag.listData.back(), (DataItemInfo2{.id = 9,
+                                                  .id2 = 4,
+                                                  .typeItem = WeaponSpear,
+                                                  .typeItemDetail = TypeItemDetail::Legendary,
+                                                  .level = 1}));
     EXPECT_EQ(bag.FindItem(2), &bag.listData[1]);
     EXPECT_EQ(bag.FindItem(3), nullptr);
     EXPECT_EQ(bag.CountArmor(), 2);

@@ -5,8 +5,8 @@
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
 #include "engine/io/Prefs.h"
-#include "game/core/items/DataItem2.h"
 #include "game/core/DataControl.h"
+#include "game/core/items/DataItem2.h"
 #include "support/GameTest.h"
 
 namespace korvel {
@@ -105,11 +105,10 @@ TEST_F(CatalogueTest, LootDrawsKindRarityAndSetInThatOrder) {
 }
 
 TEST_F(CatalogueTest, TheSetRollNamesTheSetInItsOrderAndFallsBackToHeroic) {
-    // Each row's thresholds put every set roll from 1 to 100 on set index `set`.
+    // Each row puts every set roll from 1 to 100 on index `set`; at -1 no threshold is reached.
     const std::vector<std::pair<int, std::string_view>> sets = {
-        {0, "Heroic"},   {1, "King"},           {2, "Emperor"},     {3, "Blaze"},
-        {4, "Undead"},   {5, "Ragnarok"},       {6, "Internal Flame"}, {7, "Chaos Earth"},
-        {8, "Heroic"},   {-1, "Heroic"}};
+        {0, "Heroic"},   {1, "King"},           {2, "Emperor"},     {3, "Blaze"},  {4, "Undead"},
+        {5, "Ragnarok"}, {6, "Internal Flame"}, {7, "Chaos Earth"}, {8, "Heroic"}, {-1, "Heroic"}};
     for (const auto& [set, name] : sets) {
         SCOPED_TRACE(name);
         std::vector<int> thresholds(std::max(set, 0), 0);
@@ -199,14 +198,16 @@ TEST_F(CatalogueTest, TheDeveloperPotionsStackByKind) {
     DataItem::AddPostion();
     const DataItem2 after = DataItem2::Load();
     std::vector<std::array<int, 3>> stacks;
-    for (const DataItemInfo2& entry : after.FindExp()) stacks.push_back({entry.id, entry.id2, entry.countEXP});
+    for (const DataItemInfo2& entry : after.FindExp())
+        stacks.push_back({entry.id, entry.id2, entry.countEXP});
     EXPECT_EQ(stacks, (std::vector<std::array<int, 3>>{{2, 2, 9}, {3, 1, 3}, {4, 3, 7}}));
 }
 
 TEST_F(CatalogueTest, TheForgeRowIsSoughtInWeaponsThenArmourThenAmulets) {
-    const EpItemData tables{.epItemsWeapon = {{.nameItem = "w", .id = 6}},
-                            .epItemsArmor = {{.nameItem = "a", .id = 6}, {.nameItem = "a9", .id = 9}},
-                            .epItemsAmulet = {{.nameItem = "m", .id = 9}, {.nameItem = "m3", .id = 3}}};
+    const EpItemData tables{
+        .epItemsWeapon = {{.nameItem = "w", .id = 6}},
+        .epItemsArmor = {{.nameItem = "a", .id = 6}, {.nameItem = "a9", .id = 9}},
+        .epItemsAmulet = {{.nameItem = "m", .id = 9}, {.nameItem = "m3", .id = 3}}};
     EXPECT_EQ(tables.FindItem(6)->nameItem, "w");
     EXPECT_EQ(tables.FindItem(9)->nameItem, "a9");
     EXPECT_EQ(tables.FindItem(3)->nameItem, "m3");

@@ -60,7 +60,8 @@ TEST_F(WalletTest, TournamentRecordsOnlyRise) {
 }
 
 TEST_F(WalletTest, TheFirstChangeStartsFromTheShippedWallet) {
-    const DataCoin shipped = FromJson<DataCoin>(Resources::Read("Data/DataCoin.json").value()).value();
+    const DataCoin shipped =
+        FromJson<DataCoin>(Resources::Read("Data/DataCoin.json").value()).value();
     ASSERT_FALSE(DataFolder::Has("DataCoin.json"));
     EXPECT_TRUE(hub.SaveDataGem(5));
     EXPECT_EQ(DataCoin::Load().gem, shipped.gem + 5);

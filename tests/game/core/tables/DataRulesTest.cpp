@@ -169,7 +169,8 @@ TEST(LevelInfoTest, TheTextKeepsTheFieldNamesTheirCaseAndOrder) {
     EXPECT_EQ(wave.StartPercent, 7.9f);
 
     const EnemyInfo plain =
-        FromJson<TurnInfo>(R"({"listEnemy":[{"enemyType":2,"count":4,"colour":"red","EnemyLevels":[7]}]})")
+        FromJson<TurnInfo>(
+            R"({"listEnemy":[{"enemyType":2,"count":4,"colour":"red","EnemyLevels":[7]}]})")
             .value()
             .listEnemy.at(0);
     EXPECT_FALSE(plain.IsMiniBoss);
