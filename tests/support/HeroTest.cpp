@@ -85,9 +85,26 @@ void HeroTest::Strike(PlayerControl& victim, BaseCharacterController& attacker) 
 
 ScreenSpy& HeroTest::SpyOnScreen() {
     auto& spy = Scene::Create("ScreenSpy").Add<ScreenSpy>();
-    spy.imgBlood = Hub().screen->imgBlood;
-    spy.imgDark = Hub().screen->imgDark;
+    const BattleScreen& real = *Hub().screen;
+    spy.imgDirection = real.imgDirection;
+    spy.imgBlood = real.imgBlood;
+    spy.warning = real.warning;
+    spy.imgDark = real.imgDark;
+    spy.imgDark2 = real.imgDark2;
+    spy.imgXich = real.imgXich;
     Hub().screen = spy;
+    return spy;
+}
+
+HudSpy& HeroTest::SpyOnHud() {
+    auto& spy = Scene::Create("HudSpy").Add<HudSpy>();
+    Hub().uiGamePlay = spy;
+    return spy;
+}
+
+PadSpy& HeroTest::SpyOnPad() {
+    auto& spy = Scene::Create("PadSpy").Add<PadSpy>();
+    Hub().inputControl = spy;
     return spy;
 }
 

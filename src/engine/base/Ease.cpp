@@ -17,11 +17,12 @@ float InBounce(float t) {
 }
 
 /// The "in" form of each family, in the order of `Ease`; the other two forms mirror it.
-constexpr std::array<float (*)(float), 9> families{
+constexpr std::array<float (*)(float), 10> families{
     [](float t) { return 1 - std::cos(t * pi / 2); },
     [](float t) { return t * t; },
     [](float t) { return t * t * t; },
     [](float t) { return t * t * t * t; },
+    [](float t) { return t * t * t * t * t; },
     [](float t) { return std::exp2(10 * t - 10); },
     [](float t) { return 1 - std::sqrt(1 - t * t); },
     [](float t) { return t * t * (2.70158f * t - 1.70158f); },

@@ -107,5 +107,15 @@ TEST(Easing, EveryCurveIsContinuous) {
     }
 }
 
+TEST(Easing, EachFamilyHasItsPower) {
+    const std::tuple<Ease, float, float> cases[] = {
+        {Ease::inQuart, 0.5f, 0.0625f},       {Ease::inQuint, 0.5f, 0.03125f},
+        {Ease::outQuint, 0.5f, 0.96875f},     {Ease::inOutQuint, 0.25f, 0.015625f},
+        {Ease::inOutQuint, 0.75f, 0.984375f}, {Ease::inCirc, 0.5f, 0.13397460f},
+    };
+    for (const auto& [ease, t, eased] : cases)
+        EXPECT_FLOAT_EQ(Eased(ease, t), eased) << NameOf(ease) << " at " << t;
+}
+
 }  // namespace
 }  // namespace korvel

@@ -25,6 +25,9 @@ public:
     using Falls = std::array<std::string_view, 4>;
     void ShowGains(const HeroStats& from, const HeroStats& to,
                    const Falls& falls = {"+0", "+0", "+0%", "+0%"});
+    /// Two levels side by side, each stat as it is, in the general number format; the second
+    /// stands where the gains do.
+    void ShowLevels(const HeroStats& now, const HeroStats& next);
 
 private:
     std::vector<Ref<Text>> values;

@@ -41,14 +41,12 @@ void UIPet::Fields(FieldVisitor& field) {
     field("txtDes", txtDes);
     field("txtLevel", txtLevel);
     field("imgFillLevel", imgFillLevel);
-    field("txtExp", txtExp);
     field("effUpgrade", effUpgrade);
     field("infoParent", infoParent);
     field("btnEquip", btnEquip);
     field("equipped", equipped);
     field("petAskMeat", petAskMeat);
     field("infoUpgrade", infoUpgrade);
-    field("txtMax", txtMax);
 }
 
 void UIPet::Operations(OperationVisitor& operation) {
@@ -94,7 +92,7 @@ void UIPet::OnClickPet(int i, bool isSound) {
     Node& panel = *infoParent;
     if (!Tween::IsRunning(panel)) {
         panel.position.x = slideDistance;
-        Tween::LocalMoveX(panel, 0, slideSeconds).Easing(Ease::inOutQuart).Unscaled();
+        Tween::LocalMoveX(panel, 0, slideSeconds).Easing(Ease::inOutQuint).Unscaled();
     }
     if (isSound) SoundManager::PlayClip(petClips[indexPet % 3]);
     LoadDataPet(indexPet);
@@ -109,17 +107,13 @@ void UIPet::LoadDataPet(int index) {
     txtDes->SetTerm(pet.des);
     txtNamePet->SetText(pet.namePet);
 
+    // This level, and the next one beside it; at the last level, that level twice.
     const PetInfo& now = pet.levelPet.at(static_cast<size_t>(lv));
-    stats->Show(StatsOf(now), StatTable::Crit::percent);
-    if (lv < last) {
-        stats->ShowGains(StatsOf(now), StatsOf(pet.levelPet.at(static_cast<size_t>(lv) + 1)));
-        imgFillLevel->fill = std::min(static_cast<float>(pet.CurrExp()) / GetNextExp(), 1.0f);
-        txtExp->SetPlainText(std::to_string(pet.CurrExp()) + "/" + std::to_string(GetNextExp()));
-    } else {
-        imgFillLevel->fill = 1;
-        txtExp->SetPlainText("");
-    }
-    txtMax->SetActive(lv >= last);
+    stats->ShowLevels(StatsOf(now),
+                      StatsOf(pet.levelPet.at(static_cast<size_t>(std::min(lv + 1, last)))));
+    // The bar alone tells how far the next level is: full at the last one.
+    imgFillLevel->fill =
+        lv < last ? std::min(static_cast<float>(pet.CurrExp()) / GetNextExp(), 1.0f) : 1;
 
     const bool owned = pet.IsBuy();
     CheckBuy(owned);

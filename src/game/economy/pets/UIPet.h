@@ -54,14 +54,12 @@ private:
     Ref<Text> txtDes;
     Ref<Text> txtLevel;
     Ref<Image> imgFillLevel;
-    Ref<Text> txtExp;
     Ref<Node> effUpgrade;
     Ref<Node> infoParent;
     Ref<Button> btnEquip;
     Ref<Node> equipped;
     Ref<Node> petAskMeat;
     Ref<Node> infoUpgrade;
-    Ref<Node> txtMax;
 
     int indexPet = 0;
 };

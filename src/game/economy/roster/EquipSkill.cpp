@@ -1,7 +1,5 @@
 #include "game/economy/roster/EquipSkill.h"
 
-#include <cmath>
-
 #include "engine/base/Numbers.h"
 #include "engine/scene/SceneCall.h"
 #include "engine/ui/Button.h"
@@ -72,9 +70,7 @@ void EquipSkill::OnClickSkill(int index, bool sound) {
     const Skill& skill = hero.dataSkill.listSkill.at(static_cast<size_t>(currentSkill));
     imgSkill->image = skill.icon;
     txtNameSkill->SetTerm(skill.mName);
-    const float coolDown = skill.timeCoolDown;
-    const std::string seconds =
-        coolDown == std::floor(coolDown) ? Numbers::F0(coolDown) : Numbers::F1(coolDown);
+    const std::string seconds = Numbers::Decimal(skill.timeCoolDown).digits;
     txtCooldown->SetTerm("skill.cooldown", {{"N", Highlight(seconds + "s")}});
     txtLevel->SetTerm("skill.opensAt", {{"N", Highlight(std::to_string(skill.levelUnlock))}});
     const bool locked = hero.heroInfo2.currentLevel < skill.levelUnlock;
@@ -86,7 +82,7 @@ void EquipSkill::OnClickSkill(int index, bool sound) {
     const bool maxed = hero.dataSkill.IsMaxLevel(currentSkill);
     if (!maxed) {
         cost = skill.dataLevel.at(static_cast<size_t>(lv + 1)).coin;
-        txtCoin->SetPlainText(Numbers::N0(cost > 0 ? cost : fallbackPrice));
+        txtCoin->SetPlainText(Numbers::F0(cost > 0 ? cost : fallbackPrice));
     }
     txtMax->SetActive(maxed);
     txtCoin->node().SetActive(!maxed);

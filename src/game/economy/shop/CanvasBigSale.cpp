@@ -151,7 +151,8 @@ void UIBigSale::View(const BigSaleData& data, const std::vector<Ref<ItemCell>>& 
     };
     for (const BigSaleData::Item& item : data.datItemInfos) {
         const ItemInfo* found = catalogue.FindItem(item.id, item.type);
-        if (ItemCell* shown = found ? cell() : nullptr) shown->ShowItem(*found, 0, item.star);
+        // Its picture alone: the stars it comes with are not shown.
+        if (ItemCell* shown = found ? cell() : nullptr) shown->ShowItem(*found);
     }
     for (const BigSaleData::Good& good : data.dataBigSales) {
         if (ItemCell* shown = cell())

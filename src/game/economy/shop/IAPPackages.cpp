@@ -83,14 +83,18 @@ void IAPPackages::SetData(const IAPPackageDataInfo& info) {
         if (cell >= imgItems.size()) break;
         ItemCell& shown = *imgItems[cell];
         const std::string caption = std::to_string(good.value);
+        // The amount in plain digits.
         if (good.typeDailyGift == TypeIAPPackage::coin) {
-            shown.ShowCurrency(Currency::coin, good.value);
+            shown.ShowReward(catalogue.FindIconItem(TypeItemIAP::coin), caption);
         } else if (good.typeDailyGift == TypeIAPPackage::gem) {
-            shown.ShowCurrency(Currency::gem, good.value);
+            shown.ShowReward(catalogue.FindIconItem(TypeItemIAP::gem), caption);
         } else if (const DataSkillInfo* booster = good.typeDailyGift == TypeIAPPackage::bosster
                                                       ? catalogue.FindBoster(good.id)
                                                       : nullptr) {
             shown.ShowReward(booster->icon, caption, TypeItemDetail::Rare);
+        } else if (good.typeDailyGift == TypeIAPPackage::item) {
+            // An item names no picture: an empty cell with its count.
+            shown.ShowReward({}, caption);
         } else {
             continue;
         }

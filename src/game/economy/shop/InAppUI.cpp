@@ -77,15 +77,24 @@ void InAppInfo::OnCreate() {
 }
 
 void InAppInfo::SetData(const InAppData& data) {
-    cost = data.cost;
+    cost = static_cast<int>(data.cost);
     value = data.value;
-    if (txtDes) txtDes->SetPlainText("+" + Numbers::N0(value));
+    const std::string gained = "+" + Numbers::N0(value);
     if (cost < 0) {
+        txtDes->SetPlainText(gained);
         txtCost->SetTerm("Free");
+    } else if (typeInApp == TypeInApp::gem || typeInApp == TypeInApp::ticket ||
+               typeInApp == TypeInApp::meat) {
+        txtDes->SetPlainText(gained);
+        // The store shows the price.
+        if (PurchaseButton* purchase = node().GetInChildren<PurchaseButton>())
+            purchase->SetProduct(data.product);
     } else if (typeInApp == TypeInApp::coin) {
+        txtDes->SetPlainText(gained);
         txtCost->SetPlainText(Numbers::N0(cost));
-    } else if (PurchaseButton* purchase = node().GetInChildren<PurchaseButton>()) {
-        purchase->SetProduct(data.product);
+    } else if (typeInApp == TypeInApp::energy) {
+        txtDes->SetPlainText(gained);
+        txtCost->SetPlainText(Numbers::Decimal(data.cost).digits);
     }
 }
 

@@ -22,8 +22,8 @@ struct InAppData {
 
     /// Real money.
     std::string product;
-    /// Gems, for coins.
-    int cost = 0;
+    /// Gems, for coins; a coin offer drops the fraction. Below 0 the offer is free for a video.
+    float cost = 0;
     int value = 0;
 };
 
@@ -47,6 +47,7 @@ private:
 
     Ref<Text> txtCost;
     Ref<Text> txtDes;
+    /// As a whole number.
     int cost = 0;
     int value = 0;
 };

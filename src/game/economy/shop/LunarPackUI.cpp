@@ -5,6 +5,8 @@
 #include "engine/io/Prefs.h"
 #include "engine/io/Table.h"
 #include "engine/scene/SceneCall.h"
+#include "engine/ui/Terms.h"
+#include "engine/ui/Text.h"
 #include "game/core/Config.h"
 #include "game/core/DataControl.h"
 #include "game/core/publisher/API.h"
@@ -92,6 +94,20 @@ void LunarPackUI::CompleteBuy() {
 void LunarPackUI::OnClame() {
     SoundManager::PlayClip(TypeClip::popupclame);
     Hide();
+}
+
+void ChristmasUI::Fields(FieldVisitor& field) {
+    PopupBase::Fields(field);
+    field("lines", lines);
+}
+
+void ChristmasUI::OnCreate() {
+    const std::vector<DataSkillInfo>& boosters = DataControl::Ins->dataItem.listSkillItem;
+    for (size_t i = 0; i < lines.size(); ++i) {
+        lines[i]->node().SetActive(i < boosters.size());
+        if (i < boosters.size())
+            lines[i]->SetTerm("+10 Boosster {[NAME]}", {{"NAME", Tr(boosters[i].nameItem)}});
+    }
 }
 
 REGISTER_COMPONENT(LunarPackUI);

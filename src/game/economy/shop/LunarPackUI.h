@@ -5,6 +5,8 @@
 
 namespace korvel {
 
+class Text;
+
 /// What the festival pack brings: the table `economy/shop/festival`.
 struct FestivalGoods {
     void Fields(FieldVisitor& field);
@@ -38,6 +40,15 @@ private:
 };
 
 /// An older festival pack of boosters. Nothing offers it.
-class ChristmasUI : public PopupBase {};
+class ChristmasUI : public PopupBase {
+public:
+    void Fields(FieldVisitor& field) override;
+
+private:
+    void OnCreate() override;
+
+    /// A line for each of the first boosters of the catalogue, beside their icons.
+    std::vector<Ref<Text>> lines;
+};
 
 }  // namespace korvel

@@ -103,6 +103,24 @@ TEST_F(CampaignTest, TheHeroAndTheLevelOutlastALaunchButTheStageDoesNot) {
     EXPECT_EQ(NextBattle(), (MapPosition{0, 5}));
 }
 
+TEST_F(CampaignTest, AVictoryMovesTheRunOnFromWhereItStandsAndReopensWhatFollows) {
+    Win(0, 3, 2);
+    Win(0, 4, 1);
+    ASSERT_EQ(campaign.FindLevel(0, 4)->status, 2);
+    Win(0, 3, 3);
+    EXPECT_EQ(campaign.FindLevel(0, 4)->status, 1) << "passed, but open again";
+    EXPECT_EQ(campaign.FindLevel(0, 3)->star, 3);
+
+    MapControl::Ins->stage = 0;
+    MapControl::Ins->SetLevel(7);
+    campaign.OpenNextMap(0, 1, false, 1);
+    EXPECT_EQ(NextBattle(), (MapPosition{0, 8})) << "raised from its own level";
+
+    for (int stage = 0; stage < 10; ++stage)
+        for (int level = 0; level < 10; ++level) campaign.OpenNextMap(stage, level, false, 1);
+    EXPECT_EQ(campaign.FindMissionLast(), 10 + 10 * 10 - 11);
+}
+
 }  // namespace
 
 }  // namespace korvel

@@ -557,6 +557,71 @@ TEST_F(Endings, AnArenaResultIsFullSizeFromItsFirstFrame) {
     }
 }
 
+TEST_F(Endings, AnArenaVictoryShowsItsGainAndTheWayToTheNextRank) {
+    struct Case {
+        int elo, bonusElo, bonusEloRank;
+        bool isRevenge;
+        int storedRank;
+        const char* change;
+        const char* rating;
+        float fill;
+        const char* newRank;  // the notice's, or none
+    };
+    const Case cases[] = {
+        {10, 0, 0, false, 0, "Elo: +25", "35/250", 35 / 250.0f, nullptr},
+        {10, 0, 0, true, 0, "Elo: +26", "36/250", 36 / 250.0f, nullptr},
+        {200, 3, 10, false, 2, "Elo: +30", "230/450", 230 / 450.0f, nullptr},
+        {240, 0, 0, false, 2, "Elo: +25", "265/700", 265 / 700.0f, "TORCH"},
+    };
+    for (const Case& c : cases) {
+        FakeLobby& lobby = EnterArena(c.elo);
+        lobby.bonusElo = c.bonusElo;
+        lobby.bonusEloRank = c.bonusEloRank;
+        lobby.isRevenge = c.isRevenge;
+        lobby.own.rank_arena = c.storedRank;
+        Screen().ShowResult(BattleResult::victory);
+        EXPECT_EQ(TextOf("Win/Change"), c.change) << c.elo;
+        EXPECT_EQ(TextOf("Win/Rating/Label"), c.rating) << c.elo;
+        EXPECT_FLOAT_EQ(FillOf("Win/Rating/Fill"), c.fill) << c.elo;
+        EXPECT_EQ(lobby.history, (std::vector{std::pair{true, c.isRevenge}})) << c.elo;
+        EXPECT_EQ(Shows("RankUp"), c.newRank != nullptr) << c.elo;
+        EXPECT_EQ(*QuitGame::isLock, c.newRank != nullptr) << c.elo;
+        if (c.newRank) {
+            EXPECT_EQ(TextOf("RankName"), c.newRank);
+            Click("RankUp/Onward");
+            EXPECT_FALSE(Shows("RankUp"));
+        }
+    }
+}
+
+TEST_F(Endings, AnArenaVictoryPaysNothingWhenItCloses) {
+    EnterArena(50);
+    const int64_t coins = Coins();
+    const size_t owned = Owned();
+    const DataCoin before = DataCoin::Load();
+    Screen().ShowResult(BattleResult::victory);
+    Advance(6);
+    Click("Win/Arena/Home");
+    ASSERT_TRUE(AdvanceUntil([] { return Scene::Name() == "Menu"; }, 5));
+    EXPECT_EQ(Coins(), coins);
+    EXPECT_EQ(DataCoin::Load().gem, before.gem);
+    EXPECT_EQ(DataCoin::Load().stone, before.stone);
+    EXPECT_EQ(Owned(), owned);
+}
+
+TEST_F(Endings, ALostRevengeCostsThirtyFiveAndRewritesItsRow) {
+    FakeLobby& lobby = EnterArena(100);
+    lobby.isRevenge = true;
+    Lose();
+    EXPECT_EQ(TextOf("Gameover/Change"), "Elo: -35");
+    EXPECT_EQ(TextOf("Gameover/Rating/Label"), "65 / 250");
+    EXPECT_FLOAT_EQ(FillOf("Gameover/Rating/Fill"), 65 / 250.0f);
+    EXPECT_EQ(lobby.own.elo, 65);
+    EXPECT_FALSE(lobby.isRevenge);
+    EXPECT_EQ(lobby.history, (std::vector{std::pair{false, true}}));
+    EXPECT_FALSE(Shows("RankUp")) << "a loss never shows a rank";
+}
+
 TEST_F(Endings, AnArenaLossStopsAtZero) {
     const FakeLobby& lobby = EnterArena(30);
     Lose();
