@@ -1,5 +1,7 @@
 #include <fmt/core.h>
+#include <gmock/gmock.h>
 
+#include "engine/base/Log.h"
 #include "engine/io/Files.h"
 #include "engine/scene/SceneCall.h"
 #include "game/core/progress/DataCoin.h"
@@ -52,6 +54,48 @@ TEST_F(DataMapControlTest, CreatesACampaignAndOpensAllOfIt) {
     Call("OpenFullMap");
     EXPECT_EQ(DataListMap::Load().listStage[3].status, MapStatus::open);
     EXPECT_EQ(DataListMap::Load().CountPass(), 28);
+}
+
+TEST_F(DataMapControlTest, ACreatedCampaignOpensOnlyTheFirstMapAndItsFirstLevel) {
+    Call("CreateDataMap");
+    const DataListMap created = DataListMap::Load();
+    EXPECT_EQ(created.currentMapPlaying, 1);
+    ASSERT_EQ(created.listStage.size(), 4u);
+    for (int map = 0; map < 4; ++map) {
+        const DataMap& stage = created.listStage[map];
+        EXPECT_EQ(stage.nameMap, fmt::format("Map{}", map + 1));
+        EXPECT_EQ(stage.status, map == 0 ? MapStatus::open : MapStatus::locked);
+        ASSERT_EQ(stage.listLevel.size(), 7u);
+        for (int level = 0; level < 7; ++level) {
+            EXPECT_EQ(stage.listLevel[level].id, level);
+            if (map == 0) {
+                EXPECT_EQ(stage.listLevel[level].status,
+                          level == 0 ? MapStatus::open : MapStatus::locked);
+            }
+        }
+    }
+}
+
+TEST_F(DataMapControlTest, SaysWhatItDidToEachFile) {
+    std::vector<std::string> lines;
+    const Log::Listener listener([&](Log::Level level, std::string_view line) {
+        if (level == Log::Level::Info) lines.emplace_back(line);
+    });
+    const std::vector<std::pair<std::string_view, std::string_view>> steps = {
+        {"DeleteDataCoin", "File Not Found :DataCoin.json"},
+        {"CreateDataCoin", "File created DataCoin.json"},
+        {"CreateDataCoin", "File exitedDataCoin.json"},
+        {"DeleteDataCoin", "Deleted file DataCoin.json"},
+        {"DeleteDataMap", "File Not Found :DataMap.json"},
+        {"CreateDataMap", "File created DataMap.json"},
+        {"CreateDataMap", "File exited"},
+        {"DeleteDataMap", "Deleted file DataMap.json"},
+    };
+    for (const auto& [operation, said] : steps) {
+        lines.clear();
+        Call(operation);
+        EXPECT_THAT(lines, testing::Contains(testing::HasSubstr(said))) << operation;
+    }
 }
 
 }  // namespace

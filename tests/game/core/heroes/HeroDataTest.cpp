@@ -1,5 +1,6 @@
 #include "engine/io/DataFolder.h"
 #include "engine/io/Files.h"
+#include "engine/io/Json.h"
 #include "engine/io/Prefs.h"
 #include "game/core/DataControl.h"
 #include "support/GameTest.h"
@@ -86,6 +87,33 @@ TEST_F(HeroDataTest, CarryingOnTheExperienceTableSparesItsLastEntry) {
     hub.UpdateDataExp();
     EXPECT_EQ(std::vector(hub.listNextExp.begin() + 38, hub.listNextExp.end()),
               (std::vector<float>{2, 4, 8, 1}));
+}
+
+TEST_F(HeroDataTest, ANewHeroRecordIsLockedAtLevelOneWithThreeEmptySlotsOfTheirKind) {
+    EXPECT_EQ(ToJson(HeroInfo2{}),
+              R"({"isUnlock":false,"currentLevel":1,"exp":0.0,"slotItems":[)"
+              R"({"typeItem":0,"isSet":false,"id":0},{"typeItem":1,"isSet":false,"id":0},)"
+              R"({"typeItem":2,"isSet":false,"id":0}]})");
+    const HeroInfo2 read = FromJson<HeroInfo2>(R"({"exp":3.5})").value();
+    EXPECT_EQ(read.currentLevel, 1);
+    EXPECT_EQ(read.exp, 3.5f);
+    EXPECT_EQ(read.slotItems[2].typeItem, TypeItem::Crytal);
+}
+
+TEST_F(HeroDataTest, APetLevelIsFoundByItsNumberOrElseTheFirstRow) {
+    const PetInfos pet{
+        .idPet = TypePet::pet3,
+        .levelPet = {
+            {.level = 5, .damage = 1}, {.level = 2, .damage = 2}, {.level = 2, .damage = 3}}};
+    EXPECT_EQ(pet.FindLevel(2).damage, 2);
+    EXPECT_EQ(pet.FindLevel(5).damage, 1);
+    EXPECT_EQ(pet.FindLevel(0).damage, 1);
+    EXPECT_EQ(pet.CurrLevelPet(), 0);
+    EXPECT_EQ(pet.CurrExp(), 0);
+    EXPECT_FALSE(pet.IsBuy());
+    pet.SetCurrLevelPet(2);
+    const DataPet pets{{pet}};
+    EXPECT_EQ(pets.FindPet(TypePet::pet3)->info.damage, 3) << "the level is an index, not a number";
 }
 
 }  // namespace

@@ -39,6 +39,25 @@ TEST(BagTest, TabsKeepTheBagsOrderAndNewIdsFollowTheLargest) {
     EXPECT_EQ(bag.GetNextId(), 8);
 }
 
+TEST(BagTest, ANewStackGoesLastWithTheNextIdAndLookupsTakeTheFirstMatch) {
+    DataItem2 bag{{{1, 2, Skin}, {2, 2, Crytal}, {7, 5, Potion}, {2, 9, Skin}}};
+    bag.AddExp(2, 5);
+    EXPECT_EQ(bag.listData.back(),
+              (DataItemInfo2{.id = 8, .id2 = 2, .typeItem = Potion, .countEXP = 5}));
+    bag.Add(4, WeaponSpear, TypeItemDetail::Legendary, 1, 0);
+    EXPECT_EQ(bag.listData.back(), (DataItemInfo2{.id = 9,
+                                                  .id2 = 4,
+                                                  .typeItem = WeaponSpear,
+                                                  .typeItemDetail = TypeItemDetail::Legendary,
+                                                  .level = 1}));
+    EXPECT_EQ(bag.FindItem(2), &bag.listData[1]);
+    EXPECT_EQ(bag.FindItem(3), nullptr);
+    EXPECT_EQ(bag.CountArmor(), 2);
+    EXPECT_EQ(bag.CountNec(), 1);
+    EXPECT_THAT(IdsOf(bag.FindItemByTab(3)), ElementsAre(7, 8));
+    EXPECT_TRUE(FromJson<DataItem2>("{}").value().listData.empty());
+}
+
 }  // namespace
 
 }  // namespace korvel

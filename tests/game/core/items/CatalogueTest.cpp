@@ -1,7 +1,12 @@
+#include <gmock/gmock.h>
+
 #include <set>
 
+#include "engine/base/Log.h"
 #include "engine/base/Random.h"
+#include "engine/io/Prefs.h"
 #include "game/core/DataControl.h"
+#include "game/core/items/DataItem2.h"
 #include "support/GameTest.h"
 
 namespace korvel {
@@ -96,6 +101,122 @@ TEST_F(CatalogueTest, LootDrawsKindRarityAndSetInThatOrder) {
         ASSERT_EQ(won.typeItem, kind);
         ASSERT_EQ(RarityIndex(won.typeItemDetail), rarity);
         ASSERT_EQ(won.id % 100, set + 1);
+    }
+}
+
+TEST_F(CatalogueTest, TheSetRollNamesTheSetInItsOrderAndFallsBackToHeroic) {
+    // Each row puts every set roll from 1 to 100 on index `set`; at -1 no threshold is reached.
+    const std::vector<std::pair<int, std::string_view>> sets = {
+        {0, "Heroic"},   {1, "King"},           {2, "Emperor"},     {3, "Blaze"},  {4, "Undead"},
+        {5, "Ragnarok"}, {6, "Internal Flame"}, {7, "Chaos Earth"}, {8, "Heroic"}, {-1, "Heroic"}};
+    for (const auto& [set, name] : sets) {
+        SCOPED_TRACE(name);
+        std::vector<int> thresholds(std::max(set, 0), 0);
+        thresholds.push_back(set < 0 ? 0 : 100);
+        const DataItemDrop loot{
+            {{.typeItem = {-1, 101}, .typeItemDetail = {0, 100}, .listIdItem = thresholds}}};
+        for (int i = 0; i < 20; ++i) {
+            const ItemInfo& won = *loot.FindItemDrop(0, 0, items);
+            const DataItemInfo& item = *items.FindListItem(won.id, won.typeItem);
+            ASSERT_EQ(won.typeItem, Skin);
+            ASSERT_EQ(won.typeItemDetail, Rarity::Rare);
+            ASSERT_NE(item.mName.find(name), std::string::npos) << item.mName;
+        }
+    }
+}
+
+TEST_F(CatalogueTest, AWeaponDropTakesAnyOfTheFiveKinds) {
+    const DataItemDrop loot{
+        {{.typeItem = {100, 0}, .typeItemDetail = {100, 0}, .listIdItem = {100}}}};
+    std::set<TypeItem> kinds;
+    for (int i = 0; i < 300; ++i) {
+        const ItemInfo& won = *loot.FindItemDrop(0, 0, items);
+        EXPECT_EQ(won.typeItemDetail, Rarity::Normal);
+        kinds.insert(won.typeItem);
+    }
+    EXPECT_EQ(kinds, (std::set<TypeItem>{weaponKinds.begin(), weaponKinds.end()}));
+}
+
+TEST_F(CatalogueTest, TheSingleItemRollLogsEveryItemItPassesOver) {
+    std::vector<std::string> lines;
+    const Log::Listener listener([&](Log::Level, std::string_view line) {
+        if (line.find("item drop") != std::string_view::npos) lines.emplace_back(line);
+    });
+    items.list.resize(3);
+    const int third = items.list[2].id;
+    EXPECT_EQ(items.FindItem(third, 100, 0), &items.list[2].list[0]);
+    ASSERT_EQ(lines.size(), 2u);
+    for (int i = 0; i < 2; ++i)
+        EXPECT_THAT(lines[i], testing::EndsWith("item drop nullllllllllllllllllllllllllll " +
+                                                items.list[i].mName));
+}
+
+TEST_F(CatalogueTest, LookupsByNameIdAndTypeTakeTheFirstMatch) {
+    DataItem catalogue{
+        .list = {{.id = 4, .typeItem = Skin, .mName = "Blaze Mail", .list = {{.id = 4}}},
+                 {.id = 4, .typeItem = WeaponBow, .mName = "Blaze Bow", .list = {{.id = 40}}},
+                 {.id = 5, .typeItem = Crytal, .mName = "King Charm", .list = {{.id = 5}}}},
+        .listSkillItem = {{.id = 3, .nameItem = "third"}, {.id = 0, .nameItem = "zeroth"}},
+        .listExps = {{.id = 2, .exp = 50}, {.id = 2, .exp = 90}},
+        .listIcon = {{Picture("gem-a"), TypeItemIAP::gem},
+                     {Picture("stone"), TypeItemIAP::stone},
+                     {Picture("gem-b"), TypeItemIAP::gem}}};
+    EXPECT_EQ(catalogue.FindListItem(4, WeaponBow), &catalogue.list[1]);
+    EXPECT_EQ(catalogue.FindListItem(5, Skin), nullptr);
+    EXPECT_EQ(catalogue.FindItem("Blaze"), &catalogue.list[0]);
+    EXPECT_EQ(catalogue.FindItem("Charm"), &catalogue.list[2]);
+    EXPECT_EQ(catalogue.FindItem("blaze"), nullptr);
+    EXPECT_EQ(catalogue.FindExp(2)->exp, 50);
+    EXPECT_EQ(catalogue.FindExp(3), nullptr);
+    EXPECT_EQ(catalogue.FindBoster(0)->nameItem, "zeroth");
+    EXPECT_EQ(catalogue.FindBoster(3)->nameItem, "third");
+    EXPECT_EQ(catalogue.FindBoster(1), nullptr);
+    EXPECT_EQ(catalogue.FindIconItem(TypeItemIAP::gem).Name(), "gem-a");
+    EXPECT_EQ(catalogue.FindIconItem(TypeItemIAP::ticket).Name(), "");
+}
+
+TEST_F(CatalogueTest, PurchaseFlagsHoldOnlyWhenStoredAsOne) {
+    EXPECT_FALSE(hub.GetDoubleCoin());
+    EXPECT_FALSE(hub.GetDoubleExp());
+    hub.SetDoubleCoin();
+    EXPECT_EQ(Prefs::GetInt("BuyDoubleCoin"), 1);
+    EXPECT_TRUE(hub.GetDoubleCoin());
+    EXPECT_FALSE(hub.GetDoubleExp());
+    hub.SetDoubleExp();
+    EXPECT_EQ(Prefs::GetInt("BuyDoubleExp"), 1);
+    for (const int stored : {2, -1, 0}) {
+        Prefs::SetInt("BuyDoubleCoin", stored);
+        EXPECT_FALSE(hub.GetDoubleCoin()) << stored;
+    }
+}
+
+TEST_F(CatalogueTest, TheDeveloperPotionsStackByKind) {
+    DataItem2 bag;
+    bag.Add(1, WeaponSwood, Rarity::Normal, 1, 0);
+    bag.AddExp(2, 4);
+    ASSERT_TRUE(bag.Save());
+    DataItem::AddPostion();
+    const DataItem2 after = DataItem2::Load();
+    std::vector<std::array<int, 3>> stacks;
+    for (const DataItemInfo2& entry : after.FindExp())
+        stacks.push_back({entry.id, entry.id2, entry.countEXP});
+    EXPECT_EQ(stacks, (std::vector<std::array<int, 3>>{{2, 2, 9}, {3, 1, 3}, {4, 3, 7}}));
+}
+
+TEST_F(CatalogueTest, TheForgeRowIsSoughtInWeaponsThenArmourThenAmulets) {
+    const EpItemData tables{
+        .epItemsWeapon = {{.nameItem = "w", .id = 6}},
+        .epItemsArmor = {{.nameItem = "a", .id = 6}, {.nameItem = "a9", .id = 9}},
+        .epItemsAmulet = {{.nameItem = "m", .id = 9}, {.nameItem = "m3", .id = 3}}};
+    EXPECT_EQ(tables.FindItem(6)->nameItem, "w");
+    EXPECT_EQ(tables.FindItem(9)->nameItem, "a9");
+    EXPECT_EQ(tables.FindItem(3)->nameItem, "m3");
+    EXPECT_EQ(tables.FindItem(4), nullptr);
+    const EpWeaponData amulet{.ratioRate = {2, 4}, .forgeAddExp = {5, 6}};
+    for (const int star : {0, 1, 2}) {
+        EXPECT_EQ(amulet.BonusAt(star).hit, 0) << "an empty table gives nothing";
+        EXPECT_EQ(amulet.BonusAt(star).rate, star == 0 ? 0 : 2 * star);
+        EXPECT_EQ(amulet.BonusAt(star).addExp, star == 0 ? 0 : 4 + star);
     }
 }
 

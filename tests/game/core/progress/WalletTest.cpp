@@ -3,7 +3,9 @@
 
 #include "engine/io/DataFolder.h"
 #include "engine/io/Files.h"
+#include "engine/io/Json.h"
 #include "engine/io/Prefs.h"
+#include "engine/io/Resources.h"
 #include "game/core/DataControl.h"
 #include "game/core/progress/DataCoin.h"
 #include "support/GameTest.h"
@@ -55,6 +57,22 @@ TEST_F(WalletTest, TournamentRecordsOnlyRise) {
 
     for (const int wave : {4, 2}) DataControl::SetBestWaveTournament(wave);
     EXPECT_EQ(Prefs::GetInt("HightWave"), 4);
+}
+
+TEST_F(WalletTest, TheFirstChangeStartsFromTheShippedWallet) {
+    const DataCoin shipped =
+        FromJson<DataCoin>(Resources::Read("Data/DataCoin.json").value()).value();
+    ASSERT_FALSE(DataFolder::Has("DataCoin.json"));
+    EXPECT_TRUE(hub.SaveDataGem(5));
+    EXPECT_EQ(DataCoin::Load().gem, shipped.gem + 5);
+    EXPECT_EQ(DataCoin::Load().coin, shipped.coin);
+}
+
+TEST_F(WalletTest, ATournamentScoreIsMeasuredAgainstTheStoredOneOnly) {
+    Prefs::SetInt("DataHighScore", 1200);
+    DataControl::SetHighScoreTournament(900);
+    EXPECT_EQ(DataControl::HighScoreTournament(), 900) << "the survival best seeds only a read";
+    EXPECT_EQ(DataControl::BestWaveTournament(), 0);
 }
 
 }  // namespace

@@ -3,11 +3,15 @@
 #include <gmock/gmock.h>
 
 #include <filesystem>
+#include <functional>
 
 #include "engine/render/Canvas.h"
 #include "engine/ui/Text.h"
 #include "game/core/Config.h"
+#include "game/core/DataControl.h"
+#include "game/core/items/DataItem2.h"
 #include "game/core/progress/DataCoin.h"
+#include "game/core/progress/DataListMap.h"
 #include "game/core/saves/AES.h"
 #include "game/core/saves/SaveWarning.h"
 #include "game/core/saves/SavedPictures.h"
@@ -53,6 +57,36 @@ TEST_F(SaveFiles, AMissingFileStartsAsTheShippedOneAndThenGoesItsOwnWay) {
     DeletFile(coinFile);
     DeletFile(coinFile);
     EXPECT_FALSE(DataFile(coinFile));
+}
+
+TEST_F(SaveFiles, TheShippedCopyDropsEveryJsonInTheNameAndIsCopiedUnderTheWholeName) {
+    const std::string name = "Data.jsonCoin.json";
+    EXPECT_EQ(GetJsonResouse(name), shipped);
+    EXPECT_EQ(DataFile(name), shipped);
+    PutDataFile(name, R"({"coin":3})");
+    EXPECT_EQ(LoadGameData<DataCoin>(name).coin, 3);
+    EXPECT_EQ(LoadGameDataResource<DataCoin>(name).coin, shippedCoins);
+    EXPECT_EQ(DataFile(name), shipped) << "each read of the shipped copy leaves it in the folder";
+    EXPECT_FALSE(DataFile(coinFile));
+}
+
+TEST_F(SaveFiles, EveryRecordStartsAsItsShippedPlainFileUnderItsOwnName) {
+    std::vector<std::pair<std::string, std::function<void()>>> records = {
+        {"DataCoin.json", [] { DataCoin::Load(); }},
+        {"DataItem.json", [] { DataItem2::Load(); }},
+        {"DataMap.json", [] { DataListMap::Load(); }},
+    };
+    for (HeroInfo& hero : DataControl::Ins->dataHero.listHeroes)
+        records.emplace_back(hero.fileDataHero, [&hero] { hero.LoadRecord(); });
+    ASSERT_EQ(records.size(), 8u);
+    for (const auto& [name, load] : records) {
+        SCOPED_TRACE(name);
+        DeletFile(name);
+        load();
+        const std::string text = DataFile(name).value();
+        EXPECT_EQ(text, Resources::Read("Data/" + name).value());
+        EXPECT_EQ(text.front(), '{') << "kept as plain text";
+    }
 }
 
 TEST_F(SaveFiles, AFileThatDoesNotShipIsAnErrorAndWritesNothing) {
@@ -127,6 +161,8 @@ TEST_F(SaveFiles, APictureComesBackOrIsSimplyAbsent) {
     const Picture picture = LoadTexture2D("avatar");
     EXPECT_EQ(picture.Name(), "avatar");
     EXPECT_EQ(picture.Frame().Size(), Vec2(6, 4));
+    ASSERT_TRUE(SaveTextureToFile(Bitmap(2, 2, {1, 2, 3, 255}), "face.png"));
+    EXPECT_EQ(LoadTexture2D("face.png").Name(), "face");
 }
 
 TEST_F(SaveFiles, ASaveThatFailsIsShownForAWhileAndKeepsTheOldFile) {

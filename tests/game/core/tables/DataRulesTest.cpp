@@ -155,6 +155,31 @@ TEST(LevelInfoTest, AnEntryTakesItsFirstEnemyLevelOrLevelOne) {
     EXPECT_EQ(wave.value().listEnemy.at(1).EnemyLevel(), 1);
 }
 
+TEST(LevelInfoTest, TheTextKeepsTheFieldNamesTheirCaseAndOrder) {
+    const std::string text =
+        R"({"level":3,"listTurn":[{"Name":"first","listEnemy":[)"
+        R"({"IsMiniBoss":true,"isBoss":false,"enemyType":4,"posType":1,"level":9,"count":2,"EnemyLevels":[12,30]},)"
+        R"({"IsMiniBoss":false,"isBoss":true,"enemyType":4000,"posType":0,"level":0,"count":1,"EnemyLevels":[5]}],)"
+        R"("StartPercent":7.9,"StepPercent":2.0}]})";
+    const LevelInfo level = FromJson<LevelInfo>(text).value();
+    EXPECT_EQ(ToJson(level), text);
+    const TurnInfo& wave = level.listTurn.at(0);
+    EXPECT_EQ(wave.CountTotalEnemy(), 3);
+    EXPECT_EQ(wave.listEnemy[1].enemyType, EnemyType::boss4);
+    EXPECT_EQ(wave.StartPercent, 7.9f);
+
+    const EnemyInfo plain =
+        FromJson<TurnInfo>(
+            R"({"listEnemy":[{"enemyType":2,"count":4,"colour":"red","EnemyLevels":[7]}]})")
+            .value()
+            .listEnemy.at(0);
+    EXPECT_FALSE(plain.IsMiniBoss);
+    EXPECT_FALSE(plain.isBoss);
+    EXPECT_EQ(plain.enemyType, EnemyType::enemy2);
+    EXPECT_EQ(plain.count, 4);
+    EXPECT_EQ(FromJson<TurnInfo>(R"({"StepPercent":0})").value().Name, "");
+}
+
 }  // namespace
 
 }  // namespace korvel
