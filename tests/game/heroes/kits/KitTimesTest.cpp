@@ -109,6 +109,18 @@ float KitTimesTest::When(const std::string& entry) const {
     return -1;
 }
 
+std::vector<SpawnLog::Entry> KitTimesTest::Log(size_t object, float seconds,
+                                               const std::function<void(const SpawnLog&)>& each,
+                                               float leap) {
+    SpawnLog log(Hero().listObjectSkill.at(object), leap);
+    for (int frame = 0; frame < seconds * fps; ++frame) {
+        Step();
+        log.Look();
+        if (each) each(log);
+    }
+    return log.entries;
+}
+
 void SpawnLog::Look() {
     std::map<const Node*, Vec2> now;
     for (const Ref<Node>& node : ObjectPool::GetSpawned(source)) {

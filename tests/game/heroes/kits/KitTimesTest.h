@@ -12,6 +12,30 @@
 
 namespace korvel {
 
+/// Notes each copy of a template as it comes out of the pool: when, and where.
+class SpawnLog {
+public:
+    struct Entry {
+        float time;
+        Vec2 position;
+        float angle;
+        bool flipped;
+    };
+
+    /// A copy that leaps further than `leap` in a frame counts as a new one: the pool may hand out
+    /// in one frame the copy that it has taken back in it.
+    explicit SpawnLog(Template source, float leap = 1e9f) : source(std::move(source)), leap(leap) {}
+    /// Call once a frame.
+    void Look();
+
+    std::vector<Entry> entries;
+
+private:
+    Template source;
+    float leap;
+    std::map<const Node*, Vec2> out;
+};
+
 /// A kit's moments, told by the clock: when a sound began, when something came on or went off.
 class KitTimesTest : public KitTest {
 protected:
@@ -35,31 +59,23 @@ protected:
     /// When the entry was first written, or -1.
     float When(const std::string& entry) const;
 
+    /// Steps for the time, noting the copies of the hero's kit object; `each` looks on after
+    /// every frame. See SpawnLog for `leap`.
+    std::vector<SpawnLog::Entry> Log(size_t object, float seconds,
+                                     const std::function<void(const SpawnLog&)>& each = {},
+                                     float leap = 1e9f);
+
     std::vector<std::pair<std::string, float>> diary;
 };
 
-/// Notes each copy of a template as it comes out of the pool: when, and where.
-class SpawnLog {
-public:
-    struct Entry {
-        float time;
-        Vec2 position;
-        float angle;
-        bool flipped;
-    };
-
-    /// A copy that leaps further than `leap` in a frame counts as a new one: the pool may hand out
-    /// in one frame the copy that it has taken back in it.
-    explicit SpawnLog(Template source, float leap = 1e9f) : source(std::move(source)), leap(leap) {}
-    /// Call once a frame.
-    void Look();
-
-    std::vector<Entry> entries;
-
-private:
-    Template source;
-    float leap;
-    std::map<const Node*, Vec2> out;
+/// One hero on the field, its diary kept from the start.
+template <HeroType type>
+class HeroTimesTest : public KitTimesTest {
+protected:
+    void SetUp() override {
+        Play(type);
+        KeepDiary(Hero());
+    }
 };
 
 }  // namespace korvel

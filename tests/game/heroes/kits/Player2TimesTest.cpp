@@ -4,13 +4,7 @@
 namespace korvel {
 namespace {
 
-class BrunnaTimes : public KitTimesTest {
-protected:
-    void SetUp() override {
-        Play(HeroType::Player2);
-        KeepDiary(Hero());
-    }
-};
+using BrunnaTimes = HeroTimesTest<HeroType::Player2>;
 
 TEST_F(BrunnaTimes, HerBulwarkHoldsForItsTimeAfterTheCastAndBlinksFiveTimesInItsLastSecond) {
     const float hold = Setting(Hero(), "timeSkill2");

@@ -12,13 +12,8 @@ namespace {
 /// Her kit's objects.
 enum Object { fang, knife, fanBlade };
 
-class VesperTimes : public KitTimesTest {
+class VesperTimes : public HeroTimesTest<HeroType::Player5> {
 protected:
-    void SetUp() override {
-        Play(HeroType::Player5);
-        KeepDiary(Hero());
-    }
-
     /// Each copy's path, a place a frame, from the frame it came out.
     std::vector<std::vector<std::pair<float, Vec2>>> Paths(Object object, float seconds) {
         const Template& source = Hero().listObjectSkill.at(object);
