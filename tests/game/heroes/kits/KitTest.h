@@ -8,6 +8,12 @@
 
 namespace korvel {
 
+/// A kit's move as a test's name: "Hero2Combo", "Hero2Skill4".
+inline std::string MoveName(HeroType hero, int move) {
+    return "Hero" + std::to_string(static_cast<int>(hero)) +
+           (move ? "Skill" + std::to_string(move) : std::string("Combo"));
+}
+
 /// A hero in the middle of the field, and foes to try its kit on.
 class KitTest : public HeroTest {
 protected:
@@ -36,6 +42,18 @@ protected:
         hero.listSkillHero = taught;
         hero.UseSkill(0);
         EXPECT_TRUE(hero.isSkill);
+    }
+
+    /// Lets the hero strike all five hits of the combo, as a legendary weapon does.
+    static void AllowFullCombo(PlayerControl& hero) {
+        hero.typeItemDetail = TypeItemDetail::Legendary;
+        hero.maxComboAttack = comboLength;
+    }
+    /// One of the kit's moves: 0 for the five-hit combo, else that skill.
+    void Perform(PlayerControl& hero, int move) {
+        if (move != 0) return Cast(hero, move);
+        AllowFullCombo(hero);
+        for (int press = 0; press < comboLength; ++press) hero.NormalAttack();
     }
 
     static float Lost(const BaseCharacterController& target) {

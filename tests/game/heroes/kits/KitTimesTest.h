@@ -56,6 +56,8 @@ protected:
     /// From now on notes when the hero's clips start, fire their events and complete:
     /// "start skill5", "event skill5 start", "complete skill5".
     void KeepDiary(PlayerControl& hero);
+    /// From now on, after the kit's own reaction, hands each of those moments to `note`.
+    static void WatchClips(PlayerControl& hero, std::function<void(const std::string&)> note);
     /// When the entry was first written, or -1.
     float When(const std::string& entry) const;
 

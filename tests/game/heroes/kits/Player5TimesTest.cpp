@@ -105,9 +105,7 @@ TEST_F(VesperTimes, HerFirstSkillThrowsAFangSixUnitsAndShootsAnother) {
 }
 
 TEST_F(VesperTimes, HerFifthHitThrowsOneKnifePerPointAtOnce) {
-    Hero().typeItemDetail = TypeItemDetail::Legendary;
-    Hero().maxComboAttack = comboLength;
-    for (int press = 0; press < comboLength; ++press) Hero().NormalAttack();
+    Perform(Hero(), 0);
     SpawnLog knives(Hero().listObjectSkill.at(knife));
     for (int frame = 0; frame < 3 * fps; ++frame) {
         Step();
