@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/render/camera/Camera.h"
+#include "game/battle/damage/LaunchAttack.h"
 #include "game/battle/hub/BattleHud.h"
 #include "game/battle/hub/LeaderboardArenaInfo.h"
 #include "game/core/heroes/HeroesData.h"
@@ -54,6 +55,15 @@ protected:
         if (move != 0) return Cast(hero, move);
         AllowFullCombo(hero);
         for (int press = 0; press < comboLength; ++press) hero.NormalAttack();
+    }
+
+    /// A foe's club, a blow held in a child node, swung at the hero's chest and left standing.
+    Node& SwingClub(BaseCharacterController& striker) {
+        Node& club = Build(
+            R"(<node><node use="styles/battle/enemy-attack"><Box size="1 1"/></node></node>)");
+        club.position = Hero().node().position + Vec2(0, 1);
+        ArmAttack(club, &striker);
+        return club;
     }
 
     static float Lost(const BaseCharacterController& target) {

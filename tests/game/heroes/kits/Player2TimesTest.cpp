@@ -52,10 +52,7 @@ TEST_F(BrunnaTimes, HerBulwarkMarksABlowThatIsPartOfItsStrikerAndLeavesItBe) {
     Cast(Hero(), 2);
     ASSERT_TRUE(AwaitRest());
     const Template hit{"heroes/brunna/BulwarkHit"};
-    Node& club =
-        Build(R"(<node><node use="styles/battle/enemy-attack"><Box size="1 1"/></node></node>)");
-    club.position = Hero().node().position + Vec2(0, 1);
-    ArmAttack(club, &enemy);
+    Node& club = SwingClub(enemy);
     Step(2);
     EXPECT_EQ(Spawned(hit), 1);
     EXPECT_TRUE(club.Children().front()->IsActive());
