@@ -59,6 +59,19 @@ protected:
         EXPECT_TRUE(AdvanceUntil([&] { return doubles.front()->canStart; }, 3));
         return doubles;
     }
+
+    /// The clips the boss plays for the time, held this far to the right of the hero.
+    std::set<std::string> ClipsHeldAt(EnemyControl& boss, float distance, float seconds) {
+        std::set<std::string> clips;
+        AdvanceUntil(
+            [&] {
+                boss.node().position.x = Hero().node().position.x + distance;
+                clips.insert(boss.CurrentAnimation());
+                return false;
+            },
+            seconds);
+        return clips;
+    }
 };
 
 TEST_F(BossesTest, AnIllusionistWhoseDoublesHaveFallenComesBackHittable) {
@@ -782,14 +795,7 @@ TEST_F(BossesTest, AWarlordCursesOnlyOnceItIsDownToFortyPercentAndThenBeforeAllE
     ASSERT_TRUE(AdvanceUntil([&] { return boss.canStart; }, 1));
     // Its zealots left alive, and above 40 %: no curse, however long.
     Strike(boss, {.damage = boss.hp * 0.59f});
-    std::set<std::string> clips;
-    AdvanceUntil(
-        [&] {
-            boss.node().position.x = Hero().node().position.x + 3;
-            clips.insert(boss.CurrentAnimation());
-            return false;
-        },
-        25);
+    const std::set<std::string> clips = ClipsHeldAt(boss, 3, 25);
     EXPECT_TRUE(clips.contains("chant"));
     EXPECT_FALSE(clips.contains("curse"));
     ObjectPool::Recycle(boss);
@@ -953,14 +959,7 @@ TEST_F(BossesTest, ASpiderLaysHerClutchAtOnceAndBitesOnlyWhenTheHeroIsNear) {
     EXPECT_EQ(ObjectPool::CountSpawned(spiderling), clutch);
     EXPECT_EQ(Director().countEnemy, counted + 1 + clutch);
 
-    std::set<std::string> clips;
-    AdvanceUntil(
-        [&] {
-            boss.node().position.x = Hero().node().position.x + 2;
-            clips.insert(boss.CurrentAnimation());
-            return false;
-        },
-        15);
+    const std::set<std::string> clips = ClipsHeldAt(boss, 2, 15);
     EXPECT_TRUE(clips.contains("attack"));
     EXPECT_FALSE(clips.contains("charge"));
     EXPECT_FALSE(clips.contains("silk"));
