@@ -78,6 +78,14 @@ protected:
         for (const Begun& begun : log) clips.push_back(begun.clip);
         return clips;
     }
+    /// Only those of the clips that are one of the two, in order.
+    static std::vector<std::string> Clips(const std::vector<Begun>& log, std::string_view one,
+                                          std::string_view other) {
+        std::vector<std::string> clips;
+        for (const Begun& begun : log)
+            if (begun.clip == one || begun.clip == other) clips.push_back(begun.clip);
+        return clips;
+    }
 
     static Node* SpawnedOf(const Template& source) {
         const auto spawned = ObjectPool::GetSpawned(source);
@@ -392,9 +400,7 @@ TEST_F(KindMovesTest, ACutthroatThrowsAfterEveryThirdAttack) {
         cutthroat.node().position.x = 1.2f;
         return false;
     });
-    std::vector<std::string> moves;
-    for (const std::string& clip : Clips(log))
-        if (clip == "attack" || clip == "throw") moves.push_back(clip);
+    const std::vector<std::string> moves = Clips(log, "attack", "throw");
     ASSERT_GE(moves.size(), 8u);
     for (size_t i = 0; i < moves.size(); ++i)
         EXPECT_EQ(moves[i], i % 4 == 3 ? "throw" : "attack") << i;
@@ -577,9 +583,7 @@ TEST_F(KindMovesTest, AChargerAlternatesItsStrikesAndRushesOntoTheHero) {
         }
         return false;
     });
-    std::vector<std::string> strikes;
-    for (const std::string& clip : Clips(log))
-        if (clip == "attack" || clip == "rush") strikes.push_back(clip);
+    const std::vector<std::string> strikes = Clips(log, "attack", "rush");
     ASSERT_GE(strikes.size(), 6u);
     for (size_t i = 0; i < strikes.size(); ++i)
         EXPECT_EQ(strikes[i], i % 2 == 0 ? "attack" : "rush") << i;
