@@ -60,6 +60,18 @@ protected:
         return doubles;
     }
 
+    /// Steps until the copy has gone back to its pool, for at most the time, keeping in `last`
+    /// where it stood in each frame that it was out. Says whether it went.
+    bool AwaitPooled(Node& copy, float seconds, Vec2& last) {
+        return AdvanceUntil(
+            [&] {
+                if (!ObjectPool::IsSpawned(copy)) return true;
+                last = copy.WorldPosition();
+                return false;
+            },
+            seconds);
+    }
+
     /// The clips the boss plays for the time, held this far to the right of the hero.
     std::set<std::string> ClipsHeldAt(EnemyControl& boss, float distance, float seconds) {
         std::set<std::string> clips;
@@ -757,13 +769,7 @@ TEST_F(BossesTest, AWarChiefsBulletsFlyOutAtTwentyAndTheirFirstStepIgnoresSlowMo
     Step();
     EXPECT_NEAR(glm::length(bullet.WorldPosition() - from), 20 * Time::Delta(), 1e-3f);
     // Gone once 15 across or 10 up or down from the boss.
-    ASSERT_TRUE(AdvanceUntil(
-        [&] {
-            if (!ObjectPool::IsSpawned(bullet)) return true;
-            from = bullet.WorldPosition();
-            return false;
-        },
-        2));
+    ASSERT_TRUE(AwaitPooled(bullet, 2, from));
     const Vec2 last = from - boss.node().position;
     EXPECT_TRUE(std::abs(last.x) > 14 || std::abs(last.y) > 9) << last.x << " " << last.y;
     ObjectPool::Recycle(boss);
@@ -931,13 +937,7 @@ TEST_F(BossesTest, AWarlordsOrbFliesToWhereTheHeroStoodInSixTenths) {
     const Vec2 aim = Hero().node().position;
     Hero().node().position.x -= 4;
     Vec2 last = shot.WorldPosition();
-    ASSERT_TRUE(AdvanceUntil(
-        [&] {
-            if (!ObjectPool::IsSpawned(shot)) return true;
-            last = shot.WorldPosition();
-            return false;
-        },
-        2));
+    ASSERT_TRUE(AwaitPooled(shot, 2, last));
     EXPECT_NEAR(Time::Now() - thrown, 0.6f, 0.03f);
     EXPECT_NEAR(last.x, aim.x, 0.05f);
     EXPECT_NEAR(last.y, aim.y, 0.05f);

@@ -66,6 +66,14 @@ protected:
         return largest;
     }
 
+    /// Endures the time with the enemy held this far to the right.
+    void HoldAt(EnemyControl& enemy, float x, float seconds) {
+        Endure(seconds, [&] {
+            enemy.node().position.x = x;
+            return false;
+        });
+    }
+
     static std::optional<Begun> First(const std::vector<Begun>& log, const std::string& clip,
                                       float after = -1) {
         for (const Begun& begun : log)
@@ -396,10 +404,7 @@ TEST_F(KindMovesTest, ASpiritStrikesWhereItMeetsTheHeroAndRisesAway) {
 TEST_F(KindMovesTest, ACutthroatThrowsAfterEveryThirdAttack) {
     EnemyControl& cutthroat = SpawnReady(EnemyType::enemy7, 1.2f);
     auto& log = Watch(cutthroat);
-    Endure(25, [&] {
-        cutthroat.node().position.x = 1.2f;
-        return false;
-    });
+    HoldAt(cutthroat, 1.2f, 25);
     const std::vector<std::string> moves = Clips(log, "attack", "throw");
     ASSERT_GE(moves.size(), 8u);
     for (size_t i = 0; i < moves.size(); ++i)
@@ -749,10 +754,7 @@ TEST_F(KindMovesTest, NormalAttacksOfShamansAndGiantsCannotBeInterrupted) {
 TEST_F(KindMovesTest, AGiantPoundsRightAfterItsClawAndEachWaitsFromItsOwnEnd) {
     EnemyControl& giant = SpawnReady(EnemyType::enemy12, 1.2f);
     auto& log = Watch(giant);
-    Endure(20, [&] {
-        giant.node().position.x = 1.2f;
-        return false;
-    });
+    HoldAt(giant, 1.2f, 20);
     std::vector<Begun> moves;
     for (size_t i = 0; i + 1 < log.size(); ++i)
         if (log[i].clip == "claw" || log[i].clip == "pound")
