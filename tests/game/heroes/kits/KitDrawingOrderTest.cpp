@@ -49,10 +49,7 @@ TEST_P(KitDrawingOrder, DrawsTheHeroWithTheGroundForItsHeavyStrikes) {
     EXPECT_EQ(moves, order.moves);
 }
 
-INSTANTIATE_TEST_SUITE_P(Kits, KitDrawingOrder, testing::ValuesIn(orders),
-                         [](const testing::TestParamInfo<Order>& info) {
-                             return MoveName(info.param.hero, info.param.skill);
-                         });
+INSTANTIATE_TEST_SUITE_P(Kits, KitDrawingOrder, testing::ValuesIn(orders), NameByMove());
 
 }  // namespace
 }  // namespace korvel

@@ -64,10 +64,7 @@ TEST_P(KitOverlays, DarkenTheScreenFromTheirMomentToTheirMoment) {
     EXPECT_TRUE(others.empty()) << "no other overlay";
 }
 
-INSTANTIATE_TEST_SUITE_P(Kits, KitOverlays, testing::ValuesIn(overlays),
-                         [](const testing::TestParamInfo<Overlay>& info) {
-                             return MoveName(info.param.hero, info.param.skill);
-                         });
+INSTANTIATE_TEST_SUITE_P(Kits, KitOverlays, testing::ValuesIn(overlays), NameByMove());
 
 struct Zoom {
     HeroType hero;
@@ -172,10 +169,7 @@ TEST_F(KitTimesTest, KaelensFieldWidensTheViewUntilItsSpearsRise) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Kits, KitZooms, testing::ValuesIn(zooms),
-                         [](const testing::TestParamInfo<Zoom>& info) {
-                             return MoveName(info.param.hero, info.param.skill);
-                         });
+INSTANTIATE_TEST_SUITE_P(Kits, KitZooms, testing::ValuesIn(zooms), NameByMove());
 
 /// The heroes whose skill swings the view ahead for a while.
 class KitLookAhead : public KitTimesTest,

@@ -64,10 +64,7 @@ TEST_P(KitSounds, EachMovePlaysItsOwn) {
     EXPECT_EQ(heard, move.sounds);
 }
 
-INSTANTIATE_TEST_SUITE_P(Kits, KitSounds, testing::ValuesIn(moves),
-                         [](const testing::TestParamInfo<Move>& info) {
-                             return MoveName(info.param.hero, info.param.skill);
-                         });
+INSTANTIATE_TEST_SUITE_P(Kits, KitSounds, testing::ValuesIn(moves), NameByMove());
 
 }  // namespace
 }  // namespace korvel

@@ -9,11 +9,16 @@
 
 namespace korvel {
 
-/// A kit's move as a test's name: "Hero2Combo", "Hero2Skill4".
-inline std::string MoveName(HeroType hero, int move) {
-    return "Hero" + std::to_string(static_cast<int>(hero)) +
-           (move ? "Skill" + std::to_string(move) : std::string("Combo"));
-}
+/// Names each case of a table of moves, whose rows have a hero and a skill (0 for the five-hit
+/// combo), after its move: "Hero2Combo", "Hero2Skill4".
+struct NameByMove {
+    template <class Row>
+    std::string operator()(const testing::TestParamInfo<Row>& info) const {
+        const int skill = info.param.skill;
+        return "Hero" + std::to_string(static_cast<int>(info.param.hero)) +
+               (skill ? "Skill" + std::to_string(skill) : std::string("Combo"));
+    }
+};
 
 /// A hero in the middle of the field, and foes to try its kit on.
 class KitTest : public HeroTest {
