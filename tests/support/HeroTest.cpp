@@ -33,6 +33,13 @@ void HeroTest::StartAlone(const BattleShortcut& battle) {
     });
 }
 
+PlayerControl& HeroTest::MeetInArena(HeroType opponent) {
+    StartAlone({.mode = ModeGame::Arena, .heroLevel = 20, .opponent = opponent});
+    Director().StopItemArena();
+    Hero().currentHP = Hero().hp = 1e6f;
+    return *Director().playerControlEnemy;
+}
+
 void HeroTest::WieldSword(TypeItemDetail rarity, int id, int star) {
     DataItem2 bag = DataItem2::Load();
     bag.Add(id, TypeItem::WeaponSwood, rarity, 0, star);

@@ -99,6 +99,9 @@ protected:
     /// Before the battle: puts a sword into the bag and into the first hero's hand.
     static void WieldSword(TypeItemDetail rarity, int id = 1, int star = 0);
 
+    /// An arena match against a driven opponent of that hero, as the countdown begins: no items
+    /// drop, and the player's hero outlasts anything.
+    PlayerControl& MeetInArena(HeroType opponent);
     /// Puts the battle into the arena's mode and an opponent without a driver into it.
     static PlayerControl& AddOpponent(const LeaderboardArenaInfo& record, float distance = 6);
     /// Without a driver.

@@ -59,6 +59,31 @@ protected:
         EXPECT_TRUE(AdvanceUntil([&] { return doubles.front()->canStart; }, 3));
         return doubles;
     }
+
+    /// Steps until the copy has gone back to its pool, for at most the time, keeping in `last`
+    /// where it stood in each frame that it was out. Says whether it went.
+    bool AwaitPooled(Node& copy, float seconds, Vec2& last) {
+        return AdvanceUntil(
+            [&] {
+                if (!ObjectPool::IsSpawned(copy)) return true;
+                last = copy.WorldPosition();
+                return false;
+            },
+            seconds);
+    }
+
+    /// The clips the boss plays for the time, held this far to the right of the hero.
+    std::set<std::string> ClipsHeldAt(EnemyControl& boss, float distance, float seconds) {
+        std::set<std::string> clips;
+        AdvanceUntil(
+            [&] {
+                boss.node().position.x = Hero().node().position.x + distance;
+                clips.insert(boss.CurrentAnimation());
+                return false;
+            },
+            seconds);
+        return clips;
+    }
 };
 
 TEST_F(BossesTest, AnIllusionistWhoseDoublesHaveFallenComesBackHittable) {
@@ -744,13 +769,7 @@ TEST_F(BossesTest, AWarChiefsBulletsFlyOutAtTwentyAndTheirFirstStepIgnoresSlowMo
     Step();
     EXPECT_NEAR(glm::length(bullet.WorldPosition() - from), 20 * Time::Delta(), 1e-3f);
     // Gone once 15 across or 10 up or down from the boss.
-    ASSERT_TRUE(AdvanceUntil(
-        [&] {
-            if (!ObjectPool::IsSpawned(bullet)) return true;
-            from = bullet.WorldPosition();
-            return false;
-        },
-        2));
+    ASSERT_TRUE(AwaitPooled(bullet, 2, from));
     const Vec2 last = from - boss.node().position;
     EXPECT_TRUE(std::abs(last.x) > 14 || std::abs(last.y) > 9) << last.x << " " << last.y;
     ObjectPool::Recycle(boss);
@@ -782,14 +801,7 @@ TEST_F(BossesTest, AWarlordCursesOnlyOnceItIsDownToFortyPercentAndThenBeforeAllE
     ASSERT_TRUE(AdvanceUntil([&] { return boss.canStart; }, 1));
     // Its zealots left alive, and above 40 %: no curse, however long.
     Strike(boss, {.damage = boss.hp * 0.59f});
-    std::set<std::string> clips;
-    AdvanceUntil(
-        [&] {
-            boss.node().position.x = Hero().node().position.x + 3;
-            clips.insert(boss.CurrentAnimation());
-            return false;
-        },
-        25);
+    const std::set<std::string> clips = ClipsHeldAt(boss, 3, 25);
     EXPECT_TRUE(clips.contains("chant"));
     EXPECT_FALSE(clips.contains("curse"));
     ObjectPool::Recycle(boss);
@@ -925,13 +937,7 @@ TEST_F(BossesTest, AWarlordsOrbFliesToWhereTheHeroStoodInSixTenths) {
     const Vec2 aim = Hero().node().position;
     Hero().node().position.x -= 4;
     Vec2 last = shot.WorldPosition();
-    ASSERT_TRUE(AdvanceUntil(
-        [&] {
-            if (!ObjectPool::IsSpawned(shot)) return true;
-            last = shot.WorldPosition();
-            return false;
-        },
-        2));
+    ASSERT_TRUE(AwaitPooled(shot, 2, last));
     EXPECT_NEAR(Time::Now() - thrown, 0.6f, 0.03f);
     EXPECT_NEAR(last.x, aim.x, 0.05f);
     EXPECT_NEAR(last.y, aim.y, 0.05f);
@@ -953,14 +959,7 @@ TEST_F(BossesTest, ASpiderLaysHerClutchAtOnceAndBitesOnlyWhenTheHeroIsNear) {
     EXPECT_EQ(ObjectPool::CountSpawned(spiderling), clutch);
     EXPECT_EQ(Director().countEnemy, counted + 1 + clutch);
 
-    std::set<std::string> clips;
-    AdvanceUntil(
-        [&] {
-            boss.node().position.x = Hero().node().position.x + 2;
-            clips.insert(boss.CurrentAnimation());
-            return false;
-        },
-        15);
+    const std::set<std::string> clips = ClipsHeldAt(boss, 2, 15);
     EXPECT_TRUE(clips.contains("attack"));
     EXPECT_FALSE(clips.contains("charge"));
     EXPECT_FALSE(clips.contains("silk"));

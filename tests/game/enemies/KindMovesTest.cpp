@@ -66,6 +66,14 @@ protected:
         return largest;
     }
 
+    /// Endures the time with the enemy held this far to the right.
+    void HoldAt(EnemyControl& enemy, float x, float seconds) {
+        Endure(seconds, [&] {
+            enemy.node().position.x = x;
+            return false;
+        });
+    }
+
     static std::optional<Begun> First(const std::vector<Begun>& log, const std::string& clip,
                                       float after = -1) {
         for (const Begun& begun : log)
@@ -76,6 +84,14 @@ protected:
     static std::vector<std::string> Clips(const std::vector<Begun>& log) {
         std::vector<std::string> clips;
         for (const Begun& begun : log) clips.push_back(begun.clip);
+        return clips;
+    }
+    /// Only those of the clips that are one of the two, in order.
+    static std::vector<std::string> Clips(const std::vector<Begun>& log, std::string_view one,
+                                          std::string_view other) {
+        std::vector<std::string> clips;
+        for (const Begun& begun : log)
+            if (begun.clip == one || begun.clip == other) clips.push_back(begun.clip);
         return clips;
     }
 
@@ -388,13 +404,8 @@ TEST_F(KindMovesTest, ASpiritStrikesWhereItMeetsTheHeroAndRisesAway) {
 TEST_F(KindMovesTest, ACutthroatThrowsAfterEveryThirdAttack) {
     EnemyControl& cutthroat = SpawnReady(EnemyType::enemy7, 1.2f);
     auto& log = Watch(cutthroat);
-    Endure(25, [&] {
-        cutthroat.node().position.x = 1.2f;
-        return false;
-    });
-    std::vector<std::string> moves;
-    for (const std::string& clip : Clips(log))
-        if (clip == "attack" || clip == "throw") moves.push_back(clip);
+    HoldAt(cutthroat, 1.2f, 25);
+    const std::vector<std::string> moves = Clips(log, "attack", "throw");
     ASSERT_GE(moves.size(), 8u);
     for (size_t i = 0; i < moves.size(); ++i)
         EXPECT_EQ(moves[i], i % 4 == 3 ? "throw" : "attack") << i;
@@ -577,9 +588,7 @@ TEST_F(KindMovesTest, AChargerAlternatesItsStrikesAndRushesOntoTheHero) {
         }
         return false;
     });
-    std::vector<std::string> strikes;
-    for (const std::string& clip : Clips(log))
-        if (clip == "attack" || clip == "rush") strikes.push_back(clip);
+    const std::vector<std::string> strikes = Clips(log, "attack", "rush");
     ASSERT_GE(strikes.size(), 6u);
     for (size_t i = 0; i < strikes.size(); ++i)
         EXPECT_EQ(strikes[i], i % 2 == 0 ? "attack" : "rush") << i;
@@ -745,10 +754,7 @@ TEST_F(KindMovesTest, NormalAttacksOfShamansAndGiantsCannotBeInterrupted) {
 TEST_F(KindMovesTest, AGiantPoundsRightAfterItsClawAndEachWaitsFromItsOwnEnd) {
     EnemyControl& giant = SpawnReady(EnemyType::enemy12, 1.2f);
     auto& log = Watch(giant);
-    Endure(20, [&] {
-        giant.node().position.x = 1.2f;
-        return false;
-    });
+    HoldAt(giant, 1.2f, 20);
     std::vector<Begun> moves;
     for (size_t i = 0; i + 1 < log.size(); ++i)
         if (log[i].clip == "claw" || log[i].clip == "pound")

@@ -8,7 +8,15 @@
 namespace korvel {
 namespace {
 
-using BuffsTest = InterfaceTest;
+class BuffsTest : public InterfaceTest {
+protected:
+    /// The damage buff has run out: no bonus, no icon and no glow on the hero.
+    static void ExpectDamageBuffOver() {
+        EXPECT_EQ(Hero().bonusAttack, 0);
+        EXPECT_FALSE(Shows("Buffs/Damage"));
+        EXPECT_FALSE(Hero().buffDamageItem->IsActive());
+    }
+};
 
 TEST_F(BuffsTest, ASecondPickupStartsItsTimeOverAndLeavesOtherBuffsAlone) {
     StartBattle();
@@ -23,9 +31,7 @@ TEST_F(BuffsTest, ASecondPickupStartsItsTimeOverAndLeavesOtherBuffsAlone) {
     EXPECT_EQ(TextOf("Buffs/Damage/Seconds"), "1");
 
     Advance(0.2f);
-    EXPECT_EQ(Hero().bonusAttack, 0);
-    EXPECT_FALSE(Shows("Buffs/Damage"));
-    EXPECT_FALSE(Hero().buffDamageItem->IsActive());
+    ExpectDamageBuffOver();
 }
 
 TEST_F(BuffsTest, HealthGivesBackTheWholePartOfThirtyFivePerCentUpToTheMaximum) {
@@ -72,9 +78,7 @@ TEST_F(BuffsTest, TheDamageBuffFollowsTheAttackOverAnySkillsBonusForEightSeconds
     Advance(3.95f);
     EXPECT_EQ(Hero().bonusAttack, 45);
     Advance(0.1f);
-    EXPECT_EQ(Hero().bonusAttack, 0);
-    EXPECT_FALSE(Shows("Buffs/Damage"));
-    EXPECT_FALSE(Hero().buffDamageItem->IsActive());
+    ExpectDamageBuffOver();
 }
 
 TEST_F(BuffsTest, TheShieldShowsOnTheHeroAndProtectsHimForEightSeconds) {

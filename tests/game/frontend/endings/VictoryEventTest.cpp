@@ -1,7 +1,5 @@
 #include "../battle/InterfaceTest.h"
-#include "engine/io/DataFolder.h"
-#include "engine/io/Files.h"
-#include "platform/local/LocalAnalytics.h"
+#include "support/Analytics.h"
 
 namespace korvel {
 namespace {
@@ -9,7 +7,7 @@ namespace {
 using VictoryEvent = InterfaceTest;
 
 int CountOf(const std::string& line) {
-    const std::string events = *ReadFile(DataFolder::PathOf(LocalAnalytics::file));
+    const std::string events = LoggedEvents();
     int count = 0;
     for (size_t at = events.find(line + "\n"); at != std::string::npos;
          at = events.find(line + "\n", at + 1))

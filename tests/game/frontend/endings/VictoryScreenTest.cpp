@@ -1,7 +1,6 @@
 #include "../battle/InterfaceTest.h"
 
 #include "engine/base/Time.h"
-#include "engine/io/DataFolder.h"
 #include "engine/io/Files.h"
 #include "engine/io/Prefs.h"
 #include "engine/scene/Node.h"
@@ -10,8 +9,8 @@
 #include "game/core/items/DataItemDrop.h"
 #include "game/core/progress/DataListMap.h"
 #include "game/frontend/battle/hud/ComboCounter.h"
-#include "platform/local/LocalAnalytics.h"
 #include "platform/local/LocalPlatform.h"
+#include "support/Analytics.h"
 
 namespace korvel {
 namespace {
@@ -63,7 +62,7 @@ TEST_F(VictoryScreen, ItNamesTheLevelTellsOfThePassAndShowsTheSpoilsWithALeading
     EXPECT_EQ(TextOf("Win/Gems/Amount"), " 5");
     EXPECT_EQ(TextOf("Win/Stones/Amount"), " 7");
     EXPECT_EQ(TextOf("Win/MaxHit/Amount"), " 37");
-    const std::string events = *ReadFile(DataFolder::PathOf(LocalAnalytics::file));
+    const std::string events = LoggedEvents();
     EXPECT_NE(events.find("Pass Level=2_2\n"), std::string::npos) << events;
 
     // The coins count up, in whole numbers with no grouping, once the panel is in.
@@ -174,14 +173,7 @@ TEST_F(VictoryScreen, ALevelGainedEmptiesTheBarAndFloatsItsNoticeAway) {
 }
 
 TEST_F(VictoryScreen, HomeAndNextLeaveAfterAnInterstitialAndReplayStaysWithoutOne) {
-    const auto interstitials = [] {
-        const std::string events = *ReadFile(DataFolder::PathOf(LocalAnalytics::file));
-        size_t count = 0;
-        for (size_t at = events.find("interstitial=opening"); at != std::string::npos;
-             at = events.find("interstitial=opening", at + 1))
-            ++count;
-        return count;
-    };
+    const auto interstitials = [] { return TimesLogged("interstitial=opening"); };
     for (const std::string way : {"Replay", "Home", "Next"}) {
         Begin();
         DisarmCheckpoint();

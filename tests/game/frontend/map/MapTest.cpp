@@ -1,5 +1,4 @@
 #include "engine/input/Input.h"
-#include "engine/io/DataFolder.h"
 #include "engine/io/Files.h"
 #include "engine/io/Prefs.h"
 #include "engine/render/Canvas.h"
@@ -17,7 +16,7 @@
 #include "game/menu/store/Stock.h"
 #include "game/online/client/Account.h"
 #include "game/online/client/ServerManager.h"
-#include "platform/local/LocalAnalytics.h"
+#include "support/Analytics.h"
 #include "support/MenuTest.h"
 
 namespace korvel {
@@ -113,14 +112,7 @@ TEST_F(Map, AShownPageFadesItsLevelsInOneAfterAnother) {
 
 TEST_F(Map, TheFirstPressOfALevelIsToldOnceEver) {
     Reach({0, 3});
-    const auto told = [] {
-        const std::string events = *ReadFile(DataFolder::PathOf(LocalAnalytics::file));
-        size_t count = 0;
-        for (size_t at = events.find("Playing Stage 0 level 3"); at != std::string::npos;
-             at = events.find("Playing Stage 0 level 3", at + 1))
-            ++count;
-        return count;
-    };
+    const auto told = [] { return TimesLogged("Playing Stage 0 level 3"); };
     for (int press = 0; press < 2; ++press) {
         Tap("Level4");
         EXPECT_TRUE(IsShown("MissionTargetUI"));

@@ -139,6 +139,15 @@ protected:
         Scene::Load(Config::SCENE_MENU);
         Step(3);
     }
+
+    /// Waits out the tour's lock, then turns its pages, waiting it out after each.
+    void TurnPages(int pages) {
+        Advance(0.6f);
+        for (int page = 0; page < pages; ++page) {
+            At("IntroUI").Get<Button>()->Click();
+            Advance(0.6f);
+        }
+    }
 };
 
 TEST_F(MenuTutorial, TheTourIgnoresHastyTapsAndEndsByLightingTheEquipment) {
@@ -262,11 +271,7 @@ TEST_F(MenuTutorial, TheTourOpensOnTheRoadTakesATapEveryHalfSecondSilentlyAndHan
 }
 
 TEST_F(MenuTutorial, AfterTheTourTheFreeUpgradeLeadsBackToTheMapAndOnToTheShop) {
-    Advance(0.6f);
-    for (int page = 0; page < 5; ++page) {
-        At("IntroUI").Get<Button>()->Click();
-        Advance(0.6f);
-    }
+    TurnPages(5);
     Tap("BtnEquipment2");
     EXPECT_TRUE(IsShown("EquipUI"));
     Tap("IntroUpgrade");
@@ -284,11 +289,7 @@ TEST_F(MenuTutorial, AfterTheTourTheFreeUpgradeLeadsBackToTheMapAndOnToTheShop) 
 }
 
 TEST_F(MenuTutorial, SkipFromAnyPageEndsItAllAndNoUpgradeHintFollows) {
-    Advance(0.6f);
-    for (int tap = 0; tap < 3; ++tap) {
-        At("IntroUI").Get<Button>()->Click();
-        Advance(0.6f);
-    }
+    TurnPages(3);
     ASSERT_TRUE(IsShown("IntroGift"));
     Tap("IntroUI/Skip");
     EXPECT_EQ(CurrentOnboarding(), Onboarding::done);

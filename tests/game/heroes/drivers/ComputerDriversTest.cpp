@@ -14,10 +14,7 @@ class ArenaOpponent : public HeroTest {
 protected:
     /// Returns during the countdown.
     PlayerControl& Meet(HeroType type) {
-        StartAlone({.mode = ModeGame::Arena, .heroLevel = 20, .opponent = type});
-        Director().StopItemArena();
-        Hero().currentHP = Hero().hp = 1e6f;
-        PlayerControl& opponent = *Director().playerControlEnemy;
+        PlayerControl& opponent = MeetInArena(type);
         opponent.ani->started.Connect(opponent, [this](const std::string& clip) {
             if (clip != "idle" && clip != "run") moves.push_back(clip);
         });

@@ -56,9 +56,7 @@ TEST_F(CloneTimes, SeesAFoeAsFarAsHalfItsBoxAndNoFurther) {
 class ArenaTimes : public HeroTest {
 protected:
     PlayerControl& Meet(HeroType type) {
-        StartAlone({.mode = ModeGame::Arena, .heroLevel = 20, .opponent = type});
-        Director().StopItemArena();
-        Hero().currentHP = Hero().hp = 1e6f;
+        MeetInArena(type);
         Hero().isProtectByItem = true;
         EXPECT_TRUE(AdvanceUntil([] { return Hub().isReady; }, 5));
         return *Director().playerControlEnemy;

@@ -62,12 +62,7 @@ protected:
         caster->canAddBlood = false;
     }
 
-    void Begin(int move) {
-        if (move != combo) return Cast(*caster, move);
-        caster->typeItemDetail = TypeItemDetail::Legendary;
-        caster->maxComboAttack = comboLength;
-        for (int press = 0; press < comboLength; ++press) caster->NormalAttack();
-    }
+    void Begin(int move) { Perform(*caster, move); }
 
     int TraitsOnShow() const {
         return (Lost(*foe) > 0 ? hurts : 0) | (caster->bonusAttack > 0 ? buffs : 0) |

@@ -8,8 +8,7 @@ class KitCombo : public KitTimesTest, public testing::WithParamInterface<int> {
 protected:
     void SetUp() override {
         Play(static_cast<HeroType>(GetParam()));
-        Hero().typeItemDetail = TypeItemDetail::Legendary;
-        Hero().maxComboAttack = comboLength;
+        AllowFullCombo(Hero());
     }
 
     /// From now on, after the kit's own reaction: whether the hero may turn, at each moment.

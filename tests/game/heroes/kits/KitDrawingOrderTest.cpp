@@ -43,29 +43,13 @@ TEST_P(KitDrawingOrder, DrawsTheHeroWithTheGroundForItsHeavyStrikes) {
         if (now != rank) moves.push_back(moment + (now == land ? ": Land" : ": Player"));
         rank = now;
     };
-    AnimatedFigure& ani = *Hero().ani;
-    ani.started.Connect(Hero(), [&](const std::string& clip) { note("start " + clip); });
-    ani.event.Connect(Hero(), [&](const std::string& clip, const std::string& event) {
-        note("event " + clip + " " + event);
-    });
-    ani.completed.Connect(Hero(), [&](const std::string& clip) { note("complete " + clip); });
-    if (order.skill == 0) {
-        Hero().typeItemDetail = TypeItemDetail::Legendary;
-        Hero().maxComboAttack = comboLength;
-        for (int press = 0; press < comboLength; ++press) Hero().NormalAttack();
-    } else {
-        Cast(Hero(), order.skill);
-    }
+    WatchClips(Hero(), note);
+    Perform(Hero(), order.skill);
     Advance(5);
     EXPECT_EQ(moves, order.moves);
 }
 
-INSTANTIATE_TEST_SUITE_P(Kits, KitDrawingOrder, testing::ValuesIn(orders),
-                         [](const testing::TestParamInfo<Order>& info) {
-                             return "Hero" + std::to_string(static_cast<int>(info.param.hero)) +
-                                    (info.param.skill ? "Skill" + std::to_string(info.param.skill)
-                                                      : std::string("Combo"));
-                         });
+INSTANTIATE_TEST_SUITE_P(Kits, KitDrawingOrder, testing::ValuesIn(orders), NameByMove());
 
 }  // namespace
 }  // namespace korvel

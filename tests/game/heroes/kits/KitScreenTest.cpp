@@ -35,10 +35,6 @@ const Overlay overlays[] = {
     {HeroType::Player5, 5, '2', "event skill5 start", "complete skill5"},
 };
 
-std::string NameOf(HeroType hero, int skill) {
-    return "Hero" + std::to_string(static_cast<int>(hero)) + "Skill" + std::to_string(skill);
-}
-
 class KitOverlays : public KitTimesTest, public testing::WithParamInterface<Overlay> {};
 
 TEST_P(KitOverlays, DarkenTheScreenFromTheirMomentToTheirMoment) {
@@ -68,10 +64,7 @@ TEST_P(KitOverlays, DarkenTheScreenFromTheirMomentToTheirMoment) {
     EXPECT_TRUE(others.empty()) << "no other overlay";
 }
 
-INSTANTIATE_TEST_SUITE_P(Kits, KitOverlays, testing::ValuesIn(overlays),
-                         [](const testing::TestParamInfo<Overlay>& info) {
-                             return NameOf(info.param.hero, info.param.skill);
-                         });
+INSTANTIATE_TEST_SUITE_P(Kits, KitOverlays, testing::ValuesIn(overlays), NameByMove());
 
 struct Zoom {
     HeroType hero;
@@ -176,10 +169,7 @@ TEST_F(KitTimesTest, KaelensFieldWidensTheViewUntilItsSpearsRise) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Kits, KitZooms, testing::ValuesIn(zooms),
-                         [](const testing::TestParamInfo<Zoom>& info) {
-                             return NameOf(info.param.hero, info.param.skill);
-                         });
+INSTANTIATE_TEST_SUITE_P(Kits, KitZooms, testing::ValuesIn(zooms), NameByMove());
 
 /// The heroes whose skill swings the view ahead for a while.
 class KitLookAhead : public KitTimesTest,

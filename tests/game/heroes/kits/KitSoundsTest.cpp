@@ -53,13 +53,7 @@ TEST_P(KitSounds, EachMovePlaysItsOwn) {
     const Move& move = GetParam();
     Play(move.hero);
     const std::string own = "player" + std::to_string(static_cast<int>(move.hero));
-    if (move.skill == 0) {
-        Hero().typeItemDetail = TypeItemDetail::Legendary;
-        Hero().maxComboAttack = comboLength;
-        for (int press = 0; press < comboLength; ++press) Hero().NormalAttack();
-    } else {
-        Cast(Hero(), move.skill);
-    }
+    Perform(Hero(), move.skill);
     Sounds heard;
     for (const std::string& sound : Listen(6)) {
         // The other heroes' cores swing with a sound that their kits never play.
@@ -70,12 +64,7 @@ TEST_P(KitSounds, EachMovePlaysItsOwn) {
     EXPECT_EQ(heard, move.sounds);
 }
 
-INSTANTIATE_TEST_SUITE_P(Kits, KitSounds, testing::ValuesIn(moves),
-                         [](const testing::TestParamInfo<Move>& info) {
-                             return "Hero" + std::to_string(static_cast<int>(info.param.hero)) +
-                                    (info.param.skill ? "Skill" + std::to_string(info.param.skill)
-                                                      : std::string("Combo"));
-                         });
+INSTANTIATE_TEST_SUITE_P(Kits, KitSounds, testing::ValuesIn(moves), NameByMove());
 
 }  // namespace
 }  // namespace korvel

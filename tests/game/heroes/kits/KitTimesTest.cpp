@@ -92,14 +92,16 @@ float KitTimesTest::Setting(Component& component, std::string_view name) {
 }
 
 void KitTimesTest::KeepDiary(PlayerControl& hero) {
+    WatchClips(hero, [this](const std::string& moment) { diary.emplace_back(moment, Now()); });
+}
+
+void KitTimesTest::WatchClips(PlayerControl& hero, std::function<void(const std::string&)> note) {
     AnimatedFigure& ani = *hero.ani;
-    ani.started.Connect(
-        hero, [this](const std::string& clip) { diary.emplace_back("start " + clip, Now()); });
-    ani.event.Connect(hero, [this](const std::string& clip, const std::string& name) {
-        diary.emplace_back("event " + clip + " " + name, Now());
+    ani.started.Connect(hero, [note](const std::string& clip) { note("start " + clip); });
+    ani.event.Connect(hero, [note](const std::string& clip, const std::string& name) {
+        note("event " + clip + " " + name);
     });
-    ani.completed.Connect(
-        hero, [this](const std::string& clip) { diary.emplace_back("complete " + clip, Now()); });
+    ani.completed.Connect(hero, [note](const std::string& clip) { note("complete " + clip); });
 }
 
 float KitTimesTest::When(const std::string& entry) const {
@@ -107,6 +109,18 @@ float KitTimesTest::When(const std::string& entry) const {
         if (written == entry) return time;
     }
     return -1;
+}
+
+std::vector<SpawnLog::Entry> KitTimesTest::Log(size_t object, float seconds,
+                                               const std::function<void(const SpawnLog&)>& each,
+                                               float leap) {
+    SpawnLog log(Hero().listObjectSkill.at(object), leap);
+    for (int frame = 0; frame < seconds * fps; ++frame) {
+        Step();
+        log.Look();
+        if (each) each(log);
+    }
+    return log.entries;
 }
 
 void SpawnLog::Look() {

@@ -5,13 +5,7 @@
 namespace korvel {
 namespace {
 
-class AldricTimes : public KitTimesTest {
-protected:
-    void SetUp() override {
-        Play(HeroType::Player1);
-        KeepDiary(Hero());
-    }
-};
+using AldricTimes = HeroTimesTest<HeroType::Player1>;
 
 TEST_F(AldricTimes, TheRushHidesHimForItsTimeAndCarriesHimEightUnitsEitherWay) {
     const float rush = Setting(Hero(), "timeSkill2");

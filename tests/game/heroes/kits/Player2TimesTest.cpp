@@ -4,13 +4,7 @@
 namespace korvel {
 namespace {
 
-class BrunnaTimes : public KitTimesTest {
-protected:
-    void SetUp() override {
-        Play(HeroType::Player2);
-        KeepDiary(Hero());
-    }
-};
+using BrunnaTimes = HeroTimesTest<HeroType::Player2>;
 
 TEST_F(BrunnaTimes, HerBulwarkHoldsForItsTimeAfterTheCastAndBlinksFiveTimesInItsLastSecond) {
     const float hold = Setting(Hero(), "timeSkill2");
@@ -58,10 +52,7 @@ TEST_F(BrunnaTimes, HerBulwarkMarksABlowThatIsPartOfItsStrikerAndLeavesItBe) {
     Cast(Hero(), 2);
     ASSERT_TRUE(AwaitRest());
     const Template hit{"heroes/brunna/BulwarkHit"};
-    Node& club =
-        Build(R"(<node><node use="styles/battle/enemy-attack"><Box size="1 1"/></node></node>)");
-    club.position = Hero().node().position + Vec2(0, 1);
-    ArmAttack(club, &enemy);
+    Node& club = SwingClub(enemy);
     Step(2);
     EXPECT_EQ(Spawned(hit), 1);
     EXPECT_TRUE(club.Children().front()->IsActive());

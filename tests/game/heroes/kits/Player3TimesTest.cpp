@@ -1,4 +1,5 @@
 #include <map>
+#include <span>
 
 #include "KitTimesTest.h"
 #include "engine/animation/AnimatedFigure.h"
@@ -10,27 +11,34 @@ namespace {
 /// Her kit's objects after the five arrows of her combo.
 enum Object { jumpArrow = 0, volleyArrow = 7, rocket = 9, rainingStar = 10 };
 
-class SylwenTimes : public KitTimesTest {
+class SylwenTimes : public HeroTimesTest<HeroType::Player3> {
 protected:
-    void SetUp() override {
-        Play(HeroType::Player3);
-        KeepDiary(Hero());
-    }
+    Vec2 At(const char* point) const { return Hero().node().Find(point)->WorldPosition(); }
 
-    /// Runs for the time, noting the template's copies.
-    std::vector<SpawnLog::Entry> Log(int index, float seconds,
-                                     const std::function<void(const SpawnLog&)>& each = {},
-                                     float leap = 1e9f) {
-        SpawnLog log(Hero().listObjectSkill.at(index), leap);
+    /// Steps for the time with the log looking on and names, for each new copy, the nearest of
+    /// the points as they stood the frame before, by `gap`.
+    std::vector<std::string> Sources(SpawnLog& log, float seconds,
+                                     std::span<const char* const> names,
+                                     const std::function<float(Vec2, Vec2)>& gap) {
+        std::vector<std::string> from;
         for (int frame = 0; frame < seconds * fps; ++frame) {
+            std::map<std::string, Vec2> points;
+            for (const char* name : names) points[name] = At(name);
+            const size_t before = log.entries.size();
             Step();
             log.Look();
-            if (each) each(log);
+            for (size_t i = before; i < log.entries.size(); ++i) {
+                std::string nearest;
+                float best = 1e9f;
+                for (const auto& [name, position] : points) {
+                    const float apart = gap(position, log.entries[i].position);
+                    if (apart < best) best = apart, nearest = name;
+                }
+                from.push_back(nearest);
+            }
         }
-        return log.entries;
+        return from;
     }
-
-    Vec2 At(const char* point) const { return Hero().node().Find(point)->WorldPosition(); }
 };
 
 TEST_F(SylwenTimes, HerVolleyShootsFromEachBowPointInTurnTenTimesASecond) {
@@ -43,30 +51,15 @@ TEST_F(SylwenTimes, HerVolleyShootsFromEachBowPointInTurnTenTimesASecond) {
     });
     (void)shots;
     ASSERT_GE(muzzles.size(), 5u);
-    const char* order[] = {"Muzzle", "HighMuzzle", "LowMuzzle"};
     for (size_t i = 1; i < muzzles.size(); ++i) {
         EXPECT_NEAR(muzzles[i].first - muzzles[i - 1].first, 0.1f, 1.5f / fps) << i;
     }
     // Which point each arrow left by its height: the arrows fly level, and the hero walks.
     Cast(Hero(), 4);
     SpawnLog log(Hero().listObjectSkill.at(volleyArrow));
-    std::vector<std::string> from;
-    for (int frame = 0; frame < 0.75f * fps; ++frame) {
-        std::map<std::string, float> points;
-        for (const char* point : order) points[point] = At(point).y;
-        const size_t before = log.entries.size();
-        Step();
-        log.Look();
-        for (size_t i = before; i < log.entries.size(); ++i) {
-            std::string nearest;
-            float best = 1e9f;
-            for (const auto& [name, position] : points) {
-                const float gap = std::abs(position - log.entries[i].position.y);
-                if (gap < best) best = gap, nearest = name;
-            }
-            from.push_back(nearest);
-        }
-    }
+    const char* order[] = {"Muzzle", "HighMuzzle", "LowMuzzle"};
+    const std::vector<std::string> from = Sources(
+        log, 0.75f, order, [](Vec2 point, Vec2 shot) { return std::abs(point.y - shot.y); });
     ASSERT_GE(from.size(), 4u);
     for (size_t i = 0; i < from.size(); ++i) EXPECT_EQ(from[i], order[i % 3]) << i;
 }
@@ -106,24 +99,9 @@ TEST_F(SylwenTimes, HerJumpShotsComeFromHerSigilsInTurnUntilSheLands) {
     Hero().NormalAttack();
     const char* sigils[] = {"Sigil1", "Sigil2", "Sigil3"};
     SpawnLog log(Hero().listObjectSkill.at(jumpArrow), 0.5f);
-    std::vector<std::string> from;
-    for (int frame = 0; frame < 4 * fps; ++frame) {
-        std::map<std::string, Vec2> points;
-        for (const char* sigil : sigils) points[sigil] = At(sigil);
-        const size_t before = log.entries.size();
-        Step();
-        log.Look();
-        for (size_t i = before; i < log.entries.size(); ++i) {
-            // A shot leaves its sigil by a short leg; the nearest sigil is where it came from.
-            std::string nearest;
-            float best = 1e9f;
-            for (const auto& [name, position] : points) {
-                const float gap = glm::distance(position, log.entries[i].position);
-                if (gap < best) best = gap, nearest = name;
-            }
-            from.push_back(nearest);
-        }
-    }
+    // A shot leaves its sigil by a short leg; the nearest sigil is where it came from.
+    const std::vector<std::string> from =
+        Sources(log, 4, sigils, [](Vec2 point, Vec2 shot) { return glm::distance(point, shot); });
     const auto& shots = log.entries;
     ASSERT_GE(shots.size(), 3u);
     EXPECT_LE(shots.size(), 15u);

@@ -7,24 +7,10 @@ namespace {
 /// His kit's objects.
 enum Object { drake, spearField, bolt };
 
-class KaelenTimes : public KitTimesTest {
-protected:
-    void SetUp() override {
-        Play(HeroType::Player4);
-        KeepDiary(Hero());
-    }
+/// A drake, a bolt: the pool may hand back a copy in the frame it took it.
+constexpr float leap = 3;
 
-    std::vector<SpawnLog::Entry> Log(Object object, float seconds,
-                                     const std::function<void()>& each = {}) {
-        SpawnLog log(Hero().listObjectSkill.at(object), 3);
-        for (int frame = 0; frame < seconds * fps; ++frame) {
-            Step();
-            log.Look();
-            if (each) each();
-        }
-        return log.entries;
-    }
-};
+using KaelenTimes = HeroTimesTest<HeroType::Player4>;
 
 TEST_F(KaelenTimes, HisBuffAddsHalfHisAttackForSixSeconds) {
     Cast(Hero(), 3);
@@ -44,11 +30,14 @@ TEST_F(KaelenTimes, HisStormDropsTwoBoltsOnEachPointAtTwoAnglesATenthApart) {
         Cast(Hero(), 4);
         float lit = -1;
         float unlit = -1;
-        const auto bolts = Log(bolt, 3, [&] {
-            const bool on = Hub().screen->imgXich->IsActive();
-            if (lit < 0 && on) lit = Now();
-            if (lit >= 0 && unlit < 0 && !on) unlit = Now();
-        });
+        const auto bolts = Log(
+            bolt, 3,
+            [&](const SpawnLog&) {
+                const bool on = Hub().screen->imgXich->IsActive();
+                if (lit < 0 && on) lit = Now();
+                if (lit >= 0 && unlit < 0 && !on) unlit = Now();
+            },
+            leap);
         // Nine points of his template, eight and the drake's, each struck from above twice.
         constexpr size_t points = 9;
         ASSERT_EQ(bolts.size(), 2 * points);
@@ -85,7 +74,7 @@ TEST_F(KaelenTimes, HisFieldHoldsForItsTimeUnlessHeFallsAndItsBoxGoesEitherWay) 
 
 TEST_F(KaelenTimes, HisDrakeStrikesWhileHeHoldsForOnePointSixSeconds) {
     Cast(Hero(), 1);
-    const auto drakes = Log(drake, 4);
+    const auto drakes = Log(drake, 4, {}, leap);
     ASSERT_TRUE(AwaitRest());
     ASSERT_EQ(drakes.size(), 1u);
     EXPECT_NEAR(drakes[0].time, When("complete skill1"), 1.5f / fps);

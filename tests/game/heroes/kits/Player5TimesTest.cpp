@@ -12,13 +12,8 @@ namespace {
 /// Her kit's objects.
 enum Object { fang, knife, fanBlade };
 
-class VesperTimes : public KitTimesTest {
+class VesperTimes : public HeroTimesTest<HeroType::Player5> {
 protected:
-    void SetUp() override {
-        Play(HeroType::Player5);
-        KeepDiary(Hero());
-    }
-
     /// Each copy's path, a place a frame, from the frame it came out.
     std::vector<std::vector<std::pair<float, Vec2>>> Paths(Object object, float seconds) {
         const Template& source = Hero().listObjectSkill.at(object);
@@ -110,9 +105,7 @@ TEST_F(VesperTimes, HerFirstSkillThrowsAFangSixUnitsAndShootsAnother) {
 }
 
 TEST_F(VesperTimes, HerFifthHitThrowsOneKnifePerPointAtOnce) {
-    Hero().typeItemDetail = TypeItemDetail::Legendary;
-    Hero().maxComboAttack = comboLength;
-    for (int press = 0; press < comboLength; ++press) Hero().NormalAttack();
+    Perform(Hero(), 0);
     SpawnLog knives(Hero().listObjectSkill.at(knife));
     for (int frame = 0; frame < 3 * fps; ++frame) {
         Step();

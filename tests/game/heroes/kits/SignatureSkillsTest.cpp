@@ -23,10 +23,7 @@ TEST_F(Brunna, HerBulwarkSwallowsShotsAndTurnsBlowsBack) {
     EXPECT_EQ(ObjectPool::CountSpawned(dart), 0);
     EXPECT_EQ(Lost(enemy), 0);
 
-    Node& club =
-        Build(R"(<node><node use="styles/battle/enemy-attack"><Box size="1 1"/></node></node>)");
-    club.position = Hero().node().position + Vec2(0, 1);
-    ArmAttack(club, &enemy);
+    SwingClub(enemy);
     Step(2);
     EXPECT_EQ(Lost(enemy), 50);
     EXPECT_EQ(Lost(Hero()), 0);

@@ -432,9 +432,25 @@ protected:
 
     LuckySpin& Spin() { return *At("LuckySpin").Get<LuckySpin>(); }
 
-    /// The slot whose label is now at the top, under the pointer.
-    static int SlotAtTop() {
-        const Node& slots = At("NormalWheel/Disc/Slots");
+    /// The wheel as a new day opens it: a first free spin without a video, the paid spin's price,
+    /// and, one short of that price, a paid spin refused that takes nothing and locks nothing.
+    void ExpectFresh(std::string_view wheel, Currency currency, int price) {
+        const auto at = [&](std::string_view part) { return fmt::format("{}/{}", wheel, part); };
+        EXPECT_TRUE(IsShown(at("Free/First")));
+        EXPECT_FALSE(IsShown(at("Free/Video")));
+        EXPECT_EQ(TextOf(at("Paid/PriceTag/Price")), std::to_string(price));
+
+        SetBalance(currency, price - 1);
+        Tap(at("Paid"));
+        EXPECT_EQ(LastToast(), currency == Currency::coin ? "Not enough coin" : "Not enough gem");
+        EXPECT_FALSE(Spin().IsSpinning());
+        EXPECT_FALSE(*QuitGame::isLock);
+        EXPECT_EQ(Wallet::Balance(currency), price - 1);
+    }
+
+    /// The slot whose label is now at the top of the wheel, under the pointer.
+    static int SlotAtTop(std::string_view wheel = "NormalWheel") {
+        const Node& slots = At(fmt::format("{}/Disc/Slots", wheel));
         int best = -1;
         float highest = -1e9f;
         for (int i = 0; i < std::ssize(slots.Children()); ++i) {
@@ -504,16 +520,7 @@ TEST_F(Wheels, ASpinStopsOnTheSlotThatItPaysAndLocksTheBackKeyMeanwhile) {
 
 TEST_F(Wheels, APaidSpinCostsMoreEachTimeAndASpinTakesItsTenTurnsAndTheLastOne) {
     // The day's first free spin needs no video.
-    EXPECT_TRUE(IsShown("NormalWheel/Free/First"));
-    EXPECT_FALSE(IsShown("NormalWheel/Free/Video"));
-    EXPECT_EQ(TextOf("NormalWheel/Paid/PriceTag/Price"), "2000");
-
-    SetBalance(Currency::coin, 1999);
-    Tap("NormalWheel/Paid");
-    EXPECT_EQ(LastToast(), "Not enough coin");
-    EXPECT_FALSE(Spin().IsSpinning());
-    EXPECT_FALSE(*QuitGame::isLock);
-    EXPECT_EQ(Wallet::Balance(Currency::coin), 1999);
+    ExpectFresh("NormalWheel", Currency::coin, 2000);
 
     for (const int price : {2000, 3000}) {
         SCOPED_TRACE(price);
@@ -593,27 +600,8 @@ TEST_F(Wheels, TheSpecialWheelCostsGemsThatRiseByTwoAndPaysItsOwnSlotAtTheTop) {
     Tap("Wheels/Special");
     ASSERT_TRUE(IsShown("SpecialWheel"));
     EXPECT_FALSE(IsShown("NormalWheel"));
-    EXPECT_TRUE(IsShown("SpecialWheel/Free/First"));
-    EXPECT_FALSE(IsShown("SpecialWheel/Free/Video"));
-    EXPECT_EQ(TextOf("SpecialWheel/Paid/PriceTag/Price"), "3");
+    ExpectFresh("SpecialWheel", Currency::gem, 3);
 
-    SetBalance(Currency::gem, 2);
-    Tap("SpecialWheel/Paid");
-    EXPECT_EQ(LastToast(), "Not enough gem");
-    EXPECT_FALSE(Spin().IsSpinning());
-    EXPECT_FALSE(*QuitGame::isLock);
-    EXPECT_EQ(Gems(), 2);
-
-    const auto slotAtTop = [] {
-        const Node& slots = At("SpecialWheel/Disc/Slots");
-        int best = -1;
-        float highest = -1e9f;
-        for (int i = 0; i < std::ssize(slots.Children()); ++i) {
-            const float y = slots.Children()[i]->WorldTransform().origin.y;
-            if (y > highest) highest = y, best = i;
-        }
-        return best;
-    };
     for (const int price : {3, 5, 7}) {
         SCOPED_TRACE(price);
         SetBalance(Currency::gem, price);
@@ -626,7 +614,7 @@ TEST_F(Wheels, TheSpecialWheelCostsGemsThatRiseByTwoAndPaysItsOwnSlotAtTheTop) {
         Advance(0.6f);
         ASSERT_TRUE(IsShown("ResultPopup"));
         // The slot under the pointer is the special wheel's own, which is what is paid.
-        const LuckySpinData& slot = tables.listDatasSpecial.at(slotAtTop());
+        const LuckySpinData& slot = tables.listDatasSpecial.at(SlotAtTop("SpecialWheel"));
         Tap("ResultPopup/Ok");
         Step(2);
         if (slot.typeItem == TypeItemIAP::gem) {
