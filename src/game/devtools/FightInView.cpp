@@ -31,9 +31,8 @@ std::string FightOutOfView() {
         if (!problem.empty()) break;
         const float toHero = hero.node().WorldPosition().x - enemy->node().WorldPosition().x;
         const float distance = std::abs(toHero);
-        // Enemies are drawn facing left, and strike only the way they face. One beyond the edge of
-        // the field only comes back.
-        const bool facesHero = toHero * static_cast<float>(-enemy->FacingSign()) >= 0;
+        // Enemies strike only the way they face. One beyond the edge of the field only comes back.
+        const bool facesHero = toHero * static_cast<float>(enemy->Forward()) >= 0;
         if (!enemy->canStart || !facesHero || distance > enemy->Reach() || enemy->IsOutOfBounds())
             continue;
         problem = Outside(fmt::format("{} ({}), {:.2f} from the hero,", enemy->node().name,

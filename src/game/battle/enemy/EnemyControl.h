@@ -46,6 +46,8 @@ public:
     float Reach() const { return offsetXAtt; }
     /// Its body is at the edge of the field or beyond, where it does nothing but come back.
     bool IsOutOfBounds() const;
+    /// The way that it faces in the world: 1 or -1.
+    int Forward() const { return -FacingSign(); }
     /// Alive, with its body at rest: stuck, if it is somewhere that nobody walks.
     bool IsError() const;
     /// Counts a living enemy as gone, without drops or a death. The caller recycles it.
@@ -143,8 +145,6 @@ protected:
     float RoomBehind() const;
     bool IsCornered() const;
     void FaceHero() { FlipCharacter(ToHero().x >= 0); }
-    /// The way that it faces in the world: 1 or -1.
-    int Forward() const { return -FacingSign(); }
 
     // Moving
 

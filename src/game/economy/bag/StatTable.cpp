@@ -52,9 +52,9 @@ void StatTable::ShowGains(const HeroStats& from, const HeroStats& to, const Fall
 void StatTable::ShowLevels(const HeroStats& now, const HeroStats& next) {
     for (size_t row = 0; row < rowCount; ++row) {
         const float value = Rows(now)[row];
-        values.at(row)->SetText(Numbers::Decimal(value).digits);
+        values.at(row)->SetText(Numbers::General(value));
         values.at(row)->color.a = value > 0 ? 1 : idleAlpha;
-        gains.at(row)->SetText(Numbers::Decimal(Rows(next)[row]).digits);
+        gains.at(row)->SetText(Numbers::General(Rows(next)[row]));
         gains.at(row)->color.a = 1;
     }
 }

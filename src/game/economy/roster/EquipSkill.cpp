@@ -70,7 +70,7 @@ void EquipSkill::OnClickSkill(int index, bool sound) {
     const Skill& skill = hero.dataSkill.listSkill.at(static_cast<size_t>(currentSkill));
     imgSkill->image = skill.icon;
     txtNameSkill->SetTerm(skill.mName);
-    const std::string seconds = Numbers::Decimal(skill.timeCoolDown).digits;
+    const std::string seconds = Numbers::General(skill.timeCoolDown);
     txtCooldown->SetTerm("skill.cooldown", {{"N", Highlight(seconds + "s")}});
     txtLevel->SetTerm("skill.opensAt", {{"N", Highlight(std::to_string(skill.levelUnlock))}});
     const bool locked = hero.heroInfo2.currentLevel < skill.levelUnlock;

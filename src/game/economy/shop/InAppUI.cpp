@@ -94,7 +94,7 @@ void InAppInfo::SetData(const InAppData& data) {
         txtCost->SetPlainText(Numbers::N0(cost));
     } else if (typeInApp == TypeInApp::energy) {
         txtDes->SetPlainText(gained);
-        txtCost->SetPlainText(Numbers::Decimal(data.cost).digits);
+        txtCost->SetPlainText(Numbers::General(data.cost));
     }
 }
 
