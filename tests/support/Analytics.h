@@ -10,9 +10,9 @@
 
 namespace korvel {
 
-/// What the game has told its analytics so far, an event a line.
+/// What the game has told its analytics so far, an event a line; nothing before its first.
 inline std::string LoggedEvents() {
-    return *ReadFile(DataFolder::PathOf(LocalAnalytics::file));
+    return ReadFile(DataFolder::PathOf(LocalAnalytics::file)).value_or("");
 }
 
 /// How many times the text stands in the events, wherever in a line.

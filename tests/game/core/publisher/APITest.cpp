@@ -3,11 +3,8 @@
 #include <gmock/gmock.h>
 
 #include "engine/base/Time.h"
-#include "engine/io/DataFolder.h"
-#include "engine/io/Files.h"
 #include "game/core/publisher/AppStore.h"
-#include "platform/local/LocalAnalytics.h"
-#include "support/GameTest.h"
+#include "support/PublisherTest.h"
 
 namespace korvel {
 namespace {
@@ -15,27 +12,7 @@ namespace {
 using testing::ElementsAre;
 using testing::HasSubstr;
 
-class Publisher : public GameTest {
-protected:
-    static LocalPlatform& Local() { return *LocalPlatform::Ins; }
-    static bool IsUp(std::string_view card) { return Scene::Root().Find(card)->IsActive(); }
-    static std::string Events() { return *ReadFile(DataFolder::PathOf(LocalAnalytics::file)); }
-
-    void StartWith(const std::string& settings) {
-        Local().remote->published[API::Instance->GetKey()] = settings;
-        Step(10);
-    }
-    void ShowReward() {
-        API::ShowReward({owner, [this](bool watched) { rewards.push_back(watched); }});
-    }
-    void ShowFull() {
-        API::ShowFull({owner, [this] { ++closings; }});
-    }
-
-    Object owner;
-    std::vector<bool> rewards;
-    int closings = 0;
-};
+using Publisher = PublisherTest;
 
 TEST_F(Publisher, ThereAreNoAdsBeforeTheFetchOrWithoutTheService) {
     Local().remote->outcome = Outcome::none;

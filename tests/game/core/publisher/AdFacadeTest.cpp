@@ -1,15 +1,12 @@
 #include <gmock/gmock.h>
 
 #include "engine/base/Time.h"
-#include "engine/io/DataFolder.h"
-#include "engine/io/Files.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Button.h"
 #include "game/core/publisher/API.h"
 #include "platform/local/LocalAdNetwork.h"
-#include "platform/local/LocalAnalytics.h"
 #include "platform/local/LocalVideoNetwork.h"
-#include "support/GameTest.h"
+#include "support/PublisherTest.h"
 
 namespace korvel {
 namespace {
@@ -17,15 +14,10 @@ namespace {
 using testing::ElementsAre;
 using testing::IsEmpty;
 
-class AdFacade : public GameTest {
+class AdFacade : public PublisherTest {
 protected:
-    static LocalPlatform& Local() { return *LocalPlatform::Ins; }
-    static bool IsUp(std::string_view card) { return Scene::Root().Find(card)->IsActive(); }
     static void Leave(std::string_view card) {
         Scene::Root().Find(card)->Find("Leave")->Get<Button>()->Click();
-    }
-    static std::string Events() {
-        return ReadFile(DataFolder::PathOf(LocalAnalytics::file)).value_or("");
     }
     /// The events since the last call.
     std::string NewEvents() {
@@ -33,17 +25,6 @@ protected:
         std::string fresh = all.substr(std::min(seen, all.size()));
         seen = all.size();
         return fresh;
-    }
-
-    void StartWith(const std::string& settings) {
-        Local().remote->published[API::Instance->GetKey()] = settings;
-        Step(10);
-    }
-    void ShowReward() {
-        API::ShowReward({owner, [this](bool watched) { rewards.push_back(watched); }});
-    }
-    void ShowFull() {
-        API::ShowFull({owner, [this] { ++closings; }});
     }
 
     /// Steps until the network has told of the close, and says whether anyone was called back in
@@ -58,9 +39,6 @@ protected:
         return calls() != before;
     }
 
-    Object owner;
-    std::vector<bool> rewards;
-    int closings = 0;
     size_t seen = 0;
 };
 
